@@ -1,0 +1,16 @@
+#pragma once
+// One function for every diagnostic line of the game: stderr on the desktop,
+// kept in memory too so that a scripted run can dump what was said.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pt {
+
+void log(std::string_view line);
+std::vector<std::string> logLines();
+
+// Says a line only the first time this key is seen (unknown mixer names and the like).
+void logOnce(std::string_view key, std::string_view line);
+
+}  // namespace pt

@@ -1,0 +1,42 @@
+#pragma once
+// Pictures and sounds by name: an override folder first, then the generated
+// assets; loaded on first use and cached. A missing name gives nullptr.
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "platform/Png.h"
+#include "platform/audio/Clip.h"
+
+namespace pt {
+
+struct Sprite {
+    std::string name;
+    Picture picture;  // RGBA
+    // Whatever the renderer keeps for it (a texture); made on first draw.
+    mutable std::shared_ptr<void> backend;
+    int width() const { return picture.width; }
+    int height() const { return picture.height; }
+};
+
+class Resources {
+public:
+    Resources() = default;
+    Resources(std::string overrideDir, std::string assetsDir) { setFolders(overrideDir, assetsDir); }
+    void setFolders(std::string overrideDir, std::string assetsDir);
+
+    std::shared_ptr<const Sprite> sprite(std::string_view name);  // NAME.png
+    std::shared_ptr<const Clip> clip(std::string_view name);      // NAME.wav
+    // The file a name would load from, or empty; names are plain (no folders).
+    std::string locate(std::string_view name, std::string_view extension) const;
+
+private:
+    std::string overrideDir_, assetsDir_;
+    std::mutex mutex_;
+    std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> sprites_;
+    std::map<std::string, std::shared_ptr<const Clip>, std::less<>> clips_;
+};
+
+}  // namespace pt

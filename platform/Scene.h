@@ -1,0 +1,71 @@
+#pragma once
+// One scene: the object tree, its clock and scheduler, and the services that
+// components reach through it (resources, sound, random, local clock, app).
+//
+// A frame: due sequences, update, animators, (the backend draws), end-of-frame
+// waiters, then the objects destroyed in that frame are freed.
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/App.h"
+#include "platform/Clock.h"
+#include "platform/Object.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/Sequence.h"
+#include "platform/audio/AudioEngine.h"
+
+namespace pt {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // The root starts inactive so that builders can fill fields before any
+    // onCreate runs; start() activates it.
+    Object& root() { return *root_; }
+    void start();
+
+    Scheduler& scheduler() { return scheduler_; }
+    double time() const { return scheduler_.now(); }
+    uint64_t frameCount() const { return frames_; }
+
+    Resources& resources() { return resources_; }
+    AudioEngine& audio() { return audio_; }
+    Random& random() { return random_; }
+    Clock& clock() { return clock_; }
+    App& app() { return app_; }
+
+    Object* findWithTag(std::string_view tag);
+    Object* find(std::string_view path) { return root_->find(path); }
+
+    // Game time moves by dt; due sequences, updates, animators.
+    void step(double dt);
+    // End-of-frame waiters, then frees what was destroyed.
+    void endFrame();
+    // Exactly the frames of `seconds` at 60 per second (virtual time); onFrame
+    // runs between step and endFrame (the headless renderer draws there).
+    void advance(double seconds, const std::function<void()>& onFrame = {});
+
+    void retire(std::unique_ptr<Object> object);
+
+private:
+    std::unique_ptr<Object> root_;
+    Scheduler scheduler_;
+    Resources resources_;
+    AudioEngine audio_;
+    Random random_;
+    Clock clock_;
+    App app_;
+    uint64_t frames_ = 0;
+    std::vector<std::unique_ptr<Object>> retired_;
+};
+
+}  // namespace pt
