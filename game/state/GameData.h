@@ -1,0 +1,34 @@
+#pragma once
+// The whole saved game: one record, saved as compact JSON with these members in
+// this order.
+#include <array>
+#include <string>
+#include <vector>
+
+struct GameData {
+    bool Tutorial = false;
+    bool Tutorial2 = false;
+    bool Tutorial3 = false;
+    float Mastervol = 0;
+    float SEvol = 0;
+    std::string Language = "Kor";
+    int Pop = 0;
+    int HighScore = 0;
+    int Coin = 0;
+    int SelectSlot = 0;
+    std::array<std::string, 9> Slot{};  // 1-6 figurines, 7 stage, 8 music
+    std::array<bool, 9> Slotturn{};
+    std::array<float, 9> SlotVol{};
+    std::array<int, 99> Blist{};
+    std::array<int, 99> Clist{};
+    std::array<int, 99> Dlist{};
+    std::array<int, 99> BGet{};
+    std::array<int, 99> CGet{};
+    std::array<int, 99> DGet{};
+    std::array<bool, 99> CardList{};
+    std::vector<std::string> BItemList;
+    std::vector<std::string> CItemList;
+    std::vector<std::string> DItemList;
+
+    bool operator==(const GameData&) const = default;
+};
