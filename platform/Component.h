@@ -38,6 +38,7 @@ public:
 
 private:
     friend class Object;
+    friend Object* instantiate(const Object& original, Object* parent);
     Object* object_ = nullptr;
     bool created_ = false;
 };

@@ -9,6 +9,7 @@
 //       MakeScene();
 //   }
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 #include <vector>
@@ -77,8 +78,12 @@ private:
     };
     double now_ = 0;
     uint64_t nextOrder_ = 0;
+    void resumeBatch(std::vector<Entry>& batch);
     std::vector<Entry> timed_;
     std::vector<Entry> endOfFrame_;
+    // The batch being resumed, so that a cancel reaches its later entries too.
+    std::vector<Entry>* running_ = nullptr;
+    SequenceHandle current_;
 };
 
 }  // namespace pt

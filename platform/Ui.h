@@ -109,7 +109,7 @@ public:
     Vec2 spacing{0, 16};
     int columns = 1;
     float padding = 16;
-    void update(float dt) override { arrange(); }
+    void update(float) override { arrange(); }
     void arrange();
 };
 

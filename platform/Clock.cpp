@@ -1,0 +1,39 @@
+#include "platform/Clock.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace pt {
+
+namespace {
+// Days from 0001-01-01 to the given proleptic Gregorian date.
+int64_t daysFromCivil(int64_t y, unsigned m, unsigned d) {
+    y -= m <= 2;
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = unsigned(y - era * 400);
+    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    const int64_t fromUnix = era * 146097 + int64_t(doe) - 719468;
+    return fromUnix + 719162;  // 0001-01-01 lies 719162 days before 1970-01-01
+}
+}  // namespace
+
+int64_t ticksFromLocal(int year, int month, int day, int hour, int minute, int second) {
+    int64_t days = daysFromCivil(year, unsigned(month), unsigned(day));
+    int64_t seconds = days * 86400 + hour * 3600 + minute * 60 + second;
+    return seconds * kTicksPerSecond;
+}
+
+int64_t Clock::systemLocalTicks() {
+    using namespace std::chrono;
+    auto now = system_clock::now();
+    std::time_t t = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    auto sinceEpoch = duration_cast<nanoseconds>(now.time_since_epoch()).count();
+    return kUnixEpochTicks + sinceEpoch / 100 + int64_t(local.tm_gmtoff) * kTicksPerSecond;
+}
+
+int64_t Clock::nowTicks() const { return (source_ ? source_() : systemLocalTicks()) + offset_; }
+
+}  // namespace pt

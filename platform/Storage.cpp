@@ -1,0 +1,165 @@
+#include "platform/Storage.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace pt {
+
+namespace {
+std::string homeBased(const char* xdgVariable, const char* fallback) {
+    if (const char* xdg = std::getenv(xdgVariable); xdg && *xdg) return xdg;
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : "/tmp") + "/" + fallback;
+}
+
+bool writeAll(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += size_t(n);
+    }
+    return true;
+}
+}  // namespace
+
+AppFolders AppFolders::defaults() {
+    return {homeBased("XDG_DATA_HOME", ".local/share") + "/plumtik-table",
+            homeBased("XDG_CACHE_HOME", ".cache") + "/plumtik-table"};
+}
+
+void AppFolders::ensure() const {
+    for (const std::string& dir : {data, cache}) {
+        std::error_code ec;
+        fs::create_directories(dir, ec);
+        if (ec) log("cannot create folder " + dir + ": " + ec.message());
+    }
+}
+
+std::optional<std::string> readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return text.str();
+}
+
+bool fileExists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+bool removeFile(const std::string& path) {
+    std::error_code ec;
+    bool removed = fs::remove(path, ec);
+    if (ec) log("cannot remove " + path + ": " + ec.message());
+    return removed;
+}
+
+bool writeFileAtomic(const std::string& path, const std::string& bytes) {
+    std::string temp = path + ".tmp";
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        log("cannot write " + path + ": " + std::strerror(errno));
+        return false;
+    }
+    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    int savedErrno = errno;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok) {
+        log("cannot write " + path + ": " + std::strerror(savedErrno));
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        log("cannot replace " + path + ": " + std::strerror(errno));
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // The rename itself must reach the disk too.
+    std::string dir = fs::path(path).parent_path().string();
+    if (int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
+std::string moveAside(const std::string& path, const std::string& why) {
+    for (int n = 1; n < 1000; ++n) {
+        std::string aside = path + "." + why + (n > 1 ? "-" + std::to_string(n) : "");
+        if (fileExists(aside)) continue;
+        std::error_code ec;
+        fs::rename(path, aside, ec);
+        if (ec) {
+            log("cannot move " + path + " aside: " + ec.message());
+            return {};
+        }
+        return aside;
+    }
+    log("cannot move " + path + " aside: too many old copies");
+    return {};
+}
+
+void Prefs::open(std::string path) {
+    path_ = std::move(path);
+    values_.clear();
+    if (!fileExists(path_)) return;
+    auto text = readFile(path_);
+    nlohmann::json parsed = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    bool good = parsed.is_object();
+    if (good)
+        for (auto& [key, value] : parsed.items()) good = good && value.is_string();
+    if (!good) {
+        std::string aside = moveAside(path_, "unreadable");
+        log("preferences unreadable, starting empty; the old file is " +
+            (aside.empty() ? path_ : aside));
+        return;
+    }
+    for (auto& [key, value] : parsed.items()) values_[key] = value.get<std::string>();
+}
+
+std::string Prefs::get(const std::string& key, const std::string& fallback) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? fallback : it->second;
+}
+
+void Prefs::set(const std::string& key, const std::string& value) {
+    values_[key] = value;
+    flush();
+}
+
+void Prefs::deleteKey(const std::string& key) {
+    if (values_.erase(key)) flush();
+}
+
+void Prefs::deleteAll() {
+    values_.clear();
+    flush();
+}
+
+bool Prefs::flush() const {
+    if (path_.empty()) return false;
+    nlohmann::json out = nlohmann::json::object();
+    for (auto& [key, value] : values_) out[key] = value;
+    return writeFileAtomic(path_, out.dump());
+}
+
+}  // namespace pt
