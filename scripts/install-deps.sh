@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game needs to build, test and run; does
+# nothing when they are all there. Uses sudo when not root.
+set -euo pipefail
+
+packages=(
+  build-essential cmake pkg-config            # compiler and build
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev  # window, text, sound device
+  nlohmann-json3-dev                          # save file and dumps
+  libpng-dev                                  # sprites and screen captures
+  libcairo2-dev libfontconfig-dev libfreetype-dev  # drawing the generated pictures
+  fonts-noto-cjk fonts-noto-color-emoji       # Hangul, kana and kanji; figurine motifs
+  libgtest-dev libgmock-dev libbenchmark-dev  # tests and benchmarks
+  clang-14 libfuzzer-14-dev                   # the save loader's fuzzer
+  xvfb xauth                                  # the windowed test without a display
+  sox                                         # measuring rendered sound in tests
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

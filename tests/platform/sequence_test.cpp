@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "platform/Scene.h"
+
+using namespace pt;
+
+namespace {
+struct Steps : ComponentOf<Steps> {
+    std::vector<std::pair<std::string, double>> seen;
+    Sequence run() {
+        seen.push_back({"first", scene()->time()});
+        co_await wait(2.0);
+        seen.push_back({"after 2", scene()->time()});
+        co_await wait(0.1);
+        seen.push_back({"after 2.1", scene()->time()});
+    }
+    Sequence frameEnd(int* counter) {
+        co_await endOfFrame();
+        ++*counter;
+    }
+};
+}  // namespace
+
+TEST(Sequences, FirstStepRunsInsideTheCallAndWaitsAddUp) {
+    Scene scene;
+    auto* steps = scene.root().addChild("s")->add<Steps>();
+    scene.start();
+    steps->run();
+    ASSERT_EQ(steps->seen.size(), 1u) << "the first step runs before the call returns";
+    steps->run();  // a second one side by side
+    scene.advance(3);
+    ASSERT_EQ(steps->seen.size(), 6u);
+    EXPECT_NEAR(steps->seen[2].second, 2.0, kFrameSeconds);
+    EXPECT_NEAR(steps->seen[5].second, 2.1, kFrameSeconds);
+    EXPECT_EQ(scene.scheduler().pending(), 0u);
+}
+
+TEST(Sequences, EndOfFrameResumesAfterTheFrame) {
+    Scene scene;
+    auto* steps = scene.root().addChild("s")->add<Steps>();
+    scene.start();
+    int counter = 0;
+    steps->frameEnd(&counter);
+    scene.step(kFrameSeconds);
+    EXPECT_EQ(counter, 0);
+    scene.endFrame();
+    EXPECT_EQ(counter, 1);
+}
+
+TEST(Sequences, EndWithTheirOwner) {
+    Scene scene;
+    Object* holder = scene.root().addChild("s");
+    auto* steps = holder->add<Steps>();
+    scene.start();
+    steps->run();
+    EXPECT_EQ(scene.scheduler().pending(), 1u);
+    destroy(holder);
+    scene.advance(3);  // must not resume into freed memory (the sanitizer run checks it)
+    EXPECT_EQ(scene.scheduler().pending(), 0u);
+}
+
+TEST(Clock, TicksOfLocalDates) {
+    EXPECT_EQ(ticksFromLocal(1970, 1, 1), kUnixEpochTicks);
+    EXPECT_EQ(ticksFromLocal(1, 1, 1), 0);
+    EXPECT_EQ(ticksFromLocal(2026, 12, 22, 13, 30, 5), 639'335'430'050'000'000);
+    Clock clock;
+    clock.setSource([] { return int64_t(1000); });
+    clock.shift(2.5);
+    EXPECT_EQ(clock.nowTicks(), 1000 + 25'000'000);
+}
+
+TEST(RandomSource, InclusiveRangesReachBothEnds) {
+    Random random(7);
+    bool lo = false, hi = false;
+    for (int i = 0; i < 2000; ++i) {
+        int k = random.range(1, 5);
+        ASSERT_GE(k, 1);
+        ASSERT_LE(k, 5);
+        lo |= k == 1;
+        hi |= k == 5;
+        float f = random.range(0.7f, 1.3f);
+        ASSERT_GE(f, 0.7f);
+        ASSERT_LE(f, 1.3f);
+    }
+    EXPECT_TRUE(lo && hi);
+}
