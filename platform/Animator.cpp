@@ -21,6 +21,8 @@ float eased(Ease ease, float t) {
     return t;
 }
 float mix(float a, float b, float t) { return a + (b - a) * t; }
+// Summed frame times drift a little below round numbers; a cycle that is that close is done.
+constexpr float kSlack = 1e-4f;
 }  // namespace
 
 void Animator::play(const std::string& name) {
@@ -50,9 +52,9 @@ void Animator::tick(float dt) {
     float to = time_ + dt * speed;
     if (state->loop) {
         // Every cycle boundary crossed fires the cycle's events again.
-        while (to >= length && current_ == state) {
+        while (to >= length - kSlack && current_ == state) {
             fire(from, length);
-            to -= length;
+            to = std::max(0.0f, to - length);
             from = -1;
             fire(from, 0);
             from = 0;
@@ -62,7 +64,7 @@ void Animator::tick(float dt) {
         fire(from, to);
         if (current_ == state) apply(time_);
     } else {
-        to = std::min(to, length);
+        to = to >= length - kSlack ? length : to;
         time_ = to;
         apply(time_);
         fire(from, to);

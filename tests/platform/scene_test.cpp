@@ -25,8 +25,8 @@ Journal* journal(Object* o, std::vector<std::string>& out) {
 }  // namespace
 
 TEST(SceneTree, ActivationRunsDepthFirstInChildOrderAndCreatesOnce) {
+    std::vector<std::string> calls;  // outlives the scene, whose end destroys everything
     Scene scene;
-    std::vector<std::string> calls;
     Object* page = scene.root().addChild("page", false);
     Object* a = page->addChild("a");
     Object* a1 = a->addChild("a1");
@@ -63,8 +63,8 @@ TEST(SceneTree, LookupsByNameIndexPathAndTag) {
 }
 
 TEST(SceneTree, InstantiateCopiesComponentsAndDestroyRunsAtOnce) {
+    std::vector<std::string> calls;  // outlives the scene, whose end destroys everything
     Scene scene;
-    std::vector<std::string> calls;
     Object* list = scene.root().addChild("list");
     Object templ("entry");
     templ.addChild("ItemName")->add<Label>()->text = "template";
