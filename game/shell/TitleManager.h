@@ -1,7 +1,6 @@
 #pragma once
 // The title shell. For now it holds the pack catalogue that the names, the shop
 // and the collection read; the shell's pages come with it later.
-#include <array>
 #include <string>
 #include <vector>
 
@@ -9,6 +8,7 @@
 
 class TitleManager : public pt::ComponentOf<TitleManager> {
 public:
+    // Empty until the shell is created, then pack n's eight codes in order.
     std::vector<std::string> Pack01, Pack02, Pack03, Pack04, Pack05, Pack06, Pack07, Pack08,
         Pack09, Pack10, Pack11, Pack12;
 

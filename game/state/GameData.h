@@ -16,7 +16,7 @@ struct GameData {
     int HighScore = 0;
     int Coin = 0;
     int SelectSlot = 0;
-    std::array<std::string, 9> Slot{};  // 1-6 figurines, 7 stage, 8 music
+    std::array<std::string, 9> Slot{};  // 1-6 figurines, 7 stage, 8 music; 0 unused
     std::array<bool, 9> Slotturn{};
     std::array<float, 9> SlotVol{};
     std::array<int, 99> Blist{};
@@ -32,3 +32,11 @@ struct GameData {
 
     bool operator==(const GameData&) const = default;
 };
+
+// The table of a new game: six empty figurine places, the basic stage, no music,
+// every level at 0 dB.
+void applyStarterTable(GameData& data);
+
+// A fresh record with the starter table: what a new game starts from, and what a
+// member missing from a save file falls back to.
+GameData newGameRecord();

@@ -1,0 +1,130 @@
+#include "state/DataManager.h"
+
+#include <memory>
+
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "state/SaveFile.h"
+
+namespace {
+struct Storage {
+    bool configured = false;
+    pt::AppFolders folders;
+    pt::Prefs prefs;
+    bool prefsOpen = false;
+    // A bad save file that could not be moved aside must not be written over.
+    bool keepBadFile = false;
+};
+
+Storage& storage() {
+    static Storage s;
+    return s;
+}
+
+std::unique_ptr<pt::Object>& holder() {
+    static std::unique_ptr<pt::Object> savedata;
+    return savedata;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& name : names) out += (out.empty() ? "" : ", ") + name;
+    return out;
+}
+}  // namespace
+
+DataManager& DataManager::Instance() {
+    static DataManager* instance = nullptr;
+    if (!instance) {
+        holder() = std::make_unique<pt::Object>("savedata");
+        instance = holder()->add<DataManager>();
+    }
+    return *instance;
+}
+
+void DataManager::configure(const pt::AppFolders& folders) {
+    folders.ensure();
+    Storage& s = storage();
+    s.configured = true;
+    s.folders = folders;
+    reset();
+}
+
+void DataManager::reset() {
+    Storage& s = storage();
+    s.prefs = pt::Prefs();
+    s.prefsOpen = false;
+    s.keepBadFile = false;
+    Instance().record_.reset();
+}
+
+pt::Prefs& DataManager::prefs() {
+    Storage& s = storage();
+    if (!s.prefsOpen) {
+        if (s.configured) s.prefs.open(s.folders.data + "/prefs.json");
+        s.prefsOpen = true;
+    }
+    return s.prefs;
+}
+
+const pt::AppFolders& DataManager::folders() { return storage().folders; }
+
+std::string DataManager::savePath() const {
+    return storage().configured ? storage().folders.data + GameDataFileName : std::string();
+}
+
+GameData& DataManager::gameData() {
+    if (!record_) LoadGameData();
+    return *record_;
+}
+
+void DataManager::LoadGameData() {
+    const std::string path = savePath();
+    if (path.empty() || !pt::fileExists(path)) {
+        // A new game: the charger's time and every other key start afresh too.
+        prefs().deleteAll();
+        pt::log("새파일");
+        startNewRecord();
+        return;
+    }
+    std::optional<std::string> text = pt::readFile(path);
+    std::optional<ParsedSave> parsed = text ? parseSaveText(*text) : std::nullopt;
+    if (!parsed) {
+        // Never deleted, never written over: the player or we may still want it.
+        std::string aside = pt::moveAside(path, text ? "invalid" : "unreadable");
+        storage().keepBadFile = aside.empty();
+        pt::log(path + " is not a readable save; " +
+                (aside.empty() ? "it stays where it is" : "kept as " + aside) +
+                "; a new game starts");
+        // The preferences stay: the charger's time is not the save file's fault.
+        startNewRecord();
+        return;
+    }
+    pt::log("로드성공");
+    if (!parsed->mended.empty()) pt::log("save file mended: " + joined(parsed->mended));
+    record_ = std::move(parsed->data);
+}
+
+void DataManager::SaveGameData() {
+    if (!record_) LoadGameData();
+    const std::string path = savePath();
+    if (path.empty()) {
+        pt::logOnce("save-without-folder", "no data folder: the game is not saved");
+        return;
+    }
+    if (storage().keepBadFile) {
+        pt::logOnce("save-over-bad-file", "not saved: " + path + " could not be moved aside");
+        return;
+    }
+    if (pt::writeFileAtomic(path, toSaveText(*record_))) pt::log("데이터저장");
+}
+
+void DataManager::startNewRecord() {
+    record_ = GameData{};
+    StarterSet();
+}
+
+void DataManager::StarterSet() {
+    prefs().set("lang", "Kor");
+    applyStarterTable(*record_);
+}

@@ -1,0 +1,89 @@
+#include "state/LoadManager.h"
+
+#include "platform/Animator.h"
+#include "platform/Scene.h"
+#include "state/Catalogue.h"
+#include "state/DataManager.h"
+#include "state/ItemCode.h"
+#include "state/StockRepair.h"
+
+namespace {
+constexpr double kRampStepSeconds = 0.05;
+constexpr float kRampStartDb = -30;
+constexpr int kRampMaxSteps = 100;
+constexpr double kPagesAfterSeconds = 0.05;
+constexpr double kTitleSeconds = 3;
+
+void activate(pt::Object* page) {
+    if (page) page->setActive(true);
+}
+}  // namespace
+
+void LoadManager::onCreate() {
+    if (pt::Scene* s = scene()) s->app().setTargetFrameRate(60);
+    CrashCheckB();
+}
+
+void LoadManager::CrashCheckB() {
+    GameData& data = DataManager::Instance().gameData();
+    repairStockList(data.BItemList, data.Blist, kStage, kPackCount);
+    CrashCheckC();
+}
+
+void LoadManager::CrashCheckC() {
+    GameData& data = DataManager::Instance().gameData();
+    repairStockList(data.CItemList, data.Clist, kMusic, kPackCount);
+    CrashCheckD();
+}
+
+void LoadManager::CrashCheckD() {
+    GameData& data = DataManager::Instance().gameData();
+    repairStockList(data.DItemList, data.Dlist, kFigurine, kPackCount * kFigurinesPerPack);
+    StartClick();
+}
+
+void LoadManager::StartClick() {
+    StartCor();
+    waits();
+}
+
+void LoadManager::Ready() { StartClick(); }
+
+void LoadManager::MakeScene() {
+    activate(Main);
+    activate(Shop);
+    activate(Collection);
+    activate(UI);
+}
+
+pt::Sequence LoadManager::StartCor() {
+    volUp();
+    if (auto* fade = TitleBG ? TitleBG->get<pt::Animator>() : nullptr) fade->play("fadein");
+    co_await pt::wait(kTitleSeconds);
+    if (TitleCan) TitleCan->setActive(false);
+}
+
+pt::Sequence LoadManager::waits() {
+    co_await pt::wait(kPagesAfterSeconds);
+    MakeScene();
+}
+
+// From -30 dB up to the stored level in 1 dB steps; a level below the start is
+// set at once, and after 100 steps the ramp jumps to the stored level.
+pt::Sequence LoadManager::volUp() {
+    const float target = DataManager::Instance().gameData().Mastervol;
+    float level = kRampStartDb;
+    int step = 0;
+    for (;;) {
+        setMaster(level);
+        level += 1;
+        if (level > target) break;
+        co_await pt::wait(kRampStepSeconds);
+        if (++step >= kRampMaxSteps) break;
+    }
+    setMaster(target);
+}
+
+void LoadManager::setMaster(float dB) {
+    if (Mixer) Mixer->setFloat("MasterVol", dB);
+}
