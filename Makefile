@@ -30,5 +30,10 @@ sanitize: deps
 	cmake --build build-sanitize -j$(JOBS)
 	ctest --test-dir build-sanitize --output-on-failure -j$(JOBS)
 
+# make fuzz: every libFuzzer target for a minute under AddressSanitizer (FUZZ_SECONDS to change).
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	bash fuzz/run.sh $(FUZZ_SECONDS)
+
 clean:
 	rm -rf build build-sanitize build-fuzz
