@@ -1,0 +1,119 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace plumtik {
+
+namespace {
+
+template <class T>
+bool whole(const std::string& text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+// "540x960": both sides from 1 to 8192 pixels.
+bool size(const std::string& text, int& w, int& h) {
+    size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    return whole(text.substr(0, x), w) && whole(text.substr(x + 1), h) && w > 0 && h > 0 &&
+           w <= 8192 && h <= 8192;
+}
+
+}  // namespace
+
+std::string usage() {
+    return "usage: plumtik-table [options]\n"
+           "  --data-dir DIR      where the save file and preferences live\n"
+           "  --cache-dir DIR     the temporary cache folder (screen captures)\n"
+           "  --assets DIR        pictures and sounds that replace the generated ones\n"
+           "  --headless          no window and no sound device; virtual time\n"
+           "  --script FILE       play the commands in FILE ('-' reads standard input)\n"
+           "  --seed N            seed the game's random numbers\n"
+           "  --size WxH          window or frame size in pixels (default 540x960)\n"
+           "  --audio-out FILE    headless: write the mixed sound of the run as WAV\n"
+           "  --font FILE         the labels' font (default: Noto Sans CJK)\n"
+           "  --help              this text\n";
+}
+
+std::optional<Options> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i], value;
+        bool inlineValue = false;
+        if (size_t eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+            inlineValue = true;
+        }
+        auto flag = [&](bool& field) {
+            if (inlineValue) {
+                error = name + " takes no value";
+                return false;
+            }
+            field = true;
+            return true;
+        };
+        auto take = [&]() -> bool {
+            if (inlineValue) return true;
+            if (i + 1 >= args.size()) {
+                error = name + " needs a value";
+                return false;
+            }
+            value = args[++i];
+            return true;
+        };
+        auto text = [&](std::string& field) {
+            if (!take()) return false;
+            if (value.empty()) {
+                error = name + " needs a value";
+                return false;
+            }
+            field = value;
+            return true;
+        };
+        bool ok = true;
+        if (name == "--help" || name == "-h") {
+            ok = flag(o.help);
+        } else if (name == "--headless") {
+            ok = flag(o.headless);
+        } else if (name == "--data-dir") {
+            ok = text(o.dataDir);
+        } else if (name == "--cache-dir") {
+            ok = text(o.cacheDir);
+        } else if (name == "--assets") {
+            ok = text(o.assets);
+        } else if (name == "--script") {
+            ok = text(o.script);
+        } else if (name == "--audio-out") {
+            ok = text(o.audioOut);
+        } else if (name == "--font") {
+            ok = text(o.font);
+        } else if (name == "--seed") {
+            uint64_t seed = 0;
+            ok = take();
+            if (ok && !whole(value, seed)) {
+                error = "--seed needs a whole number, not '" + value + "'";
+                ok = false;
+            }
+            if (ok) o.seed = seed;
+        } else if (name == "--size") {
+            ok = take();
+            if (ok && !size(value, o.width, o.height)) {
+                error = "--size needs WIDTHxHEIGHT in pixels, not '" + value + "'";
+                ok = false;
+            }
+        } else {
+            error = "unknown option " + name;
+            ok = false;
+        }
+        if (!ok) return std::nullopt;
+    }
+    if (!o.audioOut.empty() && !o.headless) {
+        error = "--audio-out needs --headless (a window plays through the sound device)";
+        return std::nullopt;
+    }
+    return o;
+}
+
+}  // namespace plumtik

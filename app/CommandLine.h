@@ -1,0 +1,27 @@
+#pragma once
+// The executable's command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plumtik {
+
+struct Options {
+    std::string dataDir, cacheDir;  // empty: the per-user folders
+    std::string assets;             // the override folder, searched before the generated assets
+    std::string script;             // "-" reads standard input
+    std::string audioOut;           // headless only
+    std::string font;               // empty: Noto Sans CJK through fontconfig
+    std::optional<uint64_t> seed;
+    int width = 540, height = 960;
+    bool headless = false;
+    bool help = false;
+};
+
+// Parses argv without the program name; on a bad option returns nullopt and
+// says which option and why in `error`.
+std::optional<Options> parseCommandLine(const std::vector<std::string>& args, std::string& error);
+std::string usage();
+
+}  // namespace plumtik

@@ -1,0 +1,158 @@
+#include "app/Session.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "game/state/DataManager.h"
+#include "platform/Log.h"
+#include "platform/Storage.h"
+
+namespace plumtik {
+
+namespace {
+
+// 48000 / 60: the sound of one frame of virtual time.
+constexpr size_t kFramesPerTick = size_t(pt::kMixRate / 60);
+
+double secondsSince(uint64_t tick) {
+    return double(SDL_GetPerformanceCounter() - tick) / double(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+Session::Session(const Options& options, const std::string& generatedAssets, const SceneBuilder& build)
+    : headless_(options.headless), scene_(std::make_unique<pt::Scene>()), pointer_(scene_->root()) {
+    // Headless runs never touch a display or a sound card.
+    if (headless_)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    else
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
+    sdlVideo_ = true;
+    fonts_ = std::make_unique<pt::Fonts>(options.font);
+    screen_ = headless_ ? pt::Screen::offscreen(options.width, options.height, *fonts_)
+                        : pt::Screen::window("Plumtik Table", options.width, options.height, *fonts_);
+
+    pt::AppFolders folders = pt::AppFolders::defaults();
+    if (!options.dataDir.empty()) folders.data = options.dataDir;
+    if (!options.cacheDir.empty()) folders.cache = options.cacheDir;
+    DataManager::configure(folders);
+
+    pt::Scene& scene = *scene_;
+    scene.resources().setFolders(options.assets, generatedAssets);
+    if (options.seed) scene.random().seed(*options.seed);
+    scene.app().setScreenCapturer([this] { return capture(); });
+    if (headless_)
+        scene.app().setUrlOpener([](const std::string& address) {
+            pt::log("headless: not opening " + address);
+            return true;
+        });
+    if (!options.audioOut.empty()) {
+        std::string why;
+        if (!wav_.open(options.audioOut, &why))
+            throw std::runtime_error("cannot write " + options.audioOut + ": " + why);
+    }
+
+    build(scene);
+    scene.start();
+
+    if (!headless_) {
+        window_ = std::make_unique<pt::WindowInput>(*screen_, pointer_);
+        device_ = std::make_unique<pt::AudioDevice>(scene.audio());
+        device_->open();
+    }
+    screen_->draw(scene.root());
+    screen_->present();
+    lastTick_ = SDL_GetPerformanceCounter();
+}
+
+Session::~Session() {
+    // The device pulls from the scene's sound, the scene's sprites hold textures
+    // of the screen's renderer, and SDL goes last.
+    device_.reset();
+    window_.reset();
+    scene_.reset();
+    screen_.reset();
+    fonts_.reset();
+    if (sdlVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Session::quitting() const {
+    return scene_->app().quitRequested() || (window_ && window_->closeRequested());
+}
+
+pt::Picture Session::capture() {
+    screen_->draw(scene_->root());
+    return screen_->capture();
+}
+
+// Mixes frames of sound; into the WAV file when there is one. Without a
+// device the sound is still mixed, so what plays ends on time.
+void Session::mix(size_t frames, bool keep) {
+    mixBuffer_.resize(frames * 2);
+    scene_->audio().render(mixBuffer_.data(), frames);
+    if (keep && wav_.isOpen()) wav_.write(mixBuffer_.data(), frames);
+}
+
+// Headless frames are drawn only when something looks at them (a shot, the
+// game's own capture): nothing else can see them, and the game does not wait on them.
+void Session::virtualFrame() {
+    scene_->advance(pt::kFrameSeconds, [this] { mix(kFramesPerTick, true); });
+}
+
+void Session::realFrame() {
+    uint64_t frameStart = SDL_GetPerformanceCounter();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) window_->handle(event);
+    pt::App& app = scene_->app();
+    if (window_->inBackground() && !app.runInBackground()) {
+        // Paused: no time passes for the game and the sound holds.
+        if (device_) device_->setPaused(true);
+        SDL_WaitEventTimeout(nullptr, 100);
+        lastTick_ = SDL_GetPerformanceCounter();
+        return;
+    }
+    if (device_) device_->setPaused(false);
+    // A stall (a dragged window, a breakpoint) does not become one huge step.
+    double dt = std::min(secondsSince(lastTick_), 0.1);
+    lastTick_ = SDL_GetPerformanceCounter();
+    scene_->step(dt);
+    if (!device_ || !device_->isOpen()) mix(size_t(dt * pt::kMixRate), false);
+    screen_->draw(scene_->root());
+    scene_->endFrame();
+    screen_->present();
+    // Vsync may run faster than the game's target (or be missing): wait out the rest.
+    int fps = app.targetFrameRate() > 0 ? app.targetFrameRate() : 60;
+    double left = 1.0 / fps - secondsSince(frameStart);
+    if (left > 0.001) SDL_Delay(Uint32(left * 1000));
+}
+
+bool Session::run(double seconds) {
+    if (headless_) {
+        long frames = std::lround(seconds / pt::kFrameSeconds);
+        for (long i = 0; i < frames && !quitting(); ++i) virtualFrame();
+    } else {
+        uint64_t start = SDL_GetPerformanceCounter();
+        while (!quitting() && secondsSince(start) < seconds) realFrame();
+    }
+    return !quitting();
+}
+
+void Session::runUntilQuit() {
+    if (headless_) return;
+    while (!quitting()) realFrame();
+}
+
+bool Session::finish(std::string& error) {
+    if (wav_.isOpen() && !wav_.close()) {
+        error = "the sound file could not be completed";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace plumtik

@@ -1,0 +1,67 @@
+#pragma once
+// One run of the game: SDL, the font, the screen (a window, or an offscreen
+// frame when headless), the folders, the scene and its sound. The script
+// driver and the interactive loop both play through it.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "platform/Input.h"
+#include "platform/Scene.h"
+#include "platform/audio/WavWriter.h"
+#include "platform/sdl/AudioDevice.h"
+#include "platform/sdl/Fonts.h"
+#include "platform/sdl/Screen.h"
+#include "platform/sdl/WindowInput.h"
+
+namespace plumtik {
+
+using SceneBuilder = std::function<void(pt::Scene&)>;
+
+class Session {
+public:
+    // generatedAssets: the folder of generated pictures and sounds (beside the
+    // executable). Builds and starts the scene, then draws and presents the
+    // first frame. Throws std::runtime_error with a message for the player.
+    Session(const Options& options, const std::string& generatedAssets, const SceneBuilder& build);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    pt::Scene& scene() { return *scene_; }
+    pt::PointerInput& pointer() { return pointer_; }
+    pt::Screen& screen() { return *screen_; }
+    bool headless() const { return headless_; }
+
+    // Lets the game run: virtual frames headless, real frames in a window.
+    // Returns early, false, once the game or the window asks to quit.
+    bool run(double seconds);
+    // The window's own loop, until it is closed or the game quits.
+    void runUntilQuit();
+    bool quitting() const;
+    // The current state drawn and read back as 24-bit RGB.
+    pt::Picture capture();
+    // Completes --audio-out; false with a reason when the file could not be finished.
+    bool finish(std::string& error);
+
+private:
+    void virtualFrame();
+    void realFrame();
+    void mix(size_t frames, bool keep);
+
+    bool headless_;
+    std::unique_ptr<pt::Fonts> fonts_;
+    std::unique_ptr<pt::Screen> screen_;
+    std::unique_ptr<pt::Scene> scene_;
+    pt::PointerInput pointer_;
+    std::unique_ptr<pt::WindowInput> window_;
+    std::unique_ptr<pt::AudioDevice> device_;
+    pt::WavWriter wav_;
+    std::vector<float> mixBuffer_;
+    uint64_t lastTick_ = 0;
+    bool sdlVideo_ = false;
+};
+
+}  // namespace plumtik

@@ -1,0 +1,78 @@
+// plumtik-table: the game in a window, or headless for scripted play.
+#include <SDL.h>
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+#include "app/CommandLine.h"
+#include "app/Script.h"
+#include "app/ScriptDriver.h"
+#include "app/Session.h"
+#include "game/scene/GameScene.h"
+
+namespace {
+
+// The generated pictures and sounds live in "assets" beside the executable.
+std::string assetsBesideExecutable() {
+    char* base = SDL_GetBasePath();
+    std::string dir = base ? base : "./";
+    SDL_free(base);
+    return dir + "assets";
+}
+
+bool readScript(const std::string& name, std::string& text) {
+    std::ostringstream all;
+    if (name == "-") {
+        all << std::cin.rdbuf();
+    } else {
+        std::ifstream file(name, std::ios::binary);
+        if (!file) return false;
+        all << file.rdbuf();
+    }
+    text = all.str();
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = plumtik::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::cerr << "plumtik-table: " << error << "\n" << plumtik::usage();
+        return 2;
+    }
+    if (options->help) {
+        std::cout << plumtik::usage();
+        return 0;
+    }
+    std::vector<plumtik::Command> commands;
+    if (!options->script.empty()) {
+        std::string text;
+        if (!readScript(options->script, text)) {
+            std::cerr << "plumtik-table: cannot read the script " << options->script << "\n";
+            return 2;
+        }
+        auto parsed = plumtik::parseScript(text, error);
+        if (!parsed) {
+            std::cerr << error << "\n";
+            return 1;
+        }
+        commands = std::move(*parsed);
+    }
+    try {
+        plumtik::Session session(*options, assetsBesideExecutable(), buildGameScene);
+        int result = plumtik::runScript(session, commands, std::cerr);
+        if (result == 0) session.runUntilQuit();
+        if (!session.finish(error)) {
+            std::cerr << "plumtik-table: " << error << "\n";
+            return 1;
+        }
+        return result;
+    } catch (const std::exception& e) {
+        std::cerr << "plumtik-table: " << e.what() << "\n";
+        return 1;
+    }
+}

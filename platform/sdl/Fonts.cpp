@@ -1,0 +1,101 @@
+#include "platform/sdl/Fonts.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace pt {
+
+namespace {
+
+// Hangul, hiragana, katakana, a kanji and Latin: every script the game writes in.
+constexpr FcChar32 kNeeded[] = {0xAC00, 0xD55C, 0x3042, 0x30A2, 0x6F22, 'A'};
+
+bool covers(TTF_Font* font) {
+    for (FcChar32 c : kNeeded)
+        if (!TTF_GlyphIsProvided32(font, c)) return false;
+    return true;
+}
+
+}  // namespace
+
+std::optional<FontFile> findCjkFont(bool bold) {
+    if (!FcInit()) return std::nullopt;
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("Noto Sans CJK KR"));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    // Coverage ranks above the family name, so a machine without Noto still gets
+    // whatever font writes all three languages.
+    FcCharSet* needed = FcCharSetCreate();
+    for (FcChar32 c : kNeeded) FcCharSetAddChar(needed, c);
+    FcPatternAddCharSet(pattern, FC_CHARSET, needed);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    std::optional<FontFile> found;
+    FcChar8* file = nullptr;
+    FcCharSet* has = nullptr;
+    if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
+        FcPatternGetCharSet(match, FC_CHARSET, 0, &has) == FcResultMatch &&
+        FcCharSetIsSubset(needed, has)) {
+        int index = 0;
+        FcPatternGetInteger(match, FC_INDEX, 0, &index);
+        found = FontFile{reinterpret_cast<const char*>(file), index};
+    }
+    if (match) FcPatternDestroy(match);
+    FcCharSetDestroy(needed);
+    FcPatternDestroy(pattern);
+    return found;
+}
+
+Fonts::Fonts(const std::string& fontFile) {
+    if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
+    if (!fontFile.empty()) {
+        regular_ = bold_ = {fontFile, 0};
+    } else {
+        auto found = findCjkFont(false);
+        if (!found) {
+            TTF_Quit();
+            throw std::runtime_error(
+                "no installed font covers Hangul and kana: install Noto Sans CJK "
+                "(Debian package fonts-noto-cjk) or pass --font FILE");
+        }
+        regular_ = *found;
+        auto bold = findCjkFont(true);
+        boldFile_ = bold && (bold->path != regular_.path || bold->index != regular_.index);
+        bold_ = boldFile_ ? *bold : regular_;
+    }
+    TTF_Font* probe = at(32, false);
+    if (!probe || !covers(probe)) {
+        std::string why = probe ? " does not cover Hangul and kana"
+                                : std::string(" cannot be opened: ") + TTF_GetError();
+        for (auto& [key, font] : open_) TTF_CloseFont(font);
+        open_.clear();
+        TTF_Quit();
+        throw std::runtime_error("the font " + regular_.path + why +
+                                 "; pass --font with a font that covers Korean and Japanese");
+    }
+}
+
+Fonts::~Fonts() {
+    for (auto& [key, font] : open_) TTF_CloseFont(font);
+    TTF_Quit();
+}
+
+TTF_Font* Fonts::open(const FontFile& file, int pixelSize) {
+    return TTF_OpenFontIndex(file.path.c_str(), pixelSize, file.index);
+}
+
+TTF_Font* Fonts::at(int pixelSize, bool bold) {
+    pixelSize = std::max(1, pixelSize);
+    auto key = std::make_pair(pixelSize, bold);
+    if (auto it = open_.find(key); it != open_.end()) return it->second;
+    TTF_Font* font = open(bold ? bold_ : regular_, pixelSize);
+    if (font && bold && !boldFile_) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    if (font) open_.emplace(key, font);
+    return font;
+}
+
+}  // namespace pt

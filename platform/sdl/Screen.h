@@ -1,0 +1,53 @@
+#pragma once
+// Where frames go: a resizable window (accelerated renderer with vsync, the
+// software one where there is no GPU), or an offscreen surface drawn by SDL's
+// software renderer for headless runs. Either way a frame can be read back as
+// a 24-bit RGB picture at the output's pixel size.
+#include <memory>
+#include <string>
+
+#include "platform/Png.h"
+#include "platform/sdl/SceneRenderer.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace pt {
+
+class Fonts;
+class Object;
+
+class Screen {
+public:
+    // Needs SDL's video subsystem. Throws std::runtime_error when no window can be made.
+    static std::unique_ptr<Screen> window(const std::string& title, int width, int height, Fonts& fonts);
+    static std::unique_ptr<Screen> offscreen(int width, int height, Fonts& fonts);
+    ~Screen();
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+
+    // Draws the tree into the frame being made.
+    void draw(Object& root);
+    // Shows the frame made by draw (a window only; offscreen frames are kept as drawn).
+    void present();
+    // The frame made by the last draw, as 24-bit RGB; read before present.
+    Picture capture() const;
+
+    int pixelWidth() const;
+    int pixelHeight() const;
+    Letterbox letterbox() const { return scene_->letterbox(); }
+    SDL_Window* sdlWindow() const { return window_; }
+    SceneRenderer& renderer() { return *scene_; }
+    uint64_t framesPresented() const { return presented_; }
+
+private:
+    Screen() = default;
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SceneRenderer> scene_;
+    uint64_t presented_ = 0;
+};
+
+}  // namespace pt

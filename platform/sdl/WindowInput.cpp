@@ -1,0 +1,70 @@
+#include "platform/sdl/WindowInput.h"
+
+#include <SDL.h>
+
+#include "platform/Input.h"
+#include "platform/sdl/Screen.h"
+
+namespace pt {
+
+// Window coordinates are in points; the frame may have more pixels (high DPI).
+Vec2 WindowInput::fromPoints(float x, float y) const {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(screen_.sdlWindow(), &ww, &wh);
+    if (ww > 0 && wh > 0) {
+        x *= float(screen_.pixelWidth()) / ww;
+        y *= float(screen_.pixelHeight()) / wh;
+    }
+    return screen_.letterbox().toLayout({x, y});
+}
+
+// Fingers report fractions of the window.
+Vec2 WindowInput::fromFractions(float x, float y) const {
+    return screen_.letterbox().toLayout({x * screen_.pixelWidth(), y * screen_.pixelHeight()});
+}
+
+void WindowInput::handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            closeRequested_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) unfocused_ = true;
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) unfocused_ = false;
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) minimised_ = true;
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED) minimised_ = false;
+            break;
+        // Touches also arrive as mouse events; those are left to the finger events.
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                pointer_.press(fromPoints(float(e.button.x), float(e.button.y)));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.state & SDL_BUTTON_LMASK))
+                pointer_.move(fromPoints(float(e.motion.x), float(e.motion.y)));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                pointer_.release(fromPoints(float(e.button.x), float(e.button.y)));
+            break;
+        case SDL_FINGERDOWN:
+            if (finger_ >= 0 || pointer_.down()) break;
+            finger_ = int64_t(e.tfinger.fingerId);
+            pointer_.press(fromFractions(e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            if (int64_t(e.tfinger.fingerId) != finger_) break;
+            if (e.type == SDL_FINGERMOTION) {
+                pointer_.move(fromFractions(e.tfinger.x, e.tfinger.y));
+            } else {
+                pointer_.release(fromFractions(e.tfinger.x, e.tfinger.y));
+                finger_ = -1;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace pt
