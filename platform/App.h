@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/Png.h"
+
 namespace pt {
 
 class App {
@@ -24,11 +26,17 @@ public:
 
     static bool openWithSystem(const std::string& address);
 
+    // The screen as drawn at this moment, 24-bit RGB at its pixel size (an empty
+    // picture without a screen). The backend installs the capturer.
+    Picture captureScreen() const { return capturer_ ? capturer_() : Picture{}; }
+    void setScreenCapturer(std::function<Picture()> capturer) { capturer_ = std::move(capturer); }
+
 private:
     bool quitRequested_ = false;
     bool runInBackground_ = false;
     int targetFrameRate_ = 60;
     std::function<bool(const std::string&)> opener_;
+    std::function<Picture()> capturer_;
 };
 
 }  // namespace pt
