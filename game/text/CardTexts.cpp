@@ -454,7 +454,7 @@ constexpr CardRow kCards[] = {
       "Put a sweet dessert on me and I'll make it look even prettier. Enjoy it to the last bite.",
       "あまいデザ-トをのせてくれたら、\nもっとかわいく見せてあげます。\n最後のひと口まで楽しんでね。"}},
     {"D54",
-     {"루카스", "Lucas", "ルカス"},
+     {"루카스", "Lucas", "ル-カス"},
      "04/12",
      {"버터", "Butter", "バタ-"},
      {"눅눅한 날씨", "Humid weather", "じめじめした天気"},

@@ -108,10 +108,10 @@ TEST(PackNames, NumberedFromThePackTitles) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(text::numberedPackName(c.pack, c.lang), c.name) << c.pack << " " << c.lang;
-    // The titles are the interface's own pack captions, not a second copy of them.
-    EXPECT_EQ(text::packTitle(1, "Jpn").data(), InterfaceTexts::Jpn_Pack01);
-    EXPECT_EQ(text::packTitle(8, "Kor").data(), InterfaceTexts::Kor_Pack08);
-    EXPECT_EQ(text::packTitle(12, "Eng").data(), InterfaceTexts::Eng_Pack12);
+    // The titles are the interface's own pack captions.
+    EXPECT_EQ(text::packTitle(1, "Jpn"), InterfaceTexts::Jpn_Pack01);
+    EXPECT_EQ(text::packTitle(8, "Kor"), InterfaceTexts::Kor_Pack08);
+    EXPECT_EQ(text::packTitle(12, "Eng"), InterfaceTexts::Eng_Pack12);
 }
 
 TEST(CardTexts, EveryFigurineHasAFullCardInEveryLanguage) {
