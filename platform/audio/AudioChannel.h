@@ -1,7 +1,13 @@
 #pragma once
 // A component that plays one clip (optionally looping) plus any number of
 // overlapping one-shots, through one group of a mixer.
+//
+// Settings made before the channel is in an active scene are kept and take effect
+// when it gets its voice (its first activation); a play() asked for before then
+// starts at that moment. Deactivating the object does not stop the sound: only
+// stop(), a new clip or the object's destruction do, each with a short fade.
 #include <memory>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/audio/AudioEngine.h"
@@ -11,6 +17,7 @@ namespace pt {
 class AudioChannel : public ComponentOf<AudioChannel> {
 public:
     AudioChannel() = default;
+    // A copy has the settings and a pending play() of the original, not its sound.
     AudioChannel(const AudioChannel& other);
     ~AudioChannel() override;
 
@@ -20,24 +27,29 @@ public:
 
     void setClip(std::shared_ptr<const Clip> clip);  // stops what the channel's own clip played
     const std::shared_ptr<const Clip>& clip() const { return clip_; }
-    void setLoop(bool loop);
+    void setLoop(bool loop);  // also for the clip already playing: off lets it run to its end
     bool loop() const { return loop_; }
-    void setMute(bool mute);  // silences the clip and the one-shots, ramped
+    void setMute(bool mute);  // silences the clip and the one-shots, ramped; they keep time
     bool mute() const { return mute_; }
-    void setPitch(float pitch);  // playback rate, one-shots included
+    void setPitch(float pitch);  // playback rate, one-shots included; below 0 (or NaN) is 0
     float pitch() const { return pitch_; }
 
-    void play();  // the own clip from its start
-    void stop();
+    void play();  // the own clip from its start; nothing without a clip
+    void stop();  // the own clip and every one-shot
+    // The own clip is sounding (or asked to, before the channel has its voice);
+    // one-shots do not count. A one-time clip stops counting at its end.
     bool isPlaying() const;
     // Plays over whatever the channel plays, without touching its own clip.
     void playOneShot(std::shared_ptr<const Clip> clip);
+    // The one-shots still sounding, oldest first.
+    std::vector<std::shared_ptr<const Clip>> oneShots() const;
 
     void onCreate() override;
     void onDestroy() override;
 
 private:
-    AudioEngine* engine() const;
+    void release();
+    AudioEngine* engine_ = nullptr;  // set with the voice
     int voice_ = -1;
     GroupId output_ = kNoGroup;
     std::shared_ptr<const Clip> clip_;

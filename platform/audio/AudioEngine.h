@@ -14,6 +14,8 @@
 namespace pt {
 
 using GroupId = int;
+// As a parent: the output itself. As a channel's output: straight to the output,
+// at full level and under no parameter.
 constexpr GroupId kNoGroup = -1;
 
 class AudioEngine {
@@ -23,17 +25,23 @@ public:
     AudioEngine(const AudioEngine&) = delete;
     AudioEngine& operator=(const AudioEngine&) = delete;
 
+    // A new mixer, or the one of that name if it exists already.
     AudioMixer& addMixer(std::string name);
     AudioMixer* mixer(std::string_view name);
+    // Every mixer, in the order they were made.
+    std::vector<AudioMixer*> mixers();
 
-    // A group of `owner` named `name` under `parent` (kNoGroup: the output), with
-    // parameters of `owner` that scale it; each starts at 0 dB.
+    // A group of `owner` named `name` under `parent` (kNoGroup: the output), scaled
+    // by the parameters of `owner` so named; a parameter is made at 0 dB the first
+    // time a group names it, and several groups may share one. A name already
+    // taken in `owner` gives that group back unchanged.
     GroupId addGroup(AudioMixer& owner, std::string name, GroupId parent,
                      std::vector<std::string> parameters);
     // "Mixer/Music2" style lookup; kNoGroup when absent.
     GroupId group(std::string_view mixerSlashGroup) const;
 
     // Mixes `frames` stereo frames into out (interleaved L R), overwriting it.
+    // Allocates nothing; holds the engine's lock for the call.
     void render(float* out, size_t frames);
 
     struct Impl;

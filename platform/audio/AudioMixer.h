@@ -14,6 +14,8 @@ namespace pt {
 class AudioEngine;
 
 constexpr float kSilentDb = -80.0f;
+// Levels above this are heard at this level (the value itself is kept as set).
+constexpr float kLoudestDb = 20.0f;
 
 class AudioMixer {
 public:
@@ -26,9 +28,12 @@ public:
 
 private:
     friend class AudioEngine;
-    AudioMixer(AudioEngine& engine, std::string name) : engine_(engine), name_(std::move(name)) {}
+    AudioMixer(AudioEngine& engine, std::string name, int index)
+        : engine_(engine), name_(std::move(name)), index_(index) {}
+    void logUnknown(std::string_view parameter) const;
     AudioEngine& engine_;
     std::string name_;
+    int index_;
 };
 
 }  // namespace pt
