@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+#include "app/Script.h"
+
+using namespace plumtik;
+
+TEST(CommandLine, EveryOptionIsRead) {
+    std::string error;
+    auto o = parseCommandLine({"--data-dir", "/d", "--cache-dir=/c", "--assets", "/a", "--headless", "--script",
+                               "-", "--seed", "42", "--size", "300x500", "--audio-out", "run.wav", "--font",
+                               "/f.ttc"},
+                              error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->dataDir, "/d");
+    EXPECT_EQ(o->cacheDir, "/c");
+    EXPECT_EQ(o->assets, "/a");
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->script, "-");
+    EXPECT_EQ(o->seed, 42u);
+    EXPECT_EQ(o->width, 300);
+    EXPECT_EQ(o->height, 500);
+    EXPECT_EQ(o->audioOut, "run.wav");
+    EXPECT_EQ(o->font, "/f.ttc");
+
+    auto plain = parseCommandLine({}, error);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->width, 540);
+    EXPECT_EQ(plain->height, 960);
+    EXPECT_FALSE(plain->headless);
+    EXPECT_FALSE(plain->seed);
+}
+
+TEST(CommandLine, ABadOptionIsNamed) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"--fullscreen"}, "unknown option --fullscreen"},
+        {{"--seed"}, "--seed needs a value"},
+        {{"--seed", "-3"}, "--seed needs a whole number"},
+        {{"--seed", "12ab"}, "--seed needs a whole number"},
+        {{"--size", "540"}, "--size needs WIDTHxHEIGHT"},
+        {{"--size", "0x960"}, "--size needs WIDTHxHEIGHT"},
+        {{"--size", "99999x960"}, "--size needs WIDTHxHEIGHT"},
+        {{"--data-dir", ""}, "--data-dir needs a value"},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--audio-out", "a.wav"}, "--audio-out needs --headless"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(parseCommandLine(c.args, error)) << c.args[0];
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+    EXPECT_NE(usage().find("--audio-out"), std::string::npos);
+}
+
+TEST(Script, CommandsWithTheirArguments) {
+    std::string error;
+    auto script = parseScript(
+        "# a demo\n"
+        "wait 1.5\n"
+        "tap Main/Edit Button   # spaces in a name\n"
+        "\n"
+        "drag UI/Volume -20\n"
+        "scroll Main/List 300\n"
+        "shot out/table.png\n"
+        "dump out/state.json\r\n"
+        "clock -7200\n"
+        "quit\n",
+        error);
+    ASSERT_TRUE(script) << error;
+    using K = Command::Kind;
+    struct Expect {
+        K kind;
+        int line;
+        std::string text;
+        double number;
+    };
+    const Expect expected[] = {
+        {K::Wait, 2, "", 1.5},          {K::Tap, 3, "Main/Edit Button", 0}, {K::Drag, 5, "UI/Volume", -20},
+        {K::Scroll, 6, "Main/List", 300}, {K::Shot, 7, "out/table.png", 0}, {K::Dump, 8, "out/state.json", 0},
+        {K::Clock, 9, "", -7200},       {K::Quit, 10, "", 0},
+    };
+    ASSERT_EQ(script->size(), std::size(expected));
+    for (size_t i = 0; i < script->size(); ++i) {
+        const Command& c = (*script)[i];
+        EXPECT_EQ(c.kind, expected[i].kind) << i;
+        EXPECT_EQ(c.line, expected[i].line) << i;
+        EXPECT_EQ(c.text, expected[i].text) << i;
+        EXPECT_EQ(c.number, expected[i].number) << i;
+    }
+}
+
+TEST(Script, AMalformedLineFailsWithItsNumber) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"wait 1\njump Main\n", "line 2: unknown command 'jump'"},
+        {"wait soon\n", "line 1: expected wait SECONDS"},
+        {"wait -1\n", "line 1: wait needs 0 or more seconds"},
+        {"# fine\n\ntap\n", "line 3: expected tap PATH"},
+        {"drag UI/Volume\n", "line 1: expected drag PATH VALUE"},
+        {"scroll Main/List far\n", "line 1: expected scroll PATH DY"},
+        {"quit now\n", "line 1: expected quit"},
+        {"clock inf\n", "line 1: expected clock SECONDS"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(parseScript(c.script, error)) << c.script;
+        EXPECT_EQ(error, c.error);
+    }
+}
