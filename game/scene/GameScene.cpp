@@ -1,0 +1,47 @@
+#include "scene/GameScene.h"
+
+#include "platform/Ui.h"
+#include "scene/MixerLayout.h"
+#include "scene/TitleScreen.h"
+#include "shell/TitleManager.h"
+#include "state/LoadManager.h"
+
+namespace {
+const pt::Vec2 kScreen{1080, 1920};
+
+// A page: a full-screen object with its own draw order, off until the loader
+// switches the pages on (their creation-time work starts then).
+pt::Object* addPage(pt::Scene& scene, const char* name, int order) {
+    pt::Object* page = scene.root().addChild(name, false);
+    page->size = kScreen;
+    page->add<pt::Canvas>()->order = order;
+    return page;
+}
+}  // namespace
+
+void buildGameScene(pt::Scene& scene) {
+    buildGameMixers(scene.audio());
+
+    // The table draws between an open page (-15) and a page sent back (the shop
+    // at -30, the collection book at -40); the shell's interface stays in front.
+    pt::Object* main = addPage(scene, "Main", -20);
+    pt::Object* shop = addPage(scene, "Shop", -30);
+    pt::Object* collection = addPage(scene, "Collection", -40);
+    pt::Object* ui = addPage(scene, "UI", -10);
+
+    // Each page's builder fills its own object, one call per page, each in its own
+    // file (the table's: buildTablePage(scene, main) in TablePage.cpp).
+    ui->add<TitleManager>();  // the shell's component; its layout comes with the shell's page
+
+    TitleScreen title = buildTitleScreen(scene);
+
+    // After the title screen in the tree, so that what it starts on creation exists.
+    auto* loader = scene.root().addChild("Loader")->add<LoadManager>();
+    loader->Main = main;
+    loader->Shop = shop;
+    loader->Collection = collection;
+    loader->UI = ui;
+    loader->TitleCan = title.canvas;
+    loader->TitleBG = title.background;
+    loader->Mixer = scene.audio().mixer(kMainMixer);
+}
