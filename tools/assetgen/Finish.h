@@ -1,0 +1,17 @@
+#pragma once
+// Turns a drawn sound into the file the game loads: loops folded seamless,
+// loudness set to its class, peaks kept under the ceiling, 16-bit stereo WAV.
+#include <string>
+
+#include "tools/assetgen/Dsp.h"
+
+namespace assetgen {
+
+// `loopFrames` is the loop's length for a looping class (the tail past it is
+// folded back onto the start); one-shots pass 0 and lose their silent tail.
+std::string finishSound(Sound sound, SoundClass cls, int loopFrames);
+
+// 16-bit PCM, 48 kHz, stereo.
+std::string encodeWav(const Sound& sound);
+
+}  // namespace assetgen

@@ -1,0 +1,196 @@
+#include "tools/assetgen/Inventory.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "game/table/FigurineKinds.h"
+
+namespace assetgen {
+
+const std::vector<PictureSize>& pictureSizes() {
+    static const std::vector<PictureSize> sizes = {
+        {PictureGroup::Stage, 1080, 1920},
+        {PictureGroup::StageItem, 300, 300},
+        {PictureGroup::StageTile, 300, 300},
+        {PictureGroup::Cover, 300, 300},
+        {PictureGroup::MusicItem, 300, 300},
+        {PictureGroup::MusicTile, 300, 300},
+        {PictureGroup::EmptyPlace, 360, 360},
+        {PictureGroup::Figurine, 360, 360},
+        {PictureGroup::FigurinePop, 360, 360},
+        {PictureGroup::FigurineItem, 300, 300},
+        {PictureGroup::FigurineTile, 300, 300},
+        {PictureGroup::Card, 600, 840},
+        {PictureGroup::Pack, 600, 800},
+        {PictureGroup::BuyButton, 480, 160},
+        {PictureGroup::ArrowLook, 160, 160},
+        {PictureGroup::NotGot, 300, 300},
+        {PictureGroup::UnlockButton, 320, 120},
+        {PictureGroup::Advert, 480, 160},
+        {PictureGroup::Face, 400, 400},
+        {PictureGroup::Toy, 300, 300},
+        {PictureGroup::TitleBackground, 1080, 1920},
+        {PictureGroup::Logo, 900, 420},
+        {PictureGroup::ButtonRound, 256, 256},
+        {PictureGroup::ButtonPill, 512, 160},
+        {PictureGroup::Panel, 800, 800},
+        {PictureGroup::Dim, 64, 64},
+        {PictureGroup::SliderTrack, 600, 48},
+        {PictureGroup::SliderHandle, 96, 96},
+        {PictureGroup::Icon, 192, 192},
+        {PictureGroup::EditMarker, 360, 360},
+        {PictureGroup::ListEntry, 900, 220},
+        {PictureGroup::NewBadge, 200, 100},
+        {PictureGroup::Arrow, 160, 160},
+        {PictureGroup::MusicPlayer, 600, 200},
+    };
+    return sizes;
+}
+
+PictureSize pictureSize(PictureGroup group) {
+    for (const PictureSize& s : pictureSizes())
+        if (s.group == group) return s;
+    throw std::logic_error("picture group without a size");
+}
+
+const std::vector<SoundClassInfo>& soundClasses() {
+    // Levels leave room under the ceiling for each class's own peaks: clicks
+    // and knocks are all transient, beds and music are dense.
+    static const std::vector<SoundClassInfo> classes = {
+        {SoundClass::Ambience, "ambience", true, 4.0, 30.0, -24.0},
+        {SoundClass::Music, "music", true, 20.0, 40.0, -20.0},
+        {SoundClass::FigurineLoop, "figurine loop", true, 1.5, 8.0, -22.0},
+        {SoundClass::FigurineLoopVariant, "figurine loop variant", false, 0.3, 3.0, -22.0},
+        {SoundClass::FigurineMiddle, "figurine middle", false, 1.2, 6.0, -22.0},
+        {SoundClass::FigurineShort, "figurine short", false, 0.1, 1.5, -22.0},
+        {SoundClass::Effect, "effect", false, 0.05, 2.0, -24.0},
+        {SoundClass::Dial, "dial", false, 0.03, 0.25, -26.0},
+        {SoundClass::ToyPop, "toy pop", false, 0.05, 0.6, -24.0},
+    };
+    return classes;
+}
+
+const SoundClassInfo& soundClass(SoundClass cls) {
+    for (const SoundClassInfo& c : soundClasses())
+        if (c.cls == cls) return c;
+    throw std::logic_error("sound class without an entry");
+}
+
+const std::vector<std::string>& iconNames() {
+    static const std::vector<std::string> names = {
+        "IconEdit", "IconClose", "IconCamera", "IconShop", "IconBook", "IconSetting",
+        "IconCoin", "IconVolume", "IconFlip", "IconMusic", "IconStage",
+    };
+    return names;
+}
+
+namespace {
+
+std::string twoDigits(int n) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d", n);
+    return text;
+}
+
+// The effects the sound-effect player names, in its own order.
+const char* const kEffects[] = {
+    "coin", "pay", "shake", "packopen", "slide1", "slide2", "slide3", "cardflip", "packgone",
+    "packin", "ok", "click", "item", "newitem", "nocoin", "view", "set", "set2", "result", "shot",
+};
+// Clips in each bubble toy's pop family.
+constexpr int kToyPops[5] = {5, 5, 4, 5, 6};
+
+std::vector<Asset> build() {
+    std::vector<Asset> out;
+    auto picture = [&](std::string name, PictureGroup group, int number = 0, int variant = 0) {
+        out.push_back({std::move(name), true, group, {}, number, variant});
+    };
+    auto sound = [&](std::string name, SoundClass cls, int number = 0, int variant = 0) {
+        out.push_back({std::move(name), false, {}, cls, number, variant});
+    };
+
+    for (int n = 0; n <= 12; ++n) picture("B" + twoDigits(n), PictureGroup::Stage, n);
+    for (int n = 0; n <= 12; ++n) picture("B" + twoDigits(n) + "v", PictureGroup::StageItem, n);
+    for (int n = 1; n <= 12; ++n) picture("Col_" + twoDigits(n), PictureGroup::StageTile, n);
+    for (int n = 0; n <= 12; ++n) picture("C" + twoDigits(n) + "p", PictureGroup::Cover, n);
+    picture("C99p", PictureGroup::Cover, 99);
+    for (int n = 0; n <= 12; ++n) picture("C" + twoDigits(n) + "v", PictureGroup::MusicItem, n);
+    for (int n = 1; n <= 12; ++n) picture("C" + twoDigits(n), PictureGroup::MusicTile, n);
+    picture("D00", PictureGroup::EmptyPlace);
+    for (int n = 1; n <= 72; ++n) {
+        std::string code = "D" + twoDigits(n);
+        picture(code, PictureGroup::Figurine, n);
+        picture(code + "a", PictureGroup::FigurinePop, n);
+        picture(code + "v", PictureGroup::FigurineItem, n);
+        picture("Col_CD" + twoDigits(n), PictureGroup::FigurineTile, n);
+        picture(code + "_card", PictureGroup::Card, n);
+    }
+    for (int n = 1; n <= 12; ++n) picture("Pack" + twoDigits(n), PictureGroup::Pack, n);
+    picture("canbuy", PictureGroup::BuyButton, 1);
+    picture("cantbuy", PictureGroup::BuyButton, 0);
+    picture("liveB", PictureGroup::ArrowLook, 1);
+    picture("deadB", PictureGroup::ArrowLook, 0);
+    picture("notget", PictureGroup::NotGot);
+    picture("UnlockButton", PictureGroup::UnlockButton);
+    const char* const languages[] = {"Kor", "Eng", "Jpn"};
+    for (int l = 0; l < 3; ++l) {
+        picture(std::string("ADable_") + languages[l], PictureGroup::Advert, l, 1);
+        picture(std::string("NOAD_") + languages[l], PictureGroup::Advert, l, 0);
+    }
+    picture("face1", PictureGroup::Face, 1);
+    picture("face2", PictureGroup::Face, 2);
+    for (int t = 1; t <= 5; ++t) {
+        std::string toy = "Toy" + std::to_string(t);
+        picture(toy + "_unpop", PictureGroup::Toy, t, 0);
+        picture(toy + "_pop", PictureGroup::Toy, t, 1);
+        picture(toy + "_coinpop", PictureGroup::Toy, t, 2);
+    }
+    picture("TitleBG", PictureGroup::TitleBackground);
+    picture("Logo", PictureGroup::Logo);
+    picture("ButtonRound", PictureGroup::ButtonRound);
+    picture("ButtonPill", PictureGroup::ButtonPill);
+    picture("Panel", PictureGroup::Panel, 0);
+    picture("PanelDark", PictureGroup::Panel, 1);
+    picture("Dim", PictureGroup::Dim);
+    picture("SliderTrack", PictureGroup::SliderTrack, 0);
+    picture("SliderFill", PictureGroup::SliderTrack, 1);
+    picture("SliderHandle", PictureGroup::SliderHandle);
+    for (size_t i = 0; i < iconNames().size(); ++i)
+        picture(iconNames()[i], PictureGroup::Icon, int(i));
+    picture("EditMarker", PictureGroup::EditMarker);
+    picture("ListEntry", PictureGroup::ListEntry);
+    picture("NewBadge", PictureGroup::NewBadge);
+    picture("ArrowLeft", PictureGroup::Arrow, 0);
+    picture("ArrowRight", PictureGroup::Arrow, 1);
+    picture("MusicPlayer", PictureGroup::MusicPlayer);
+
+    for (int n = 1; n <= 12; ++n) sound("B" + twoDigits(n) + "cp", SoundClass::Ambience, n);
+    sound("C00cp", SoundClass::Music, 0, 1);
+    for (int n = 1; n <= 12; ++n) sound("C" + twoDigits(n) + "cp", SoundClass::Music, n, 1);
+    for (int n = 1; n <= 12; ++n) sound("C" + twoDigits(n) + "cp2", SoundClass::Music, n, 2);
+    for (int n = 1; n <= 72; ++n) {
+        std::string code = "D" + twoDigits(n);
+        SoundClass first = SoundClass::FigurineLoop, second = SoundClass::FigurineLoopVariant;
+        if (kShortFigurines[n])
+            first = second = SoundClass::FigurineShort;
+        else if (kMiddleFigurines[n])
+            first = second = SoundClass::FigurineMiddle;
+        sound(code + "cp1", first, n, 1);
+        sound(code + "cp2", second, n, 2);
+    }
+    for (const char* e : kEffects) sound(e, SoundClass::Effect);
+    for (int k = 1; k <= 5; ++k) sound("dial" + std::to_string(k), SoundClass::Dial, 0, k);
+    for (int t = 1; t <= 5; ++t)
+        for (int k = 1; k <= kToyPops[t - 1]; ++k)
+            sound("toy" + std::to_string(t) + "_" + std::to_string(k), SoundClass::ToyPop, t, k);
+    return out;
+}
+
+}  // namespace
+
+const std::vector<Asset>& inventory() {
+    static const std::vector<Asset> assets = build();
+    return assets;
+}
+
+}  // namespace assetgen

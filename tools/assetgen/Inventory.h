@@ -1,0 +1,65 @@
+#pragma once
+// Every picture and sound the game looks up by name, with the size of each
+// picture and the class of each sound. The generator draws from this list and
+// the asset test checks the generated files against it.
+#include <string>
+#include <vector>
+
+namespace assetgen {
+
+// Pictures of one group share a size.
+enum class PictureGroup {
+    Stage, StageItem, StageTile,
+    Cover, MusicItem, MusicTile,
+    EmptyPlace, Figurine, FigurinePop, FigurineItem, FigurineTile, Card,
+    Pack, BuyButton, ArrowLook, NotGot, UnlockButton, Advert, Face, Toy,
+    TitleBackground, Logo, ButtonRound, ButtonPill, Panel, Dim,
+    SliderTrack, SliderHandle, Icon, EditMarker, ListEntry, NewBadge, Arrow, MusicPlayer,
+};
+
+struct PictureSize {
+    PictureGroup group;
+    int width, height;
+};
+// The one table of picture sizes.
+const std::vector<PictureSize>& pictureSizes();
+PictureSize pictureSize(PictureGroup group);
+
+// Sounds of one class share a loudness, duration bounds and whether they loop.
+enum class SoundClass {
+    Ambience, Music,
+    FigurineLoop, FigurineLoopVariant, FigurineMiddle, FigurineShort,
+    Effect, Dial, ToyPop,
+};
+
+struct SoundClassInfo {
+    SoundClass cls;
+    const char* name;
+    bool loops;             // seamless: the last sample leads into the first
+    double minSeconds, maxSeconds;
+    double rmsDb;           // the loudness every sound of the class is set to
+};
+const std::vector<SoundClassInfo>& soundClasses();
+const SoundClassInfo& soundClass(SoundClass cls);
+
+// Every peak stays at or below this (dBFS).
+constexpr double kPeakCeilingDb = -1.0;
+constexpr int kSampleRate = 48000;
+
+struct Asset {
+    std::string name;
+    bool isPicture;
+    PictureGroup group{};    // pictures
+    SoundClass sound{};      // sounds
+    int number = 0;          // the item, pack, toy or variant number it is drawn for
+    int variant = 0;         // a second index: 1 or 2 for figurine sounds, clip number for families
+    std::string file() const { return name + (isPicture ? ".png" : ".wav"); }
+};
+
+// In a fixed order: pictures first, then sounds.
+const std::vector<Asset>& inventory();
+
+// The interface's own pictures that the pages use, by name.
+const std::vector<std::string>& iconNames();
+
+}  // namespace assetgen

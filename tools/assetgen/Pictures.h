@@ -1,0 +1,45 @@
+#pragma once
+// Every picture of the game, by group. Each returns a finished canvas of the
+// size its group has in the inventory.
+#include <memory>
+
+#include "tools/assetgen/Canvas.h"
+#include "tools/assetgen/Inventory.h"
+
+namespace assetgen {
+
+using CanvasPtr = std::unique_ptr<Canvas>;
+CanvasPtr newCanvas(PictureGroup group);
+
+// Figurines: 0 is the empty place.
+CanvasPtr figurine(int number, bool pop);
+CanvasPtr figurineItem(int number);
+CanvasPtr figurineTile(int number);
+CanvasPtr characterCard(int number);
+
+CanvasPtr stage(int number);
+CanvasPtr stageItem(int number);
+CanvasPtr stageTile(int number);
+
+CanvasPtr cover(int number);  // 99: no music
+CanvasPtr musicItem(int number);
+CanvasPtr musicTile(int number);
+
+CanvasPtr pack(int number);
+CanvasPtr buyButton(bool canBuy);
+CanvasPtr arrowLook(bool live);
+CanvasPtr notGot();
+CanvasPtr unlockButton();
+CanvasPtr advertButton(int language, bool ready);  // 0 Kor, 1 Eng, 2 Jpn
+CanvasPtr guideFace(int expression);               // 1 or 2
+CanvasPtr toyBubble(int toy, int state);           // 0 intact, 1 popped, 2 with a coin
+
+CanvasPtr titleBackground();
+CanvasPtr logo();
+CanvasPtr interfacePart(const Asset& asset);
+
+// Paints a canvas scaled into the box (x, y, w, h) of the target.
+void paintScaled(cairo_t* target, const Canvas& source, double x, double y, double w, double h,
+                 double alpha = 1.0);
+
+}  // namespace assetgen
