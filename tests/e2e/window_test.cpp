@@ -1,0 +1,102 @@
+// The real window on a virtual X display: frames are presented, and a mouse
+// click on a button calls it through the same letterbox and hit-testing.
+#include <SDL.h>
+#include <signal.h>
+
+#include "E2eFixture.h"
+#include "platform/Ui.h"
+
+using namespace e2e;
+
+namespace {
+
+// An Xvfb of our own on a free display; skipped where Xvfb is not installed.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        std::string program = "Xvfb", displayFd = std::to_string(fds[1]);
+        std::vector<std::string> args{program, "-displayfd", displayFd, "-screen", "0", "1024x1024x24", "-nolisten", "tcp"};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        if (posix_spawnp(&pid_, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) pid_ = 0;
+        close(fds[1]);
+        // Xvfb writes the display number once it accepts clients.
+        char number[16] = {};
+        if (pid_ && read(fds[0], number, sizeof number - 1) > 0) display_ = ":" + std::string(number, strcspn(number, "\n"));
+        close(fds[0]);
+    }
+    ~VirtualDisplay() {
+        if (pid_) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    const std::string& display() const { return display_; }
+
+private:
+    pid_t pid_ = 0;
+    std::string display_;
+};
+
+// The window goes before its display does: Xlib ends the process when its server vanishes.
+class WindowPlay : public Play {
+protected:
+    void TearDown() override {
+        session.reset();
+        x.reset();
+        Play::TearDown();
+    }
+    std::unique_ptr<VirtualDisplay> x = std::make_unique<VirtualDisplay>();
+};
+
+}  // namespace
+
+TEST_F(WindowPlay, AWindowPresentsFramesAndAClickCallsTheButton) {
+    if (x->display().empty()) GTEST_SKIP() << "no Xvfb";
+    setenv("DISPLAY", x->display().c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    options.headless = false;
+    int clicks = 0;
+    plumtik::Options windowed = options;
+    auto build = [&](pt::Scene& scene) {
+        pt::Object* go = scene.root().addChild("Go");
+        go->position = {0, -400};
+        go->size = {300, 150};
+        go->add<pt::Image>()->sprite = [] {
+            auto s = std::make_shared<pt::Sprite>();
+            s->picture = {2, 2, 4, std::vector<uint8_t>(16, 255)};
+            return s;
+        }();
+        go->get<pt::Image>()->color = {0.2f, 0.8f, 0.4f, 1};
+        go->add<pt::Button>()->bind("Test.go()", [&](pt::Object&) { ++clicks; });
+    };
+    session = std::make_unique<plumtik::Session>(windowed, PLUMTIK_BINARY_DIR "/assets", build);
+    ASSERT_FALSE(session->headless());
+    session->run(0.2);
+    EXPECT_GT(session->screen().framesPresented(), 3u);
+    EXPECT_EQ(session->screen().pixelWidth(), 540);
+
+    // The button's centre in window pixels: layout (0, -400) at half scale.
+    pt::Vec2 at = session->screen().letterbox().toPixels({0, -400});
+    EXPECT_FLOAT_EQ(at.y, 680);
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.windowID = SDL_GetWindowID(session->screen().sdlWindow());
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.x = int(at.x);
+        e.button.y = int(at.y);
+        SDL_PushEvent(&e);
+    }
+    session->run(0.1);
+    EXPECT_EQ(clicks, 1);
+
+    pt::Picture frame = session->capture();
+    ASSERT_EQ(frame.width, 540);
+    const uint8_t* px = &frame.pixels[(size_t(680) * 540 + 270) * 3];
+    EXPECT_NEAR(px[1], 204, 3) << "the window shows the button";
+}
