@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/Input.h"
 #include "platform/Object.h"
@@ -24,7 +25,10 @@ void tint(SDL_Texture* texture, const Rgba& c) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Fonts& fonts)
-    : renderer_(renderer), life_(std::make_shared<int>(0)), labels_(renderer, fonts) {}
+    : renderer_(renderer), life_(std::make_shared<int>(0)), labels_(renderer, fonts) {
+    SDL_RendererInfo info;
+    prescale_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 SceneRenderer::~SceneRenderer() { life_.reset(); }
 
@@ -84,19 +88,46 @@ void SceneRenderer::copy(SDL_Texture* texture, const PixelRect& to, const DrawIt
         SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
 }
 
+void SceneRenderer::copySprite(const Sprite& sprite, const Rgba& colour, const PixelRect& to,
+                               const DrawItem& item) {
+    int flip = (item.mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (item.mirrorY ? SDL_FLIP_VERTICAL : 0);
+    auto prepare = [&](const SpriteTexture& t) {
+        tint(t.texture, colour);
+        SDL_SetTextureBlendMode(t.texture, t.opaque && colour.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    };
+    if (prescale_) {
+        int x0 = int(std::lround(to.x)), y0 = int(std::lround(to.y));
+        int w = int(std::lround(to.x + to.w)) - x0, h = int(std::lround(to.y + to.h)) - y0;
+        if (w <= 0 || h <= 0) return;
+        // A picture blown up far past the screen is left to SDL, which scales only what shows.
+        int outW = 0, outH = 0;
+        SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+        if (int64_t(w) * h <= 4 * int64_t(outW) * outH) {
+            SpriteTexture t = scaledSpriteTexture(renderer_, life_, sprite, w, h, flip);
+            if (t.texture) {
+                prepare(t);
+                SDL_Rect dst{x0, y0, w, h};
+                SDL_RenderCopy(renderer_, t.texture, nullptr, &dst);
+                return;
+            }
+        }
+    }
+    SpriteTexture t = spriteTexture(renderer_, life_, sprite);
+    if (!t.texture) return;
+    prepare(t);
+    copy(t.texture, to, item);
+}
+
 void SceneRenderer::drawImage(const DrawItem& item) {
     const Image& image = *item.object->get<Image>();
     if (image.color.a <= 0) return;
-    SDL_Texture* texture = spriteTexture(renderer_, life_, *image.sprite);
-    if (!texture) return;
     PixelRect to = toPixels(item.rect);
     if (image.preserveAspect && image.sprite->height() > 0 && to.h > 0) {
         float aspect = float(image.sprite->width()) / float(image.sprite->height());
         float w = std::min(to.w, to.h * aspect), h = std::min(to.h, to.w / aspect);
         to = {to.x + (to.w - w) / 2, to.y + (to.h - h) / 2, w, h};
     }
-    tint(texture, image.color);
-    copy(texture, to, item);
+    copySprite(*image.sprite, image.color, to, item);
 }
 
 // The track fills the object's rectangle; the fill runs from the start of the
@@ -106,27 +137,19 @@ void SceneRenderer::drawSlider(const DrawItem& item) {
     const Slider& slider = *o.get<Slider>();
     PixelRect track = toPixels(item.rect);
     Vec2 at = box_.toPixels(PointerInput::sliderPoint(o, slider.fraction()));
-    if (slider.track)
-        if (SDL_Texture* t = spriteTexture(renderer_, life_, *slider.track)) {
-            tint(t, {});
-            copy(t, track, item);
-        }
-    if (slider.fill)
-        if (SDL_Texture* t = spriteTexture(renderer_, life_, *slider.fill)) {
-            tint(t, slider.fillColor);
-            PixelRect part = track;
-            part.w = item.mirrorX ? track.x + track.w - at.x : at.x - track.x;
-            if (item.mirrorX) part.x = at.x;
-            copy(t, part, item);
-        }
-    if (slider.handle)
-        if (SDL_Texture* t = spriteTexture(renderer_, life_, *slider.handle)) {
-            Placement p = placementOf(o);
-            float w = slider.handle->width() * std::abs(p.scale.x) * box_.scale;
-            float h = slider.handle->height() * std::abs(p.scale.y) * box_.scale;
-            tint(t, {});
-            copy(t, {at.x - w / 2, at.y - h / 2, w, h}, item);
-        }
+    if (slider.track) copySprite(*slider.track, {}, track, item);
+    if (slider.fill) {
+        PixelRect part = track;
+        part.w = item.mirrorX ? track.x + track.w - at.x : at.x - track.x;
+        if (item.mirrorX) part.x = at.x;
+        copySprite(*slider.fill, slider.fillColor, part, item);
+    }
+    if (slider.handle) {
+        Placement p = placementOf(o);
+        float w = slider.handle->width() * std::abs(p.scale.x) * box_.scale;
+        float h = slider.handle->height() * std::abs(p.scale.y) * box_.scale;
+        copySprite(*slider.handle, {}, {at.x - w / 2, at.y - h / 2, w, h}, item);
+    }
 }
 
 void SceneRenderer::drawLabel(const DrawItem& item) {

@@ -14,6 +14,8 @@ namespace pt {
 
 class Fonts;
 class Object;
+struct Rgba;
+struct Sprite;
 struct DrawItem;
 
 class SceneRenderer {
@@ -38,12 +40,14 @@ private:
     void drawSlider(const DrawItem& item);
     void drawLabel(const DrawItem& item);
     void copy(SDL_Texture* texture, const PixelRect& to, const DrawItem& item);
+    void copySprite(const Sprite& sprite, const Rgba& colour, const PixelRect& to, const DrawItem& item);
 
     SDL_Renderer* renderer_;
     // Reset before the renderer goes, so sprites drop their textures quietly.
     RendererLife life_;
     LabelTextures labels_;
     Letterbox box_;
+    bool prescale_ = false;  // SDL's software renderer: see SpriteTexture.h
 };
 
 }  // namespace pt

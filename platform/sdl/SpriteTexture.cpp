@@ -2,41 +2,120 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "platform/Resources.h"
 
 namespace pt {
 
 namespace {
 
-struct SpriteTextureHolder {
+// Enough for a picture drawn at a few sizes; a picture whose size is animated
+// cycles through these rather than piling up copies.
+constexpr size_t kScaledCopies = 4;
+
+struct Scaled {
+    int w, h, flip;
+    SDL_Texture* texture;
+    uint64_t lastUsed;
+};
+
+struct Holder {
     std::weak_ptr<int> owner;
     SDL_Texture* texture = nullptr;
-    ~SpriteTextureHolder() {
-        if (!owner.expired()) SDL_DestroyTexture(texture);
+    bool opaque = false;
+    std::vector<Scaled> scaled;
+    uint64_t uses = 0;
+    ~Holder() {
+        if (owner.expired()) return;
+        SDL_DestroyTexture(texture);
+        for (auto& s : scaled) SDL_DestroyTexture(s.texture);
     }
 };
 
-}  // namespace
+SDL_Surface* surfaceOf(const Picture& p) {
+    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(p.pixels.data()), p.width, p.height, 32,
+                                              p.width * 4, SDL_PIXELFORMAT_RGBA32);
+}
 
-SDL_Texture* spriteTexture(SDL_Renderer* renderer, const RendererLife& life, const Sprite& sprite) {
-    // Only this file writes the backend, so the cast is to what it wrote.
-    auto held = std::static_pointer_cast<SpriteTextureHolder>(sprite.backend);
-    if (held && held->owner.lock() == life) return held->texture;
+SDL_Texture* textureOf(SDL_Renderer* renderer, SDL_Surface* surface) {
+    SDL_Texture* t = surface ? SDL_CreateTextureFromSurface(renderer, surface) : nullptr;
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+// Only this file writes the backend, so the cast is to what it wrote.
+Holder* holderFor(SDL_Renderer* renderer, const RendererLife& life, const Sprite& sprite) {
+    auto held = std::static_pointer_cast<Holder>(sprite.backend);
+    if (held && held->owner.lock() == life) return held.get();
     const Picture& p = sprite.picture;
     if (p.width <= 0 || p.height <= 0 || p.channels != 4) return nullptr;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint8_t*>(p.pixels.data()), p.width, p.height, 32, p.width * 4,
-        SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    SDL_FreeSurface(surface);
-    if (!texture) return nullptr;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    auto holder = std::make_shared<SpriteTextureHolder>();
+    auto holder = std::make_shared<Holder>();
     holder->owner = life;
-    holder->texture = texture;
+    SDL_Surface* surface = surfaceOf(p);
+    holder->texture = textureOf(renderer, surface);
+    SDL_FreeSurface(surface);
+    if (!holder->texture) return nullptr;
+    holder->opaque = true;
+    for (size_t i = 3; i < p.pixels.size() && holder->opaque; i += 4) holder->opaque = p.pixels[i] == 255;
     sprite.backend = holder;
+    return holder.get();
+}
+
+void mirror(SDL_Surface* s, int flip) {
+    auto* px = static_cast<uint32_t*>(s->pixels);
+    int stride = s->pitch / 4;
+    if (flip & SDL_FLIP_HORIZONTAL)
+        for (int y = 0; y < s->h; ++y) std::reverse(px + y * stride, px + y * stride + s->w);
+    if (flip & SDL_FLIP_VERTICAL)
+        for (int y = 0; y < s->h / 2; ++y)
+            std::swap_ranges(px + y * stride, px + y * stride + s->w, px + (s->h - 1 - y) * stride);
+}
+
+SDL_Texture* makeScaled(SDL_Renderer* renderer, const Picture& p, int w, int h, int flip) {
+    SDL_Surface* source = surfaceOf(p);
+    SDL_Surface* native = source ? SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Texture* texture = nullptr;
+    if (native && sized && SDL_SoftStretchLinear(native, nullptr, sized, nullptr) == 0) {
+        mirror(sized, flip);
+        texture = textureOf(renderer, sized);
+    }
+    SDL_FreeSurface(sized);
+    SDL_FreeSurface(native);
+    SDL_FreeSurface(source);
     return texture;
+}
+
+}  // namespace
+
+SpriteTexture spriteTexture(SDL_Renderer* renderer, const RendererLife& life, const Sprite& sprite) {
+    Holder* h = holderFor(renderer, life, sprite);
+    return h ? SpriteTexture{h->texture, h->opaque} : SpriteTexture{};
+}
+
+SpriteTexture scaledSpriteTexture(SDL_Renderer* renderer, const RendererLife& life, const Sprite& sprite,
+                                  int w, int h, int flip) {
+    Holder* holder = holderFor(renderer, life, sprite);
+    if (!holder || w <= 0 || h <= 0) return {};
+    ++holder->uses;
+    for (auto& s : holder->scaled)
+        if (s.w == w && s.h == h && s.flip == flip) {
+            s.lastUsed = holder->uses;
+            return {s.texture, holder->opaque};
+        }
+    SDL_Texture* texture = makeScaled(renderer, sprite.picture, w, h, flip);
+    if (!texture) return {};
+    if (holder->scaled.size() >= kScaledCopies) {
+        auto oldest = std::min_element(holder->scaled.begin(), holder->scaled.end(),
+                                       [](const Scaled& a, const Scaled& b) { return a.lastUsed < b.lastUsed; });
+        SDL_DestroyTexture(oldest->texture);
+        holder->scaled.erase(oldest);
+    }
+    holder->scaled.push_back({w, h, flip, texture, holder->uses});
+    return {texture, holder->opaque};
 }
 
 }  // namespace pt

@@ -1,7 +1,12 @@
 #pragma once
-// A sprite's texture, kept in Sprite::backend and made on its first draw. A
+// A sprite's textures, kept in Sprite::backend and made on first draw. A
 // texture belongs to the renderer that made it: when that renderer goes, the
 // texture is forgotten (SDL frees it with the renderer) and remade by the next.
+//
+// A GPU scales and mirrors for free, so it gets the picture itself. SDL's
+// software renderer would scale (and mirror) every picture again in every
+// frame; it gets copies made once at the size they are drawn, so that a frame
+// is plain copies.
 #include <memory>
 
 struct SDL_Renderer;
@@ -14,6 +19,16 @@ struct Sprite;
 // Lives as long as its renderer; textures keep a weak reference to it.
 using RendererLife = std::shared_ptr<int>;
 
-SDL_Texture* spriteTexture(SDL_Renderer* renderer, const RendererLife& life, const Sprite& sprite);
+struct SpriteTexture {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;  // every pixel of the picture is opaque: no blending needed
+};
+
+// The picture at its own size.
+SpriteTexture spriteTexture(SDL_Renderer* renderer, const RendererLife& life, const Sprite& sprite);
+// The picture scaled to w x h pixels and mirrored as `flip` says (SDL_RendererFlip bits).
+// The few sizes a sprite was drawn at lately are kept.
+SpriteTexture scaledSpriteTexture(SDL_Renderer* renderer, const RendererLife& life, const Sprite& sprite,
+                                  int w, int h, int flip);
 
 }  // namespace pt
