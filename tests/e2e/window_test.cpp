@@ -100,3 +100,39 @@ TEST_F(WindowPlay, AWindowPresentsFramesAndAClickCallsTheButton) {
     const uint8_t* px = &frame.pixels[(size_t(680) * 540 + 270) * 3];
     EXPECT_NEAR(px[1], 204, 3) << "the window shows the button";
 }
+
+TEST_F(WindowPlay, InTheBackgroundTimeStopsUnlessTheGameAskedToRunThere) {
+    if (x->display().empty()) GTEST_SKIP() << "no Xvfb";
+    setenv("DISPLAY", x->display().c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    options.headless = false;
+    session = std::make_unique<plumtik::Session>(options, PLUMTIK_BINARY_DIR "/assets", [](pt::Scene&) {});
+    auto focus = [&](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = SDL_GetWindowID(session->screen().sdlWindow());
+        e.window.event = what;
+        SDL_PushEvent(&e);
+    };
+    // The window's own first events (shown, focused) come in first.
+    SDL_Window* window = session->screen().sdlWindow();
+    for (int i = 0; i < 40 && !(SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS); ++i) session->run(0.05);
+    session->run(0.05);
+    struct Case {
+        bool runInBackground;
+        bool timePasses;
+    };
+    for (Case c : {Case{false, false}, Case{true, true}}) {
+        session->scene().app().setRunInBackground(c.runInBackground);
+        focus(SDL_WINDOWEVENT_FOCUS_LOST);
+        session->run(0.05);  // the event is taken
+        double before = session->scene().time();
+        session->run(0.3);
+        EXPECT_EQ(session->scene().time() > before + 0.1, c.timePasses) << "runInBackground " << c.runInBackground;
+        focus(SDL_WINDOWEVENT_FOCUS_GAINED);
+        session->run(0.05);
+    }
+    double before = session->scene().time();
+    session->run(0.2);
+    EXPECT_GT(session->scene().time(), before + 0.1) << "back in front, time goes on";
+}
