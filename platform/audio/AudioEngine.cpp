@@ -20,6 +20,8 @@ float decibelsToGain(float dB) {
     return std::pow(10.0f, std::min(dB, kLoudestDb) / 20.0f);
 }
 
+uint64_t pitchToRate(float pitch) { return uint64_t(std::llround(double(pitch) * double(kUnitRate))); }
+
 AudioEngine::AudioEngine() : impl_(std::make_unique<Impl>()) {
     impl_->players.reserve(kMaxPlayers);
 }
@@ -159,7 +161,7 @@ int AudioEngine::Impl::acquirePlayer(VoiceId v, PlayRequest&& request, bool isMa
     p.loop = request.loop;
     p.muted = request.muted;
     p.group = request.group;
-    p.rate = request.pitch;
+    p.rate = pitchToRate(request.pitch);
     return int(slot);
 }
 
@@ -214,7 +216,8 @@ void AudioEngine::Impl::setMuted(VoiceId v, bool muted) {
 
 void AudioEngine::Impl::setPitch(VoiceId v, float pitch) {
     std::lock_guard lock(mutex);
-    forVoice(v, [&](Player& p) { p.rate = pitch; });
+    const uint64_t rate = pitchToRate(pitch);
+    forVoice(v, [&](Player& p) { p.rate = rate; });
 }
 
 void AudioEngine::Impl::setGroup(VoiceId v, GroupId group) {

@@ -18,6 +18,10 @@ namespace pt {
 // enough to keep a percussive attack and long enough not to click.
 constexpr uint32_t kGainRampFrames = kMixRate / 100;
 constexpr uint32_t kEdgeRampFrames = kMixRate / 200;
+// Positions and rates are fixed point with 32 fraction bits: exact, and cheap
+// to step without a float-to-integer conversion per frame.
+constexpr uint64_t kUnitRate = uint64_t(1) << 32;
+uint64_t pitchToRate(float pitch);
 // More sounds than this at once is a fault of the caller; later one-shots are dropped.
 constexpr size_t kMaxPlayers = 256;
 
@@ -53,9 +57,9 @@ struct Player {
     bool loop = false;
     bool muted = false;
     GroupId group = kNoGroup;
-    double rate = 1.0;
+    uint64_t rate = kUnitRate;  // frames of the clip per output frame
     size_t index = 0;
-    double frac = 0;
+    uint32_t frac = 0;
     float gain = 0, target = 0, step = 0;
     uint32_t rampLeft = 0;
 };

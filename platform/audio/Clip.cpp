@@ -14,6 +14,8 @@ namespace {
 // A sound file larger than this is a mistake, not an asset.
 constexpr std::streamoff kMaxFileBytes = std::streamoff(1) << 30;
 constexpr int kLowestRate = 1000, kHighestRate = 768000;
+// About 46 minutes once converted: plenty for any loop, and positions stay in range.
+constexpr double kMaxFrames = double(1 << 27);
 constexpr uint16_t kFormatPcm = 1, kFormatFloat = 3, kFormatExtensible = 0xFFFE;
 
 uint16_t le16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
@@ -118,6 +120,7 @@ std::shared_ptr<Clip> decodeWav(const uint8_t* bytes, size_t size, std::string* 
 
     const Format& f = *format;
     const size_t frames = dataBytes / size_t(f.blockAlign);
+    if (double(frames) * kMixRate / f.rate > kMaxFrames) return fail(error, "sound too long");
     const size_t width = size_t(f.bits / 8);
     std::vector<float> stereo(frames * 2);
     for (size_t i = 0; i < frames; ++i) {

@@ -10,6 +10,13 @@ namespace {
 // Four floats (two stereo frames) at a time; GCC and Clang both lower this to SIMD
 // without needing -O3.
 using f4 = float __attribute__((vector_size(16)));
+using i4 = int32_t __attribute__((vector_size(16)));
+using u4 = uint32_t __attribute__((vector_size(16)));
+
+// Clips are streamed from memory, several at once: asking for the next block's
+// worth ahead of time keeps the loops from waiting on it. Prefetches never fault,
+// so running past a clip's end is harmless.
+constexpr size_t kPrefetchFloats = 512;
 
 f4 load(const float* p) {
     f4 v;
@@ -24,6 +31,7 @@ void addConstant(float* __restrict out, const float* __restrict in, size_t frame
     const f4 gv = {g, g, g, g};
     size_t i = 0;
     for (; i + 8 <= n; i += 8) {
+        __builtin_prefetch(in + i + kPrefetchFloats);
         store(out + i, load(out + i) + gv * load(in + i));
         store(out + i + 4, load(out + i + 4) + gv * load(in + i + 4));
     }
@@ -71,55 +79,94 @@ size_t addStraight(Player& p, float* out, size_t frames, float g, float step) {
     return done;
 }
 
+// The fraction of a fixed-point position, from its top 24 bits: as exact as a
+// float gets, and a signed conversion, which is the fast one.
+constexpr float kFraction = 1.0f / 16777216.0f;
+float fraction(uint64_t pos) { return float(int32_t(uint32_t(pos) >> 8)) * kFraction; }
+
 // Any other pitch: linear interpolation between neighbouring frames; a loop
 // reads across its end into its start, a one-time clip fades into silence.
 size_t addPitched(Player& p, float* out, size_t frames, float g, float step) {
     const float* d = p.data;
-    const size_t n = p.frames;
-    size_t i = p.index;
-    double f = p.frac;
-    for (size_t k = 0; k < frames; ++k) {
-        const size_t j = i + 1 < n ? i + 1 : (p.loop ? 0 : n);
-        const float nextL = j < n ? d[2 * j] : 0.0f, nextR = j < n ? d[2 * j + 1] : 0.0f;
-        const float t = float(f), gk = g + step * float(k);
-        out[2 * k] += gk * (d[2 * i] + (nextL - d[2 * i]) * t);
-        out[2 * k + 1] += gk * (d[2 * i + 1] + (nextR - d[2 * i + 1]) * t);
-        f += p.rate;
-        const size_t advance = size_t(f);
-        f -= double(advance);
-        i += advance;
-        if (i >= n) {
-            if (!p.loop) {
-                p.active = false;
-                return k + 1;
-            }
-            i %= n;
+    const uint64_t rate = p.rate;  // locals: the stores to out could alias the player
+    const bool loop = p.loop;
+    const uint64_t end = uint64_t(p.frames) << 32;
+    // Below this every frame's right neighbour is inside the clip.
+    const uint64_t lastInside = end - kUnitRate;
+    uint64_t pos = (uint64_t(p.index) << 32) | p.frac;
+    size_t k = 0;
+    // Past the end: back to the start of a loop, or the clip is over.
+    auto wrapped = [&] {
+        if (pos < end) return true;
+        if (!loop) {
+            p.active = false;
+            return false;
         }
+        pos %= end;
+        return true;
+    };
+    while (k < frames && wrapped()) {
+        size_t run = 0;
+        if (pos < lastInside)
+            run = rate ? size_t(std::min<uint64_t>(frames - k, (lastInside - pos - 1) / rate + 1))
+                       : frames - k;
+        // Two frames at a time: each one's load brings its frame and the next.
+        // Fractions and gains step as vectors; the fraction's low 32 bits wrap
+        // exactly as the full position's do.
+        const size_t stop = k + run;
+        if (k + 2 <= stop) {
+            const uint32_t fa = uint32_t(pos), fb = uint32_t(pos + rate), twice = uint32_t(2 * rate);
+            i4 fr = {int32_t(fa), int32_t(fa), int32_t(fb), int32_t(fb)};
+            const i4 frStep = {int32_t(twice), int32_t(twice), int32_t(twice), int32_t(twice)};
+            const float g0 = g + step * float(k);
+            f4 gv = {g0, g0, g0 + step, g0 + step};
+            const f4 gStep = {2 * step, 2 * step, 2 * step, 2 * step};
+            const f4 scale = {kFraction, kFraction, kFraction, kFraction};
+            for (; k + 2 <= stop; k += 2) {
+                __builtin_prefetch(d + 2 * (pos >> 32) + kPrefetchFloats);
+                const f4 a = load(d + 2 * (pos >> 32));
+                const f4 b = load(d + 2 * ((pos + rate) >> 32));
+                pos += 2 * rate;
+                const f4 t = __builtin_convertvector(i4(u4(fr) >> 8), f4) * scale;
+                const f4 from = __builtin_shufflevector(a, b, 0, 1, 4, 5);
+                const f4 to = __builtin_shufflevector(a, b, 2, 3, 6, 7);
+                store(out + 2 * k, load(out + 2 * k) + gv * (from + (to - from) * t));
+                fr = i4(u4(fr) + u4(frStep));
+                gv += gStep;
+            }
+        }
+        // The odd frame of a run, or the clip's last frame, whose neighbour is
+        // the loop's start or silence.
+        if (k == frames || pos >= end) continue;
+        const float* a = d + 2 * (pos >> 32);
+        const bool last = pos >= lastInside;
+        const float nextL = !last ? a[2] : loop ? d[0] : 0.0f;
+        const float nextR = !last ? a[3] : loop ? d[1] : 0.0f;
+        const float t = fraction(pos), gk = g + step * float(k);
+        out[2 * k] += gk * (a[0] + (nextL - a[0]) * t);
+        out[2 * k + 1] += gk * (a[1] + (nextR - a[1]) * t);
+        pos += rate;
+        ++k;
     }
-    p.index = i;
-    p.frac = f;
-    return frames;
+    if (!wrapped()) return k;
+    p.index = size_t(pos >> 32);
+    p.frac = uint32_t(pos);
+    return k;
 }
 
 // A silent player still moves on, so an unmuted channel is where it would have been.
 void skip(Player& p, size_t frames) {
-    size_t position = p.index;
-    if (p.rate == 1.0 && p.frac == 0) {
-        position += frames;
-    } else {
-        const double moved = p.frac + double(frames) * p.rate;
-        const size_t whole = size_t(moved);
-        p.frac = moved - double(whole);
-        position += whole;
-    }
-    if (position >= p.frames) {
+    const uint64_t end = uint64_t(p.frames) << 32;
+    uint64_t pos = ((uint64_t(p.index) << 32) | p.frac) + uint64_t(frames) * p.rate;
+    if (pos >= end) {
         if (!p.loop) {
             p.active = false;
             return;
         }
-        position %= p.frames;
+        pos %= end;
     }
-    p.index = position;
+    p.index = size_t(pos >> 32);
+    p.frac = uint32_t(pos);
 }
 
 }  // namespace
@@ -148,7 +195,7 @@ void mixPlayer(Player& p, float* out, size_t frames, float level) {
                 break;
             }
             skip(p, segment);
-        } else if (p.rate == 1.0 && p.frac == 0) {
+        } else if (p.rate == kUnitRate && p.frac == 0) {
             played = addStraight(p, out + 2 * done, segment, p.gain, step);
         } else {
             played = addPitched(p, out + 2 * done, segment, p.gain, step);

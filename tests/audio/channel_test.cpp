@@ -241,6 +241,21 @@ TEST(Channel, StateFollowsPlayStopClipAndLoop) {
     EXPECT_FALSE(c.isPlaying());
 }
 
+TEST(Channel, StopEndsTheOneShotsToo) {
+    Table t;
+    pt::AudioChannel& c = t.channel(kGroupEffects);
+    c.setClip(tone(4800));
+    c.setLoop(true);
+    c.play();
+    c.playOneShot(tone(48000));
+    t.render(kSettle);
+    c.stop();
+    EXPECT_FALSE(c.isPlaying());
+    EXPECT_TRUE(c.oneShots().empty());
+    t.render(pt::kEdgeRampFrames);
+    EXPECT_TRUE(silent(t.render(4800), 0, 4800));
+}
+
 TEST(Channel, SettingsMadeBeforeTheSceneStartsAreKept) {
     pt::Scene scene;
     buildGameMixers(scene.audio());
