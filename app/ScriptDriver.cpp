@@ -124,4 +124,14 @@ int runScript(Session& session, const std::vector<Command>& commands, std::ostre
     return 0;
 }
 
+int runScript(Session& session, std::string_view script, std::ostream& err) {
+    std::string error;
+    auto commands = parseScript(script, error);
+    if (!commands) {
+        err << error << "\n";
+        return 1;
+    }
+    return runScript(session, *commands, err);
+}
+
 }  // namespace plumtik

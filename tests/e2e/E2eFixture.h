@@ -12,7 +12,6 @@
 #include <sstream>
 #include <string>
 
-#include "app/Script.h"
 #include "app/ScriptDriver.h"
 #include "app/Session.h"
 #include "game/scene/GameScene.h"
@@ -55,16 +54,9 @@ protected:
     // Starts a session on the scene (the game's own by default) and plays the script in it.
     Outcome play(const std::string& script, const plumtik::SceneBuilder& build = buildGameScene) {
         Outcome out;
-        std::string error;
-        auto commands = plumtik::parseScript(script, error);
-        if (!commands) {
-            out.code = 1;
-            out.err = error;
-            return out;
-        }
         if (!session) session = std::make_unique<plumtik::Session>(options, PLUMTIK_BINARY_DIR "/assets", build);
         std::ostringstream err;
-        out.code = plumtik::runScript(*session, *commands, err);
+        out.code = plumtik::runScript(*session, script, err);
         out.err = err.str();
         return out;
     }

@@ -104,6 +104,7 @@ TEST_F(Play, AFailingCommandStopsTheRunWithItsLineNumber) {
         {"# sliders only\ndrag Page/Go 3\ndump {dump}\n", "line 2: Page/Go has no slider\n"},
         {"scroll Page/Go 100\ndump {dump}\n", "line 1: Page/Go has no scroll view\n"},
         {"shot /nonexistent-folder/x.png\ndump {dump}\n", "line 1: cannot write /nonexistent-folder/x.png\n"},
+        {"dump {dump}\nwait 1\nwiat 2\n", "line 3: unknown command 'wiat'\n"},  // checked before anything runs
     };
     int taps = 0;
     auto build = [&](pt::Scene& scene) {
