@@ -28,7 +28,7 @@ bench: build
 sanitize: deps
 	cmake --preset sanitize > /dev/null
 	cmake --build build-sanitize -j$(JOBS)
-	ctest --test-dir build-sanitize --output-on-failure -j$(JOBS)
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --test-dir build-sanitize --output-on-failure -j$(JOBS)
 
 # make fuzz: every libFuzzer target for a minute under AddressSanitizer (FUZZ_SECONDS to change).
 FUZZ_SECONDS ?= 60
