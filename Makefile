@@ -28,7 +28,9 @@ bench: build
 sanitize: deps
 	cmake --preset sanitize > /dev/null
 	cmake --build build-sanitize -j$(JOBS)
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --test-dir build-sanitize --output-on-failure -j$(JOBS)
+	# The windowed tests stay in the plain run: the display's GL driver unloads itself
+	# before the leak check can name what it keeps.
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --test-dir build-sanitize --output-on-failure -j$(JOBS) -E '^WindowPlay'
 
 # make fuzz: every libFuzzer target for a minute under AddressSanitizer (FUZZ_SECONDS to change).
 FUZZ_SECONDS ?= 60
