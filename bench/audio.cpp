@@ -38,7 +38,8 @@ struct FullTable {
         scene.start();
         // Levels as a player leaves them: nothing at full scale.
         auto* mixer = scene.audio().mixer(kMainMixer);
-        for (const char* p : {"MasterVol", "SEVol", "Bvol", "Cvol", "Cvol2", "D3vol"}) mixer->setFloat(p, -6);
+        for (const char* p : {"MasterVol", "SEVol", "Bvol", "Cvol", "Cvol2", "D3vol"})
+            mixer->setFloat(p, -6);
         playing(kGroupStage, noise(20, 1));
         playing(kGroupMusic1, noise(30, 2));
         playing(kGroupMusic2, noise(30, 3));
@@ -78,8 +79,8 @@ void BM_FullTable(benchmark::State& state) {
             benchmark::DoNotOptimize(out.data());
         }
     }
-    state.counters["realtime_x"] =
-        benchmark::Counter(double(state.iterations()) * kSecondsPerIteration, benchmark::Counter::kIsRate);
+    state.counters["realtime_x"] = benchmark::Counter(
+        double(state.iterations()) * kSecondsPerIteration, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FullTable)->Unit(benchmark::kMillisecond);
 

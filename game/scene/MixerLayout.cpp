@@ -4,14 +4,17 @@
 
 namespace {
 // "Mixer/Stage" -> "Stage": the group's own name within its mixer.
-std::string leaf(std::string_view path) { return std::string(path.substr(path.find('/') + 1)); }
+std::string leaf(std::string_view path) {
+    return std::string(path.substr(path.find('/') + 1));
+}
 }  // namespace
 
 void buildGameMixers(pt::AudioEngine& audio) {
     pt::AudioMixer& main = audio.addMixer(std::string(kMainMixer));
     pt::AudioMixer& figurines = audio.addMixer(std::string(kFigurineMixer));
 
-    const pt::GroupId master = audio.addGroup(main, leaf(kGroupMaster), pt::kNoGroup, {"MasterVol"});
+    const pt::GroupId master =
+        audio.addGroup(main, leaf(kGroupMaster), pt::kNoGroup, {"MasterVol"});
     audio.addGroup(main, leaf(kGroupEffects), master, {"SEVol"});
     audio.addGroup(main, leaf(kGroupMusic1), master, {"Cvol"});
     audio.addGroup(main, leaf(kGroupMusic2), master, {"Cvol2"});
@@ -20,5 +23,6 @@ void buildGameMixers(pt::AudioEngine& audio) {
     audio.addGroup(main, leaf(kGroupStage), stage, {"Bvol"});
     const pt::GroupId places = audio.addGroup(figurines, "Figurines", master, {"Dmixer"});
     for (size_t i = 0; i < kGroupFigurine.size(); ++i)
-        audio.addGroup(main, leaf(kGroupFigurine[i]), places, {"D" + std::to_string(i + 1) + "vol"});
+        audio.addGroup(main, leaf(kGroupFigurine[i]), places,
+                       {"D" + std::to_string(i + 1) + "vol"});
 }

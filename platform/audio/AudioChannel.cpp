@@ -21,7 +21,9 @@ AudioChannel::AudioChannel(const AudioChannel& other)
       pitch_(other.pitch_),
       playRequested_(other.playRequested_) {}
 
-AudioChannel::~AudioChannel() { release(); }
+AudioChannel::~AudioChannel() {
+    release();
+}
 
 void AudioChannel::onCreate() {
     Scene* s = scene();
@@ -31,7 +33,9 @@ void AudioChannel::onCreate() {
     if (playRequested_) play();
 }
 
-void AudioChannel::onDestroy() { release(); }
+void AudioChannel::onDestroy() {
+    release();
+}
 
 void AudioChannel::release() {
     if (voice_ >= 0 && engine_) engine_->impl().removeVoice(voice_);
@@ -85,7 +89,8 @@ bool AudioChannel::isPlaying() const {
 }
 
 void AudioChannel::playOneShot(std::shared_ptr<const Clip> clip) {
-    if (voice_ >= 0) engine_->impl().playOneShot(voice_, {std::move(clip), output_, false, mute_, pitch_});
+    if (voice_ >= 0)
+        engine_->impl().playOneShot(voice_, {std::move(clip), output_, false, mute_, pitch_});
 }
 
 std::vector<std::shared_ptr<const Clip>> AudioChannel::oneShots() const {

@@ -20,7 +20,9 @@ float decibelsToGain(float dB) {
     return std::pow(10.0f, std::min(dB, kLoudestDb) / 20.0f);
 }
 
-uint64_t pitchToRate(float pitch) { return uint64_t(std::llround(double(pitch) * double(kUnitRate))); }
+uint64_t pitchToRate(float pitch) {
+    return uint64_t(std::llround(double(pitch) * double(kUnitRate)));
+}
 
 AudioEngine::AudioEngine() : impl_(std::make_unique<Impl>()) {
     impl_->players.reserve(kMaxPlayers);
@@ -238,8 +240,7 @@ std::vector<std::shared_ptr<const Clip>> AudioEngine::Impl::oneShots(VoiceId v) 
     forVoice(v, [&](Player& p) {
         if (!p.isMain && !p.stopping) sounding.emplace_back(p.serial, p.clip);
     });
-    std::sort(sounding.begin(), sounding.end(),
-              [](auto& a, auto& b) { return a.first < b.first; });
+    std::sort(sounding.begin(), sounding.end(), [](auto& a, auto& b) { return a.first < b.first; });
     std::vector<std::shared_ptr<const Clip>> clips;
     for (auto& s : sounding) clips.push_back(std::move(s.second));
     return clips;

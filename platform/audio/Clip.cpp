@@ -18,8 +18,12 @@ constexpr int kLowestRate = 1000, kHighestRate = 768000;
 constexpr double kMaxFrames = double(1 << 27);
 constexpr uint16_t kFormatPcm = 1, kFormatFloat = 3, kFormatExtensible = 0xFFFE;
 
-uint16_t le16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
-uint32_t le32(const uint8_t* p) { return uint32_t(le16(p)) | uint32_t(le16(p + 2)) << 16; }
+uint16_t le16(const uint8_t* p) {
+    return uint16_t(p[0] | p[1] << 8);
+}
+uint32_t le32(const uint8_t* p) {
+    return uint32_t(le16(p)) | uint32_t(le16(p + 2)) << 16;
+}
 
 struct Format {
     uint16_t tag = 0;
@@ -48,7 +52,8 @@ std::optional<Format> readFormat(const uint8_t* p, size_t size, std::string& why
         }
         f.tag = le16(p + 24);
     }
-    const bool pcm = f.tag == kFormatPcm && (f.bits == 8 || f.bits == 16 || f.bits == 24 || f.bits == 32);
+    const bool pcm =
+        f.tag == kFormatPcm && (f.bits == 8 || f.bits == 16 || f.bits == 24 || f.bits == 32);
     const bool flt = f.tag == kFormatFloat && (f.bits == 32 || f.bits == 64);
     if (!pcm && !flt) {
         why = "unsupported sample format " + std::to_string(f.tag) + " with " +
@@ -67,8 +72,10 @@ std::optional<Format> readFormat(const uint8_t* p, size_t size, std::string& why
 
 float sampleAt(const uint8_t* p, const Format& f) {
     switch (f.bits) {
-        case 8: return (float(p[0]) - 128.0f) / 128.0f;
-        case 16: return float(int16_t(le16(p))) / 32768.0f;
+        case 8:
+            return (float(p[0]) - 128.0f) / 128.0f;
+        case 16:
+            return float(int16_t(le16(p))) / 32768.0f;
         case 24: {
             int32_t v = int32_t(p[0] | p[1] << 8 | p[2] << 16);
             if (v & 0x800000) v -= 0x1000000;
@@ -132,7 +139,8 @@ std::shared_ptr<Clip> decodeWav(const uint8_t* bytes, size_t size, std::string* 
         stereo[2 * i + 1] = std::isfinite(right) ? right : 0.0f;
     }
     auto clip = std::make_shared<Clip>();
-    clip->samples = f.rate == kMixRate ? std::move(stereo) : resampleStereo(stereo, f.rate, kMixRate);
+    clip->samples =
+        f.rate == kMixRate ? std::move(stereo) : resampleStereo(stereo, f.rate, kMixRate);
     return clip;
 }
 
@@ -143,7 +151,8 @@ std::shared_ptr<Clip> loadWav(const std::string& path, std::string* error) {
     if (size < 0 || size > kMaxFileBytes) return fail(error, "unreadable size of " + path);
     std::vector<uint8_t> bytes(static_cast<size_t>(size));
     in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return fail(error, "cannot read " + path);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size))
+        return fail(error, "cannot read " + path);
     return decodeWav(bytes.data(), bytes.size(), error);
 }
 

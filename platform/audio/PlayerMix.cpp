@@ -23,7 +23,9 @@ f4 load(const float* p) {
     std::memcpy(&v, p, sizeof v);
     return v;
 }
-void store(float* p, f4 v) { std::memcpy(p, &v, sizeof v); }
+void store(float* p, f4 v) {
+    std::memcpy(p, &v, sizeof v);
+}
 
 // out += g * in, over `frames` stereo frames.
 void addConstant(float* __restrict out, const float* __restrict in, size_t frames, float g) {
@@ -82,7 +84,9 @@ size_t addStraight(Player& p, float* out, size_t frames, float g, float step) {
 // The fraction of a fixed-point position, from its top 24 bits: as exact as a
 // float gets, and a signed conversion, which is the fast one.
 constexpr float kFraction = 1.0f / 16777216.0f;
-float fraction(uint64_t pos) { return float(int32_t(uint32_t(pos) >> 8)) * kFraction; }
+float fraction(uint64_t pos) {
+    return float(int32_t(uint32_t(pos) >> 8)) * kFraction;
+}
 
 // Any other pitch: linear interpolation between neighbouring frames; a loop
 // reads across its end into its start, a one-time clip fades into silence.
@@ -115,7 +119,8 @@ size_t addPitched(Player& p, float* out, size_t frames, float g, float step) {
         // exactly as the full position's do.
         const size_t stop = k + run;
         if (k + 2 <= stop) {
-            const uint32_t fa = uint32_t(pos), fb = uint32_t(pos + rate), twice = uint32_t(2 * rate);
+            const uint32_t fa = uint32_t(pos), fb = uint32_t(pos + rate),
+                           twice = uint32_t(2 * rate);
             i4 fr = {int32_t(fa), int32_t(fa), int32_t(fb), int32_t(fb)};
             const i4 frStep = {int32_t(twice), int32_t(twice), int32_t(twice), int32_t(twice)};
             const float g0 = g + step * float(k);

@@ -26,8 +26,7 @@ const std::array<float, kTableSize>& kernelTable() {
             const double x = pi * u;
             const double sinc = i == 0 ? 1.0 : std::sin(x) / x;
             const double w = 0.5 + u / (2.0 * kZeroCrossings);  // 0.5 at the centre, 1 at the edge
-            const double window =
-                0.42 - 0.5 * std::cos(2 * pi * w) + 0.08 * std::cos(4 * pi * w);
+            const double window = 0.42 - 0.5 * std::cos(2 * pi * w) + 0.08 * std::cos(4 * pi * w);
             t[i] = float(sinc * window);
         }
         return t;
@@ -49,8 +48,8 @@ float kernel(double u) {
 std::vector<float> resampleStereo(const std::vector<float>& in, int fromRate, int toRate) {
     const size_t inFrames = in.size() / 2;
     if (inFrames == 0 || fromRate == toRate) return in;
-    const size_t outFrames = std::max<size_t>(
-        1, size_t(std::llround(double(inFrames) * toRate / fromRate)));
+    const size_t outFrames =
+        std::max<size_t>(1, size_t(std::llround(double(inFrames) * toRate / fromRate)));
     // The exact ratio of the lengths, so that the output is one period of the same loop.
     const double step = double(inFrames) / double(outFrames);
     // Below the source rate the cut-off follows the new Nyquist frequency.

@@ -33,7 +33,9 @@ void putTag(uint8_t*& p, const char* tag) {
 
 }  // namespace
 
-WavWriter::~WavWriter() { close(); }
+WavWriter::~WavWriter() {
+    close();
+}
 
 bool WavWriter::open(const std::string& path, std::string* error) {
     close();
@@ -69,7 +71,8 @@ bool WavWriter::writeHeader() {
     put16(p, kBits);
     putTag(p, "data");
     put32(p, dataBytes);
-    return std::fseek(file_, 0, SEEK_SET) == 0 && std::fwrite(header, 1, sizeof header, file_) == sizeof header;
+    return std::fseek(file_, 0, SEEK_SET) == 0 &&
+           std::fwrite(header, 1, sizeof header, file_) == sizeof header;
 }
 
 bool WavWriter::write(const float* interleaved, size_t frames) {

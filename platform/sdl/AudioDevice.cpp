@@ -11,11 +11,14 @@ namespace pt {
 
 namespace {
 void sayNoDevice() {
-    logOnce("audio:device", std::string("no sound device (") + SDL_GetError() + "); playing silently");
+    logOnce("audio:device",
+            std::string("no sound device (") + SDL_GetError() + "); playing silently");
 }
 }  // namespace
 
-AudioDevice::~AudioDevice() { close(); }
+AudioDevice::~AudioDevice() {
+    close();
+}
 
 bool AudioDevice::open() {
     if (device_) return true;

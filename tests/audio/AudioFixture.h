@@ -21,7 +21,8 @@ constexpr double kToneHz = 1000;
 inline std::shared_ptr<pt::Clip> clipOf(size_t frames, auto&& sampleAt) {
     auto clip = std::make_shared<pt::Clip>();
     clip->samples.resize(frames * 2);
-    for (size_t k = 0; k < frames; ++k) clip->samples[2 * k] = clip->samples[2 * k + 1] = float(sampleAt(k));
+    for (size_t k = 0; k < frames; ++k)
+        clip->samples[2 * k] = clip->samples[2 * k + 1] = float(sampleAt(k));
     return clip;
 }
 
@@ -62,7 +63,8 @@ struct Table {
     }
 
     pt::AudioChannel& channel(std::string_view group) {
-        pt::Object* o = scene.root().addChild("channel" + std::to_string(scene.root().childCount()));
+        pt::Object* o =
+            scene.root().addChild("channel" + std::to_string(scene.root().childCount()));
         auto* c = o->add<pt::AudioChannel>();
         c->setOutput(scene.audio().group(group));
         return *c;

@@ -132,7 +132,8 @@ TEST(Channel, LoopsJoinEndToStartSeamlessly) {
     });
     double clipStep = 0;
     for (size_t k = 0; k < n; ++k)
-        clipStep = std::max(clipStep, std::abs(double(clip->samples[2 * ((k + 1) % n)]) - clip->samples[2 * k]));
+        clipStep = std::max(
+            clipStep, std::abs(double(clip->samples[2 * ((k + 1) % n)]) - clip->samples[2 * k]));
 
     for (float pitch : {1.0f, 1.5f, 0.75f}) {
         SCOPED_TRACE("pitch " + std::to_string(pitch));
@@ -144,7 +145,8 @@ TEST(Channel, LoopsJoinEndToStartSeamlessly) {
         c.play();
         const size_t frames = 4 * n;
         const auto out = t.render(frames);
-        EXPECT_LE(largestStep(out, pt::kEdgeRampFrames, frames), std::max(1.0f, pitch) * clipStep + 1e-6);
+        EXPECT_LE(largestStep(out, pt::kEdgeRampFrames, frames),
+                  std::max(1.0f, pitch) * clipStep + 1e-6);
         if (pitch == 1.0f) {
             for (size_t k = pt::kEdgeRampFrames; k < frames; ++k)
                 ASSERT_EQ(out[2 * k], clip->samples[2 * (k % n)]) << "frame " << k;
@@ -165,18 +167,22 @@ TEST(Channel, EveryChangeGlidesInsteadOfJumping) {
     const std::vector<Row> table = {
         {"parameter 0 to -80 dB", nothing,
          [](Table& t, pt::AudioChannel&) { t.mixer("Mixer").setFloat("Bvol", -80); }, 0.5f, 0.0f},
-        {"parameter -80 to 0 dB", [](Table& t, pt::AudioChannel&) { t.mixer("Mixer").setFloat("Bvol", -80); },
+        {"parameter -80 to 0 dB",
+         [](Table& t, pt::AudioChannel&) { t.mixer("Mixer").setFloat("Bvol", -80); },
          [](Table& t, pt::AudioChannel&) { t.mixer("Mixer").setFloat("Bvol", 0); }, 0.0f, 0.5f},
         {"page switch on the second mixer", nothing,
-         [](Table& t, pt::AudioChannel&) { t.mixer("DMixer").setFloat("Bmixer", -80); }, 0.5f, 0.0f},
+         [](Table& t, pt::AudioChannel&) { t.mixer("DMixer").setFloat("Bmixer", -80); }, 0.5f,
+         0.0f},
         {"mute", nothing, [](Table&, pt::AudioChannel& c) { c.setMute(true); }, 0.5f, 0.0f},
         {"unmute", [](Table&, pt::AudioChannel& c) { c.setMute(true); },
          [](Table&, pt::AudioChannel& c) { c.setMute(false); }, 0.0f, 0.5f},
         {"stop", nothing, [](Table&, pt::AudioChannel& c) { c.stop(); }, 0.5f, 0.0f},
         {"start", [](Table&, pt::AudioChannel& c) { c.stop(); },
          [](Table&, pt::AudioChannel& c) { c.play(); }, 0.0f, 0.5f},
-        {"restart of a steady sound", nothing, [](Table&, pt::AudioChannel& c) { c.play(); }, 0.5f, 0.5f},
-        {"a new clip", nothing, [](Table&, pt::AudioChannel& c) { c.setClip(nullptr); }, 0.5f, 0.0f},
+        {"restart of a steady sound", nothing, [](Table&, pt::AudioChannel& c) { c.play(); }, 0.5f,
+         0.5f},
+        {"a new clip", nothing, [](Table&, pt::AudioChannel& c) { c.setClip(nullptr); }, 0.5f,
+         0.0f},
         {"the channel destroyed", nothing,
          [](Table&, pt::AudioChannel& c) { pt::destroy(c.object()); }, 0.5f, 0.0f},
     };
@@ -197,7 +203,8 @@ TEST(Channel, EveryChangeGlidesInsteadOfJumping) {
         if (row.from != row.to) {
             EXPECT_NE(out[2 * 40], row.to);
         }
-        for (size_t k = pt::kGainRampFrames; k < kSettle; ++k) ASSERT_EQ(out[2 * k], row.to) << "frame " << k;
+        for (size_t k = pt::kGainRampFrames; k < kSettle; ++k)
+            ASSERT_EQ(out[2 * k], row.to) << "frame " << k;
     }
 }
 
@@ -211,14 +218,53 @@ TEST(Channel, StateFollowsPlayStopClipAndLoop) {
     const auto clip = constant(4800, 0.5);
     const std::vector<Row> table = {
         {"play without a clip", [](pt::AudioChannel& c) { c.play(); }, 100, false},
-        {"play", [&](pt::AudioChannel& c) { c.setClip(clip); c.play(); }, 100, true},
-        {"a one-time clip at its end", [&](pt::AudioChannel& c) { c.setClip(clip); c.play(); }, 4800, false},
-        {"a loop past its end", [&](pt::AudioChannel& c) { c.setClip(clip); c.setLoop(true); c.play(); }, 9000, true},
+        {"play",
+         [&](pt::AudioChannel& c) {
+             c.setClip(clip);
+             c.play();
+         },
+         100, true},
+        {"a one-time clip at its end",
+         [&](pt::AudioChannel& c) {
+             c.setClip(clip);
+             c.play();
+         },
+         4800, false},
+        {"a loop past its end",
+         [&](pt::AudioChannel& c) {
+             c.setClip(clip);
+             c.setLoop(true);
+             c.play();
+         },
+         9000, true},
         {"a loop let go runs to its end",
-         [&](pt::AudioChannel& c) { c.setClip(clip); c.setLoop(true); c.play(); c.setLoop(false); }, 4800, false},
-        {"stop", [&](pt::AudioChannel& c) { c.setClip(clip); c.play(); c.stop(); }, 0, false},
-        {"a new clip stops the old", [&](pt::AudioChannel& c) { c.setClip(clip); c.play(); c.setClip(clip); }, 0, false},
-        {"an empty clip", [](pt::AudioChannel& c) { c.setClip(std::make_shared<pt::Clip>()); c.play(); }, 0, false},
+         [&](pt::AudioChannel& c) {
+             c.setClip(clip);
+             c.setLoop(true);
+             c.play();
+             c.setLoop(false);
+         },
+         4800, false},
+        {"stop",
+         [&](pt::AudioChannel& c) {
+             c.setClip(clip);
+             c.play();
+             c.stop();
+         },
+         0, false},
+        {"a new clip stops the old",
+         [&](pt::AudioChannel& c) {
+             c.setClip(clip);
+             c.play();
+             c.setClip(clip);
+         },
+         0, false},
+        {"an empty clip",
+         [](pt::AudioChannel& c) {
+             c.setClip(std::make_shared<pt::Clip>());
+             c.play();
+         },
+         0, false},
     };
     for (const Row& row : table) {
         SCOPED_TRACE(row.what);

@@ -1,7 +1,6 @@
 // The SDL sound device, on SDL's own stand-in drivers: never a real sound card.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
@@ -25,9 +24,10 @@ TEST(AudioDevice, WithoutADeviceTheGameGoesOnSilentlyAndSaysSoOnce) {
     first.setPaused(true);  // harmless without a device
 
     const auto lines = pt::logLines();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.find("no sound device") != l.npos; }),
-              1);
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(),
+                      [](const std::string& l) { return l.find("no sound device") != l.npos; }),
+        1);
     // Offline rendering does not care.
     auto& c = t.channel(kGroupEffects);
     c.setClip(tone(4800));

@@ -56,7 +56,8 @@ TEST(Mixer, EachParameterGovernsItsChannelsAndNoOthers) {
         {"Mixer", "D4vol", {kGroupFigurine[3]}},
         {"Mixer", "D5vol", {kGroupFigurine[4]}},
         {"Mixer", "D6vol", {kGroupFigurine[5]}},
-        {"DMixer", "Dmixer", std::vector<std::string_view>(kGroupFigurine.begin(), kGroupFigurine.end())},
+        {"DMixer", "Dmixer",
+         std::vector<std::string_view>(kGroupFigurine.begin(), kGroupFigurine.end())},
     };
     for (const Governs& row : table) {
         for (float level : {-20.0f, -80.0f}) {
@@ -96,7 +97,8 @@ TEST(Mixer, LevelsAlongTheRouteMultiply) {
         {{{"Mixer", "Bvol", 0}, {"DMixer", "Bmixer", -80}}, kGroupStage, silence},
         {{{"Mixer", "MasterVol", -10}, {"Mixer", "SEVol", -5}}, kGroupEffects, -15},
         {{{"Mixer", "MasterVol", -2}, {"DMixer", "Dmixer", -3}, {"Mixer", "D2vol", -4}},
-         kGroupFigurine[1], -9},
+         kGroupFigurine[1],
+         -9},
         {{{"Mixer", "Cvol2", -100}}, kGroupMusic2, silence},
         {{{"Mixer", "Cvol2", 6}}, kGroupMusic2, 6},
         {{{"Mixer", "Cvol2", 40}}, kGroupMusic2, pt::kLoudestDb},
@@ -128,10 +130,17 @@ TEST(Mixer, ParametersAreReadBackByNameInTheOrderMade) {
     EXPECT_EQ(dB, -12.5f);
 
     using Levels = std::vector<std::pair<std::string, float>>;
-    EXPECT_EQ(t.mixer("Mixer").parameters(),
-              (Levels{{"MasterVol", 0}, {"SEVol", 0}, {"Cvol", -80}, {"Cvol2", 0}, {"Bvol", 0},
-                      {"D1vol", 0}, {"D2vol", 0}, {"D3vol", 0}, {"D4vol", 0}, {"D5vol", 0},
-                      {"D6vol", 0}}));
+    EXPECT_EQ(t.mixer("Mixer").parameters(), (Levels{{"MasterVol", 0},
+                                                     {"SEVol", 0},
+                                                     {"Cvol", -80},
+                                                     {"Cvol2", 0},
+                                                     {"Bvol", 0},
+                                                     {"D1vol", 0},
+                                                     {"D2vol", 0},
+                                                     {"D3vol", 0},
+                                                     {"D4vol", 0},
+                                                     {"D5vol", 0},
+                                                     {"D6vol", 0}}));
     EXPECT_EQ(t.mixer("DMixer").parameters(), (Levels{{"Bmixer", -12.5f}, {"Dmixer", 0}}));
 
     // Building the mixers again leaves the levels alone.

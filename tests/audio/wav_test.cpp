@@ -48,7 +48,7 @@ struct WavSpec {
     int rate = 48000;
     int bits = 16;
     bool extensible = false;
-    bool extraChunk = false;    // an odd-sized chunk before the data
+    bool extraChunk = false;     // an odd-sized chunk before the data
     bool unpatchedSize = false;  // data size left at its streaming placeholder
 };
 
@@ -90,7 +90,8 @@ std::shared_ptr<pt::Clip> decode(const std::vector<uint8_t>& file, std::string* 
 }
 
 std::string tempPath(const char* name) {
-    return (std::filesystem::temp_directory_path() / (std::string("plumtik_audio_") + name)).string();
+    return (std::filesystem::temp_directory_path() / (std::string("plumtik_audio_") + name))
+        .string();
 }
 
 }  // namespace
@@ -214,7 +215,8 @@ TEST(Wav, OtherRatesAreConvertedWithoutLosingTheTone) {
 
 TEST(Wav, AWrittenRunReadsBackExactly) {
     const std::string path = tempPath("run.wav");
-    const auto clip = audiotest::clipOf(1000, [](size_t k) { return std::sin(double(k) * 0.01) * 1.5; });
+    const auto clip =
+        audiotest::clipOf(1000, [](size_t k) { return std::sin(double(k) * 0.01) * 1.5; });
     {
         pt::WavWriter writer;
         ASSERT_TRUE(writer.open(path));
