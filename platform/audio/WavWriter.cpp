@@ -13,7 +13,8 @@ namespace pt {
 namespace {
 
 constexpr uint16_t kChannels = 2, kBits = 32, kFormatFloat = 3;
-constexpr uint32_t kHeaderBytes = 44;
+// RIFF, an 18-byte format chunk and the frame count that non-PCM formats carry.
+constexpr uint32_t kHeaderBytes = 58;
 constexpr size_t kFrameBytes = kChannels * kBits / 8;
 // RIFF sizes are 32-bit: the file stops growing there rather than wrapping.
 constexpr size_t kMaxFrames = (std::numeric_limits<uint32_t>::max() - kHeaderBytes) / kFrameBytes;
@@ -62,13 +63,17 @@ bool WavWriter::writeHeader() {
     put32(p, kHeaderBytes - 8 + dataBytes);
     putTag(p, "WAVE");
     putTag(p, "fmt ");
-    put32(p, 16);
+    put32(p, 18);
     put16(p, kFormatFloat);
     put16(p, kChannels);
     put32(p, kMixRate);
     put32(p, uint32_t(kMixRate * kFrameBytes));
     put16(p, uint16_t(kFrameBytes));
     put16(p, kBits);
+    put16(p, 0);  // no extension
+    putTag(p, "fact");
+    put32(p, 4);
+    put32(p, uint32_t(frames_));
     putTag(p, "data");
     put32(p, dataBytes);
     return std::fseek(file_, 0, SEEK_SET) == 0 &&
