@@ -21,8 +21,9 @@ bool covers(TTF_Font* font) {
 
 }  // namespace
 
-std::optional<FontFile> findCjkFont(bool bold) {
-    if (!FcInit()) return std::nullopt;
+namespace {
+
+std::optional<FontFile> match(bool bold) {
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("Noto Sans CJK KR"));
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     // Coverage ranks above the family name, so a machine without Noto still gets
@@ -33,21 +34,32 @@ std::optional<FontFile> findCjkFont(bool bold) {
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    std::optional<FontFile> found;
-    FcChar8* file = nullptr;
+    FcPattern* found = FcFontMatch(nullptr, pattern, &result);
+    std::optional<FontFile> file;
+    FcChar8* path = nullptr;
     FcCharSet* has = nullptr;
-    if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
-        FcPatternGetCharSet(match, FC_CHARSET, 0, &has) == FcResultMatch &&
-        FcCharSetIsSubset(needed, has)) {
+    if (found && FcPatternGetString(found, FC_FILE, 0, &path) == FcResultMatch &&
+        FcPatternGetCharSet(found, FC_CHARSET, 0, &has) == FcResultMatch && FcCharSetIsSubset(needed, has)) {
         int index = 0;
-        FcPatternGetInteger(match, FC_INDEX, 0, &index);
-        found = FontFile{reinterpret_cast<const char*>(file), index};
+        FcPatternGetInteger(found, FC_INDEX, 0, &index);
+        file = FontFile{reinterpret_cast<const char*>(path), index};
     }
-    if (match) FcPatternDestroy(match);
+    if (found) FcPatternDestroy(found);
     FcCharSetDestroy(needed);
     FcPatternDestroy(pattern);
-    return found;
+    return file;
+}
+
+}  // namespace
+
+// Fontconfig is only asked once, at start-up, so it is shut down again at once
+// (it keeps its caches otherwise).
+std::optional<FontFaces> findCjkFonts() {
+    if (!FcInit()) return std::nullopt;
+    std::optional<FontFaces> faces;
+    if (auto regular = match(false)) faces = FontFaces{*regular, match(true).value_or(*regular)};
+    FcFini();
+    return faces;
 }
 
 Fonts::Fonts(const std::string& fontFile) {
@@ -55,17 +67,16 @@ Fonts::Fonts(const std::string& fontFile) {
     if (!fontFile.empty()) {
         regular_ = bold_ = {fontFile, 0};
     } else {
-        auto found = findCjkFont(false);
+        auto found = findCjkFonts();
         if (!found) {
             TTF_Quit();
             throw std::runtime_error(
                 "no installed font covers Hangul and kana: install Noto Sans CJK "
                 "(Debian package fonts-noto-cjk) or pass --font FILE");
         }
-        regular_ = *found;
-        auto bold = findCjkFont(true);
-        boldFile_ = bold && (bold->path != regular_.path || bold->index != regular_.index);
-        bold_ = boldFile_ ? *bold : regular_;
+        regular_ = found->regular;
+        bold_ = found->bold;
+        boldFile_ = bold_.path != regular_.path || bold_.index != regular_.index;
     }
     TTF_Font* probe = at(32, false);
     if (!probe || !covers(probe)) {

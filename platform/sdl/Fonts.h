@@ -16,9 +16,12 @@ struct FontFile {
     int index = 0;  // the face inside a collection (.ttc)
 };
 
-// Asks fontconfig for Noto Sans CJK KR (or any font that covers Hangul, kana and
-// Latin); nullopt when no installed font covers them.
-std::optional<FontFile> findCjkFont(bool bold);
+struct FontFaces {
+    FontFile regular, bold;
+};
+// Asks fontconfig for Noto Sans CJK KR, regular and bold (or any font that covers
+// Hangul, kana and Latin); nullopt when no installed font covers them.
+std::optional<FontFaces> findCjkFonts();
 
 class Fonts {
 public:

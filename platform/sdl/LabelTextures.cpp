@@ -16,10 +16,20 @@ namespace pt {
 namespace {
 // Ten seconds of frames: a page shown again soon finds its texts ready.
 constexpr uint64_t kKeepFrames = 600;
-}
+// A fading label cycles through these rather than piling up copies.
+constexpr size_t kColouredCopies = 2;
+
+Uint8 byte(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+}  // namespace
 
 LabelTextures::~LabelTextures() {
-    for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.made.texture);
+    for (auto& [key, entry] : entries_) release(entry);
+}
+
+void LabelTextures::release(Entry& entry) {
+    SDL_DestroyTexture(entry.white.texture);
+    SDL_FreeSurface(entry.surface);
+    for (auto& c : entry.coloured) SDL_DestroyTexture(c.texture);
 }
 
 LabelTexture LabelTextures::get(const Label& label, float pixelsPerUnit, int wrapWidth) {
@@ -28,16 +38,56 @@ LabelTexture LabelTextures::get(const Label& label, float pixelsPerUnit, int wra
     if (!label.wrap) wrapWidth = 0;
     Key key{label.text, pixelSize, label.bold, wrapWidth, int(label.align), label.lineSpacing};
     auto it = entries_.find(key);
-    if (it == entries_.end()) it = entries_.emplace(key, Entry{render(label, pixelSize, wrapWidth)}).first;
-    it->second.lastUsed = frame_;
-    return it->second.made;
+    if (it == entries_.end()) {
+        it = entries_.emplace(key, Entry{}).first;
+        render(it->second, label, pixelSize, wrapWidth);
+    }
+    Entry& entry = it->second;
+    entry.lastUsed = frame_;
+    if (!colouredCopies_ || !entry.surface) return entry.white;
+    uint32_t argb = uint32_t(byte(label.color.a)) << 24 | uint32_t(byte(label.color.r)) << 16 |
+                    uint32_t(byte(label.color.g)) << 8 | byte(label.color.b);
+    LabelTexture made = entry.white;
+    made.texture = colouredCopy(entry, argb);
+    made.coloured = made.texture != nullptr;
+    return made.texture ? made : entry.white;
+}
+
+SDL_Texture* LabelTextures::colouredCopy(Entry& entry, uint32_t argb) {
+    for (auto& c : entry.coloured)
+        if (c.argb == argb) {
+            c.lastUsed = frame_;
+            return c.texture;
+        }
+    SDL_Surface* copy = SDL_DuplicateSurface(entry.surface);
+    if (!copy) return nullptr;
+    // White text times the colour: the colour where there is ink, its alpha scaled by the ink's.
+    uint32_t rgb = argb & 0xFFFFFF, alpha = argb >> 24;
+    auto* px = static_cast<uint32_t*>(copy->pixels);
+    for (int y = 0; y < copy->h; ++y)
+        for (int x = 0; x < copy->w; ++x) {
+            uint32_t& p = px[y * (copy->pitch / 4) + x];
+            p = ((p >> 24) * alpha + 127) / 255 << 24 | rgb;
+        }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, copy);
+    SDL_FreeSurface(copy);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (entry.coloured.size() >= kColouredCopies) {
+        auto oldest = std::min_element(entry.coloured.begin(), entry.coloured.end(),
+                                       [](const Coloured& a, const Coloured& b) { return a.lastUsed < b.lastUsed; });
+        SDL_DestroyTexture(oldest->texture);
+        entry.coloured.erase(oldest);
+    }
+    entry.coloured.push_back({argb, texture, frame_});
+    return texture;
 }
 
 void LabelTextures::endFrame() {
     ++frame_;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUsed > kKeepFrames) {
-            SDL_DestroyTexture(it->second.made.texture);
+            release(it->second);
             it = entries_.erase(it);
         } else {
             ++it;
@@ -45,9 +95,9 @@ void LabelTextures::endFrame() {
     }
 }
 
-LabelTexture LabelTextures::render(const Label& label, int pixelSize, int wrapWidth) {
+void LabelTextures::render(Entry& entry, const Label& label, int pixelSize, int wrapWidth) {
     TTF_Font* font = fonts_.at(pixelSize, label.bold);
-    if (!font) return {};
+    if (!font) return;
     MeasureText measure = [font](std::string_view s) {
         int w = 0, h = 0;
         TTF_SizeUTF8(font, std::string(s).c_str(), &w, &h);
@@ -64,7 +114,6 @@ LabelTexture LabelTextures::render(const Label& label, int pixelSize, int wrapWi
         }
     int skip = std::max(1, int(std::lround(TTF_FontLineSkip(font) * label.lineSpacing)));
     int height = skip * int(lines.size() - 1) + TTF_FontHeight(font);
-    LabelTexture made;
     if (width > 0 && height > 0) {
         SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         // Transparent white, so the glyphs' soft edges blend to white and not to grey.
@@ -78,14 +127,14 @@ LabelTexture LabelTextures::render(const Label& label, int pixelSize, int wrapWi
             SDL_SetSurfaceBlendMode(lines[i], SDL_BLENDMODE_BLEND);
             SDL_BlitSurface(lines[i], nullptr, block, &at);
         }
-        made.texture = SDL_CreateTextureFromSurface(renderer_, block);
-        if (made.texture) SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
-        made.width = width;
-        made.height = height;
-        SDL_FreeSurface(block);
+        entry.white.texture = SDL_CreateTextureFromSurface(renderer_, block);
+        if (entry.white.texture) SDL_SetTextureBlendMode(entry.white.texture, SDL_BLENDMODE_BLEND);
+        entry.white.width = width;
+        entry.white.height = height;
+        if (colouredCopies_) entry.surface = block;
+        else SDL_FreeSurface(block);
     }
     for (SDL_Surface* s : lines) SDL_FreeSurface(s);
-    return made;
 }
 
 }  // namespace pt

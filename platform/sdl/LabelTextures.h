@@ -1,13 +1,18 @@
 #pragma once
 // Label textures, rendered once per text and style and reused while they stay
-// in use. The texture is white: the label's colour is applied when it draws, so
-// a colour change (a fade, say) renders nothing again.
+// in use. The rendered text is white: the label's colour is applied as it
+// draws, so a colour change (a fade, say) renders no text again. A GPU applies
+// the colour for free; for SDL's software renderer, which would blend every
+// pixel through the colour in every frame, the few colours a label was drawn in
+// lately are kept as coloured copies.
 #include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace pt {
@@ -18,11 +23,13 @@ class Label;
 struct LabelTexture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
+    bool coloured = false;  // the label's colour is in the texture already
 };
 
 class LabelTextures {
 public:
-    LabelTextures(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
+    LabelTextures(SDL_Renderer* renderer, Fonts& fonts, bool colouredCopies)
+        : renderer_(renderer), fonts_(fonts), colouredCopies_(colouredCopies) {}
     ~LabelTextures();
     LabelTextures(const LabelTextures&) = delete;
     LabelTextures& operator=(const LabelTextures&) = delete;
@@ -34,14 +41,24 @@ public:
 
 private:
     using Key = std::tuple<std::string, int, bool, int, int, float>;
+    struct Coloured {
+        uint32_t argb;
+        SDL_Texture* texture;
+        uint64_t lastUsed;
+    };
     struct Entry {
-        LabelTexture made;
+        LabelTexture white;
+        SDL_Surface* surface = nullptr;  // kept for coloured copies
+        std::vector<Coloured> coloured;
         uint64_t lastUsed = 0;
     };
-    LabelTexture render(const Label& label, int pixelSize, int wrapWidth);
+    void render(Entry& entry, const Label& label, int pixelSize, int wrapWidth);
+    SDL_Texture* colouredCopy(Entry& entry, uint32_t argb);
+    static void release(Entry& entry);
 
     SDL_Renderer* renderer_;
     Fonts& fonts_;
+    bool colouredCopies_;
     std::map<Key, Entry> entries_;
     uint64_t frame_ = 0;
 };

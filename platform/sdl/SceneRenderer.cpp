@@ -24,11 +24,18 @@ void tint(SDL_Texture* texture, const Rgba& c) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Fonts& fonts)
-    : renderer_(renderer), life_(std::make_shared<int>(0)), labels_(renderer, fonts) {
+namespace {
+bool software(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
-    prescale_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Fonts& fonts)
+    : renderer_(renderer),
+      life_(std::make_shared<int>(0)),
+      labels_(renderer, fonts, software(renderer)),
+      prescale_(software(renderer)) {}
 
 SceneRenderer::~SceneRenderer() { life_.reset(); }
 
@@ -48,18 +55,20 @@ void SceneRenderer::draw(Object& root) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    clip_.reset();
     for (const DrawItem& item : drawList(root)) {
         const Object& o = *item.object;
         auto* image = o.get<Image>();
         auto* slider = o.get<Slider>();
         auto* label = o.get<Label>();
-        if (!(image && image->enabled && image->sprite) && !(slider && slider->enabled) &&
-            !(label && label->enabled && !label->text.empty()))
-            continue;
+        bool drawsImage = image && image->enabled && image->sprite;
+        bool drawsSlider = slider && slider->enabled;
+        bool drawsLabel = label && label->enabled && !label->text.empty();
+        if (!drawsImage && !drawsSlider && !drawsLabel) continue;
         setClip(item);
-        if (image && image->enabled && image->sprite) drawImage(item);
-        if (slider && slider->enabled) drawSlider(item);
-        if (label && label->enabled && !label->text.empty()) drawLabel(item);
+        if (drawsImage) drawImage(item);
+        if (drawsSlider) drawSlider(item);
+        if (drawsLabel) drawLabel(item);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     labels_.endFrame();
@@ -75,6 +84,8 @@ void SceneRenderer::setClip(const DrawItem& item) {
     clip.w -= clip.x;
     clip.h -= clip.y;
     if (clip.w <= 0 || clip.h <= 0) clip = {0, 0, 0, 0};
+    if (clip_ && SDL_RectEquals(&*clip_, &clip)) return;
+    clip_ = clip;
     SDL_RenderSetClipRect(renderer_, &clip);
 }
 
@@ -167,7 +178,7 @@ void SceneRenderer::drawLabel(const DrawItem& item) {
     float y = label.valign == VAlign::Top      ? box.y
               : label.valign == VAlign::Bottom ? box.y + box.h - h
                                                : box.y + (box.h - h) / 2;
-    tint(made.texture, label.color);
+    tint(made.texture, made.coloured ? Rgba{} : label.color);
     // Whole pixels keep the glyphs sharp.
     copy(made.texture, {std::round(x), std::round(y), w, h}, item);
 }

@@ -2,7 +2,10 @@
 // Draws a scene into an SDL renderer: the 1080 x 1920 canvas letterboxed to the
 // output, objects in draw order, scroll views clipped, images (tint, alpha,
 // mirroring), sliders and labels.
+#include <SDL_rect.h>
+
 #include <memory>
+#include <optional>
 
 #include "platform/Layout.h"
 #include "platform/sdl/LabelTextures.h"
@@ -48,6 +51,7 @@ private:
     LabelTextures labels_;
     Letterbox box_;
     bool prescale_ = false;  // SDL's software renderer: see SpriteTexture.h
+    std::optional<SDL_Rect> clip_;  // the clip set last in this frame
 };
 
 }  // namespace pt

@@ -48,7 +48,7 @@ TEST(LabelTextures, MadeAgainOnlyWhenTextOrStyleChanges) {
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
         Fonts fonts;
-        LabelTextures cache(renderer, fonts);
+        LabelTextures cache(renderer, fonts, false);
         Scene scene;
         Label* label = scene.root().addChild("L")->add<Label>();
         label->text = "코인 Coin コイン";
@@ -77,6 +77,17 @@ TEST(LabelTextures, MadeAgainOnlyWhenTextOrStyleChanges) {
             SDL_Texture* after = cache.get(*label, 0.5f, 0).texture;
             EXPECT_EQ(after != before, c.remade) << c.what;
         }
+
+        // Where colours are baked into copies, a colour seen lately is reused too.
+        LabelTextures copies(renderer, fonts, true);
+        label->color = {1, 0, 0, 1};
+        LabelTexture red = copies.get(*label, 0.5f, 0);
+        EXPECT_TRUE(red.coloured);
+        label->color = {0, 0, 1, 0.5f};
+        SDL_Texture* blue = copies.get(*label, 0.5f, 0).texture;
+        EXPECT_NE(blue, red.texture);
+        label->color = {1, 0, 0, 1};
+        EXPECT_EQ(copies.get(*label, 0.5f, 0).texture, red.texture);
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
@@ -84,9 +95,10 @@ TEST(LabelTextures, MadeAgainOnlyWhenTextOrStyleChanges) {
 }
 
 TEST(Fonts, TheDefaultFontWritesKoreanJapaneseAndEnglish) {
-    auto found = findCjkFont(false);
+    auto found = findCjkFonts();
     ASSERT_TRUE(found) << "fonts-noto-cjk is one of the game's packages";
-    EXPECT_NE(found->path.find("NotoSansCJK"), std::string::npos) << found->path;
+    EXPECT_NE(found->regular.path.find("NotoSansCJK-Regular"), std::string::npos) << found->regular.path;
+    EXPECT_NE(found->bold.path.find("NotoSansCJK-Bold"), std::string::npos) << found->bold.path;
     EXPECT_NO_THROW(Fonts{});
 }
 
