@@ -21,18 +21,18 @@ void foldLoop(Sound& s, int length) {
     for (int i = 0; i < length; ++i) s.left[i] -= float(meanL), s.right[i] -= float(meanR);
 }
 
-// Drops what is inaudible at the end and fades the last few milliseconds.
+// Drops the quiet end of a tail and fades out over the last few hundredths.
 void trimTail(Sound& s, int minimum) {
     float floor = 0;
     for (int i = 0; i < s.size(); ++i)
         floor = std::max({floor, std::abs(s.left[i]), std::abs(s.right[i])});
-    floor *= 0.0005f;  // -66 dB under the peak
+    floor *= 0.01f;  // 40 dB under the peak: a tail past it is lost under the game
     int end = s.size();
     while (end > minimum && std::abs(s.left[end - 1]) <= floor && std::abs(s.right[end - 1]) <= floor)
         --end;
-    end = std::min(s.size(), std::max(end + frames(0.01), minimum));
+    end = std::min(s.size(), std::max(end + frames(0.03), minimum));
     s.left.resize(end), s.right.resize(end);
-    int fade = std::min(end, frames(0.008));
+    int fade = std::min(end, frames(0.06));
     for (int i = 0; i < fade; ++i) {
         float g = float(i) / fade;
         s.left[end - 1 - i] *= g, s.right[end - 1 - i] *= g;

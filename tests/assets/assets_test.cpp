@@ -1,0 +1,204 @@
+// The generated set in build/assets: every name there and loadable, pictures
+// at their sizes, sounds unclipped, matched in loudness, seamless where they
+// loop, within their durations, and the same bytes on every run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "game/table/FigurineKinds.h"
+#include "platform/Resources.h"
+#include "platform/Storage.h"
+#include "tools/assetgen/Generator.h"
+#include "tools/assetgen/Inventory.h"
+
+namespace {
+
+using assetgen::Asset;
+using assetgen::SoundClass;
+
+const std::string kAssetDir = PLUMTIK_BINARY_DIR "/assets";
+
+class GeneratedSet : public ::testing::Test {
+protected:
+    // Loaded once for the whole suite: the set is large.
+    static void SetUpTestSuite() {
+        resources = new pt::Resources("", kAssetDir);
+        for (const Asset& a : assetgen::inventory())
+            if (!a.isPicture) clips[a.name] = resources->clip(a.name);
+    }
+    static void TearDownTestSuite() {
+        clips.clear();
+        delete resources;
+    }
+    static pt::Resources* resources;
+    static std::map<std::string, std::shared_ptr<const pt::Clip>> clips;
+};
+pt::Resources* GeneratedSet::resources = nullptr;
+std::map<std::string, std::shared_ptr<const pt::Clip>> GeneratedSet::clips;
+
+double rmsDb(const pt::Clip& c) {
+    double sum = 0;
+    for (float x : c.samples) sum += double(x) * x;
+    return 10 * std::log10(sum / std::max<size_t>(1, c.samples.size()) + 1e-20);
+}
+
+float peak(const pt::Clip& c) {
+    float p = 0;
+    for (float x : c.samples) p = std::max(p, std::abs(x));
+    return p;
+}
+
+TEST(Inventory, NamesAreUniqueAndCoverTheGame) {
+    std::set<std::string> names;
+    for (const Asset& a : assetgen::inventory()) EXPECT_TRUE(names.insert(a.name).second) << a.name;
+    for (const char* name : {"B00", "B12v", "Col_12", "C99p", "C00v", "C12", "D00", "D72a", "D01v",
+                             "Col_CD72", "D07_card", "Pack12", "canbuy", "cantbuy", "deadB", "liveB",
+                             "notget", "UnlockButton", "ADable_Jpn", "NOAD_Kor", "face2",
+                             "Toy5_coinpop", "TitleBG", "Logo", "SliderHandle", "IconStage",
+                             "MusicPlayer", "B12cp", "C00cp", "C12cp2", "D72cp2", "newitem", "dial5",
+                             "toy3_4", "toy5_6"})
+        EXPECT_TRUE(names.count(name)) << name;
+    for (const char* absent : {"B00cp", "C00cp2", "C99cp", "D00cp1", "toy3_5", "dial6"})
+        EXPECT_FALSE(names.count(absent)) << absent;
+}
+
+TEST(FigurineKinds, FollowWhatEachFigurineIs) {
+    struct Case {
+        int number;
+        bool isShort, isMiddle;
+    };
+    const Case cases[] = {
+        {4, false, false},  // wall clock: ticks on
+        {12, false, false}, // puddle: rain
+        {15, false, false}, // frying: sizzles on
+        {37, true, false},  // hand bell: one ring
+        {72, true, false},  // mouse click
+        {67, false, true},  // telephone: rings for a few seconds
+        {6, false, true},   // a car passing
+        {27, true, true},   // gull: calls often
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(kShortFigurines[c.number], c.isShort) << c.number;
+        EXPECT_EQ(kMiddleFigurines[c.number], c.isMiddle) << c.number;
+    }
+    EXPECT_FALSE(kShortFigurines[0]);
+    EXPECT_FALSE(kMiddleFigurines[0]);
+}
+
+TEST_F(GeneratedSet, EveryPictureLoadsAtItsSize) {
+    for (const Asset& a : assetgen::inventory()) {
+        if (!a.isPicture) continue;
+        auto sprite = resources->sprite(a.name);
+        ASSERT_TRUE(sprite) << a.name << " is missing or unreadable in " << kAssetDir;
+        assetgen::PictureSize size = assetgen::pictureSize(a.group);
+        EXPECT_EQ(sprite->width(), size.width) << a.name;
+        EXPECT_EQ(sprite->height(), size.height) << a.name;
+    }
+}
+
+TEST_F(GeneratedSet, PopFramesAreVisiblyDifferent) {
+    for (int n = 1; n <= 72; ++n) {
+        char code[8];
+        std::snprintf(code, sizeof code, "D%02d", n);
+        auto still = resources->sprite(code), pop = resources->sprite(std::string(code) + "a");
+        ASSERT_TRUE(still && pop) << code;
+        const auto &a = still->picture.pixels, &b = pop->picture.pixels;
+        ASSERT_EQ(a.size(), b.size());
+        size_t covered = 0, changed = 0;
+        for (size_t i = 0; i < a.size(); i += 4) {
+            covered += a[i + 3] > 64;
+            int most = 0;
+            for (int c = 0; c < 4; ++c) most = std::max(most, std::abs(int(a[i + c]) - int(b[i + c])));
+            changed += most > 48;
+        }
+        // A fifth of what the figurine covers looks different when it pops.
+        EXPECT_GT(changed * 5, covered) << code << ": " << changed << " of " << covered;
+    }
+}
+
+TEST_F(GeneratedSet, EverySoundLoadsUnclippedWithinItsDuration) {
+    const float ceiling = float(std::pow(10.0, assetgen::kPeakCeilingDb / 20.0));
+    for (const Asset& a : assetgen::inventory()) {
+        if (a.isPicture) continue;
+        const auto& clip = clips[a.name];
+        ASSERT_TRUE(clip) << a.name << " is missing or unreadable in " << kAssetDir;
+        const assetgen::SoundClassInfo& cls = assetgen::soundClass(a.sound);
+        EXPECT_LE(peak(*clip), ceiling) << a.name;
+        EXPECT_GE(clip->seconds(), cls.minSeconds) << a.name;
+        EXPECT_LE(clip->seconds(), cls.maxSeconds) << a.name;
+    }
+}
+
+TEST_F(GeneratedSet, LoudnessIsMatchedWithinEachClass) {
+    std::map<SoundClass, std::vector<std::pair<double, std::string>>> levels;
+    for (const Asset& a : assetgen::inventory())
+        if (!a.isPicture && clips[a.name]) levels[a.sound].push_back({rmsDb(*clips[a.name]), a.name});
+    for (auto& [cls, members] : levels) {
+        std::vector<double> sorted;
+        for (auto& m : members) sorted.push_back(m.first);
+        std::sort(sorted.begin(), sorted.end());
+        double median = sorted[sorted.size() / 2];
+        for (auto& [db, name] : members)
+            EXPECT_NEAR(db, median, 3.0) << name << " in class " << assetgen::soundClass(cls).name;
+    }
+}
+
+TEST_F(GeneratedSet, LoopsAreSeamless) {
+    for (const Asset& a : assetgen::inventory()) {
+        if (a.isPicture || !assetgen::soundClass(a.sound).loops) continue;
+        const pt::Clip& c = *clips[a.name];
+        const size_t n = c.frames();
+        ASSERT_GT(n, 2u) << a.name;
+        for (int ch = 0; ch < 2; ++ch) {
+            float largest = 0;
+            for (size_t i = 1; i < n; ++i)
+                largest = std::max(largest, std::abs(c.samples[2 * i + ch] - c.samples[2 * (i - 1) + ch]));
+            float seam = std::abs(c.samples[ch] - c.samples[2 * (n - 1) + ch]);
+            EXPECT_LE(seam, largest) << a.name << " channel " << ch;
+        }
+    }
+}
+
+TEST_F(GeneratedSet, ShortFigurinesHaveTwoDistinctSounds) {
+    for (int n = 1; n <= 72; ++n) {
+        if (!kShortFigurines[n]) continue;
+        char code[8];
+        std::snprintf(code, sizeof code, "D%02d", n);
+        const pt::Clip &one = *clips[std::string(code) + "cp1"], &two = *clips[std::string(code) + "cp2"];
+        EXPECT_NE(one.samples, two.samples) << code;
+    }
+}
+
+TEST_F(GeneratedSet, TheMusicMixesRunTogether) {
+    // Both channels play at once and the mixer picks one: same length, so
+    // swapping never jumps.
+    for (int n = 1; n <= 12; ++n) {
+        char code[8];
+        std::snprintf(code, sizeof code, "C%02d", n);
+        EXPECT_EQ(clips[std::string(code) + "cp"]->frames(), clips[std::string(code) + "cp2"]->frames()) << code;
+    }
+}
+
+TEST_F(GeneratedSet, GenerationGivesTheSameBytesAgain) {
+    // One of every picture group and sound class, drawn again in this process.
+    std::set<int> groups, classes;
+    for (const Asset& a : assetgen::inventory()) {
+        bool first = a.isPicture ? groups.insert(int(a.group)).second : classes.insert(int(a.sound)).second;
+        if (!first) continue;
+        auto onDisk = pt::readFile(kAssetDir + "/" + a.file());
+        ASSERT_TRUE(onDisk) << a.name;
+        EXPECT_TRUE(assetgen::generate(a) == *onDisk) << a.name << " differs from the build's copy";
+    }
+}
+
+TEST_F(GeneratedSet, WholeSetFitsTheBudget) {
+    uintmax_t total = 0;
+    for (const Asset& a : assetgen::inventory()) total += std::filesystem::file_size(kAssetDir + "/" + a.file());
+    EXPECT_LE(total, 200'000'000u);
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include "tools/assetgen/Generator.h"
+
+#include <stdexcept>
+
+#include "platform/Png.h"
+#include "tools/assetgen/Finish.h"
+#include "tools/assetgen/Pictures.h"
+#include "tools/assetgen/Sounds.h"
+
+namespace assetgen {
+
+namespace {
+
+CanvasPtr draw(const Asset& a) {
+    switch (a.group) {
+        case PictureGroup::Stage: return stage(a.number);
+        case PictureGroup::StageItem: return stageItem(a.number);
+        case PictureGroup::StageTile: return stageTile(a.number);
+        case PictureGroup::Cover: return cover(a.number);
+        case PictureGroup::MusicItem: return musicItem(a.number);
+        case PictureGroup::MusicTile: return musicTile(a.number);
+        case PictureGroup::EmptyPlace: return figurine(0, false);
+        case PictureGroup::Figurine: return figurine(a.number, false);
+        case PictureGroup::FigurinePop: return figurine(a.number, true);
+        case PictureGroup::FigurineItem: return figurineItem(a.number);
+        case PictureGroup::FigurineTile: return figurineTile(a.number);
+        case PictureGroup::Card: return characterCard(a.number);
+        case PictureGroup::Pack: return pack(a.number);
+        case PictureGroup::BuyButton: return buyButton(a.number == 1);
+        case PictureGroup::ArrowLook: return arrowLook(a.number == 1);
+        case PictureGroup::NotGot: return notGot();
+        case PictureGroup::UnlockButton: return unlockButton();
+        case PictureGroup::Advert: return advertButton(a.number, a.variant == 1);
+        case PictureGroup::Face: return guideFace(a.number);
+        case PictureGroup::Toy: return toyBubble(a.number, a.variant);
+        case PictureGroup::TitleBackground: return titleBackground();
+        case PictureGroup::Logo: return logo();
+        default: return interfacePart(a);
+    }
+}
+
+Take synthesise(const Asset& a) {
+    switch (a.sound) {
+        case SoundClass::Ambience: return ambience(a.number);
+        case SoundClass::Music: return music(a.number, a.variant);
+        case SoundClass::FigurineLoop:
+        case SoundClass::FigurineLoopVariant:
+        case SoundClass::FigurineMiddle:
+        case SoundClass::FigurineShort: return figurineSound(a.number, a.variant);
+        case SoundClass::Effect: return effect(a.name);
+        case SoundClass::Dial: return dial(a.variant);
+        case SoundClass::ToyPop: return toyPop(a.number, a.variant);
+    }
+    throw std::logic_error("sound class without a recipe");
+}
+
+}  // namespace
+
+std::string generate(const Asset& asset) {
+    if (asset.isPicture) {
+        CanvasPtr canvas = draw(asset);
+        PictureSize size = pictureSize(asset.group);
+        if (canvas->width() != size.width || canvas->height() != size.height)
+            throw std::logic_error("picture drawn at the wrong size");
+        std::string bytes;
+        if (!pt::encodePng(canvas->picture(), bytes)) throw std::runtime_error("PNG encoding failed");
+        return bytes;
+    }
+    Take take = synthesise(asset);
+    return finishSound(std::move(take.sound), asset.sound, take.loopFrames);
+}
+
+}  // namespace assetgen

@@ -1,0 +1,364 @@
+// The interface's own pictures: title background, logo, buttons, panels,
+// slider parts, icons and the small pieces the pages use.
+#include <cmath>
+#include <string>
+
+#include "tools/assetgen/Pictures.h"
+#include "tools/assetgen/Rng.h"
+#include "tools/assetgen/Themes.h"
+
+namespace assetgen {
+
+namespace {
+
+const Color kCream = hex(0xFFF6EC);
+const Color kInk = hex(0x7A4E6B);
+const Color kPlum = hsl(330, 0.45, 0.62);
+
+void strokeInk(cairo_t* cr, double width, const Color& c = kInk) {
+    setColor(cr, c);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
+
+// ---- icons, drawn in a 100-unit box
+
+void iconEdit(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_translate(cr, 50, 50);
+    cairo_rotate(cr, -0.785);
+    fillRounded(cr, -12, -38, 24, 60, 6, hex(0xFFC56B));
+    fillRounded(cr, -12, -44, 24, 12, 5, hex(0xF59AB0));
+    cairo_move_to(cr, -12, 22);
+    cairo_line_to(cr, 0, 42);
+    cairo_line_to(cr, 12, 22);
+    cairo_close_path(cr);
+    setColor(cr, hex(0xF6DFC0));
+    cairo_fill(cr);
+    cairo_move_to(cr, -4, 35);
+    cairo_line_to(cr, 0, 42);
+    cairo_line_to(cr, 4, 35);
+    cairo_close_path(cr);
+    setColor(cr, kInk);
+    cairo_fill(cr);
+    roundedRect(cr, -12, -44, 24, 66, 6);
+    strokeInk(cr, 5);
+    cairo_restore(cr);
+}
+
+void iconClose(cairo_t* cr) {
+    cairo_move_to(cr, 28, 28);
+    cairo_line_to(cr, 72, 72);
+    cairo_move_to(cr, 72, 28);
+    cairo_line_to(cr, 28, 72);
+    strokeInk(cr, 14);
+}
+
+void iconCamera(cairo_t* cr) {
+    fillRounded(cr, 14, 30, 72, 52, 14, hex(0xFFFFFF));
+    fillRounded(cr, 34, 20, 30, 16, 6, hex(0xFFFFFF));
+    roundedRect(cr, 14, 30, 72, 52, 14);
+    strokeInk(cr, 6);
+    circle(cr, 50, 56, 16);
+    setColor(cr, hex(0x9ED8E8));
+    cairo_fill(cr);
+    circle(cr, 50, 56, 16);
+    strokeInk(cr, 6);
+    circle(cr, 74, 42, 4);
+    setColor(cr, hex(0xF59AB0));
+    cairo_fill(cr);
+}
+
+void iconShop(cairo_t* cr) {
+    fillRounded(cr, 20, 36, 60, 50, 10, hex(0xF59AB0));
+    roundedRect(cr, 20, 36, 60, 50, 10);
+    strokeInk(cr, 6);
+    cairo_arc(cr, 50, 38, 14, 3.14159, 0);
+    strokeInk(cr, 6);
+    sparkle(cr, 50, 62, 20, hex(0xFFFFFF));
+}
+
+void iconBook(cairo_t* cr) {
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_move_to(cr, 50, 30);
+        cairo_curve_to(cr, 50 + side * 12, 22, 50 + side * 30, 22, 50 + side * 38, 26);
+        cairo_line_to(cr, 50 + side * 38, 76);
+        cairo_curve_to(cr, 50 + side * 30, 72, 50 + side * 12, 72, 50, 80);
+        cairo_close_path(cr);
+        setColor(cr, side < 0 ? hex(0xFFFFFF) : hex(0xFFF0C9));
+        cairo_fill_preserve(cr);
+        strokeInk(cr, 6);
+    }
+    cairo_move_to(cr, 62, 40);
+    cairo_line_to(cr, 78, 38);
+    cairo_move_to(cr, 62, 52);
+    cairo_line_to(cr, 78, 50);
+    strokeInk(cr, 4, kInk.withAlpha(0.6));
+}
+
+void iconSetting(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_translate(cr, 50, 50);
+    for (int i = 0; i < 8; ++i) {
+        cairo_save(cr);
+        cairo_rotate(cr, i * 0.785);
+        fillRounded(cr, -8, -40, 16, 20, 5, kInk);
+        cairo_restore(cr);
+    }
+    circle(cr, 0, 0, 28);
+    setColor(cr, kInk);
+    cairo_fill(cr);
+    circle(cr, 0, 0, 12);
+    setColor(cr, hex(0xFFFFFF));
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void iconVolume(cairo_t* cr) {
+    cairo_move_to(cr, 16, 40);
+    cairo_line_to(cr, 30, 40);
+    cairo_line_to(cr, 48, 24);
+    cairo_line_to(cr, 48, 76);
+    cairo_line_to(cr, 30, 60);
+    cairo_line_to(cr, 16, 60);
+    cairo_close_path(cr);
+    setColor(cr, kInk);
+    cairo_fill_preserve(cr);
+    strokeInk(cr, 5);
+    cairo_arc(cr, 50, 50, 16, -0.8, 0.8);
+    strokeInk(cr, 6);
+    cairo_arc(cr, 50, 50, 30, -0.8, 0.8);
+    strokeInk(cr, 6);
+}
+
+void iconFlip(cairo_t* cr) {
+    cairo_move_to(cr, 20, 38);
+    cairo_line_to(cr, 76, 38);
+    cairo_move_to(cr, 64, 26);
+    cairo_line_to(cr, 78, 38);
+    cairo_line_to(cr, 64, 50);
+    cairo_move_to(cr, 80, 64);
+    cairo_line_to(cr, 24, 64);
+    cairo_move_to(cr, 36, 52);
+    cairo_line_to(cr, 22, 64);
+    cairo_line_to(cr, 36, 76);
+    strokeInk(cr, 9);
+}
+
+void iconMusic(cairo_t* cr) { musicNote(cr, 50, 46, 70, kInk, true); }
+
+void iconStage(cairo_t* cr) {
+    fillRounded(cr, 14, 22, 72, 56, 10, hex(0xCFEFFF));
+    cairo_save(cr);
+    roundedRect(cr, 14, 22, 72, 56, 10);
+    cairo_clip(cr);
+    cairo_move_to(cr, 14, 78);
+    cairo_line_to(cr, 40, 46);
+    cairo_line_to(cr, 56, 62);
+    cairo_line_to(cr, 66, 52);
+    cairo_line_to(cr, 86, 78);
+    cairo_close_path(cr);
+    setColor(cr, hex(0x8ECB78));
+    cairo_fill(cr);
+    circle(cr, 68, 36, 7);
+    setColor(cr, hex(0xFFD66B));
+    cairo_fill(cr);
+    cairo_restore(cr);
+    roundedRect(cr, 14, 22, 72, 56, 10);
+    strokeInk(cr, 6);
+}
+
+void icon(cairo_t* cr, const std::string& name) {
+    cairo_scale(cr, 1.92, 1.92);
+    if (name == "IconEdit") iconEdit(cr);
+    else if (name == "IconClose") iconClose(cr);
+    else if (name == "IconCamera") iconCamera(cr);
+    else if (name == "IconShop") iconShop(cr);
+    else if (name == "IconBook") iconBook(cr);
+    else if (name == "IconSetting") iconSetting(cr);
+    else if (name == "IconCoin") coin(cr, 50, 48, 36);
+    else if (name == "IconVolume") iconVolume(cr);
+    else if (name == "IconFlip") iconFlip(cr);
+    else if (name == "IconMusic") iconMusic(cr);
+    else if (name == "IconStage") iconStage(cr);
+}
+
+void raisedPill(cairo_t* cr, double x, double y, double w, double h, const Color& c) {
+    double r = (h - 10) / 2;
+    fillRounded(cr, x, y + 10, w, h - 10, r, c.darker(0.25));
+    roundedRect(cr, x, y, w, h - 10, r);
+    fillVertical(cr, y, c.lighter(0.25), y + h - 10, c);
+    fillRounded(cr, x + r * 0.6, y + 8, w - r * 1.2, (h - 10) * 0.26, (h - 10) * 0.13, hex(0xFFFFFF, 0.35));
+}
+
+}  // namespace
+
+CanvasPtr titleBackground() {
+    CanvasPtr c = newCanvas(PictureGroup::TitleBackground);
+    cairo_t* cr = c->cr();
+    cairo_rectangle(cr, 0, 0, 1080, 1920);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 1920);
+    Color stops[] = {hsl(25, 0.9, 0.88), hsl(335, 0.7, 0.87), hsl(265, 0.5, 0.86)};
+    for (int i = 0; i < 3; ++i)
+        cairo_pattern_add_color_stop_rgba(p, i / 2.0, stops[i].r, stops[i].g, stops[i].b, 1);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    Rng rng("TitleBG");
+    for (int i = 0; i < 22; ++i) {
+        double x = rng.uniform(0, 1080), y = rng.uniform(0, 1500), r = rng.uniform(40, 160);
+        circle(cr, x, y, r);
+        setColor(cr, hex(0xFFFFFF, rng.uniform(0.08, 0.2)));
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < 14; ++i) {
+        double x = rng.uniform(60, 1020), y = rng.uniform(100, 1300);
+        if (i % 2) sparkle(cr, x, y, rng.uniform(24, 50), hex(0xFFFFFF, 0.8));
+        else musicNote(cr, x, y, rng.uniform(50, 90), hex(0xFFFFFF, 0.7), i % 4 == 0);
+    }
+    // A little table with friends standing on it.
+    ellipse(cr, 540, 1640, 620, 170);
+    setColor(cr, hex(0xC98F6B));
+    cairo_fill(cr);
+    ellipse(cr, 540, 1610, 600, 150);
+    fillRadial(cr, 480, 1560, 700, hex(0xF6D2B0), hex(0xE6B48F));
+    const int friends[] = {1, 37, 50, 9, 4};
+    const double xs[] = {170, 360, 560, 760, 930}, ys[] = {1420, 1470, 1440, 1475, 1420};
+    for (int i = 0; i < 5; ++i) {
+        CanvasPtr f = figurine(friends[i], false);
+        paintScaled(cr, *f, xs[i] - 130, ys[i] - 150, 260, 260);
+    }
+    return c;
+}
+
+CanvasPtr logo() {
+    CanvasPtr c = newCanvas(PictureGroup::Logo);
+    cairo_t* cr = c->cr();
+    Canvas words(900, 420);
+    TextStyle big;
+    big.size = 190, big.font = Font::Black, big.color = kPlum, big.maxWidth = 760;
+    big.outline = hex(0xFFFFFF), big.outlineWidth = 18;
+    text(words.cr(), "Plumtik", 450, 160, big);
+    TextStyle small = big;
+    small.size = 110, small.color = hsl(20, 0.8, 0.68), small.outlineWidth = 14;
+    text(words.cr(), "Table", 450, 320, small);
+    paintShadow(cr, words, 16, 0, 12, hex(0x7A4E6B, 0.35));
+    paintLayer(cr, words);
+    sparkle(cr, 96, 70, 60, hex(0xFFD45C));
+    sparkle(cr, 820, 300, 44, hex(0xFFFFFF));
+    musicNote(cr, 800, 80, 80, hsl(20, 0.8, 0.68), false);
+    return c;
+}
+
+CanvasPtr interfacePart(const Asset& asset) {
+    CanvasPtr c = newCanvas(asset.group);
+    cairo_t* cr = c->cr();
+    const double w = c->width(), h = c->height();
+    const std::string& n = asset.name;
+    if (n == "ButtonRound") {
+        circle(cr, w / 2, h / 2 + 10, w / 2 - 12);
+        setColor(cr, kPlum.darker(0.25));
+        cairo_fill(cr);
+        circle(cr, w / 2, h / 2, w / 2 - 12);
+        fillRadial(cr, w * 0.4, h * 0.35, w * 0.7, hex(0xFFFFFF), kCream);
+        circle(cr, w / 2, h / 2, w / 2 - 12);
+        setColor(cr, kPlum.lighter(0.3));
+        cairo_set_line_width(cr, 8);
+        cairo_stroke(cr);
+    } else if (n == "ButtonPill") {
+        raisedPill(cr, 6, 6, w - 12, h - 12, kPlum);
+    } else if (n == "Panel" || n == "PanelDark") {
+        bool dark = n == "PanelDark";
+        fillRounded(cr, 10, 18, w - 20, h - 24, 64, hex(0x3B2A2A, 0.18));
+        fillRounded(cr, 10, 10, w - 20, h - 24, 64, dark ? hex(0x4A3A4A, 0.94) : kCream);
+        roundedRect(cr, 26, 26, w - 52, h - 56, 50);
+        setColor(cr, dark ? hex(0xFFFFFF, 0.12) : kPlum.lighter(0.55));
+        cairo_set_line_width(cr, 6);
+        double dash[] = {18, 14};
+        cairo_set_dash(cr, dash, 2, 0);
+        cairo_stroke(cr);
+    } else if (n == "Dim") {
+        cairo_rectangle(cr, 0, 0, w, h);
+        setColor(cr, hex(0x2E2030, 0.55));
+        cairo_fill(cr);
+    } else if (n == "SliderTrack" || n == "SliderFill") {
+        bool fill = n == "SliderFill";
+        fillRounded(cr, 4, 6, w - 8, h - 10, (h - 10) / 2, fill ? hsl(20, 0.85, 0.72) : hex(0xE9DDE3));
+        fillRounded(cr, 4, 4, w - 8, (h - 8) * 0.5, (h - 8) * 0.25, hex(0xFFFFFF, fill ? 0.3 : 0.5));
+    } else if (n == "SliderHandle") {
+        circle(cr, w / 2, h / 2 + 4, w / 2 - 6);
+        setColor(cr, kPlum.darker(0.2));
+        cairo_fill(cr);
+        circle(cr, w / 2, h / 2, w / 2 - 6);
+        fillRadial(cr, w * 0.4, h * 0.35, w * 0.6, hex(0xFFFFFF), kCream);
+        circle(cr, w / 2, h / 2, w * 0.16);
+        setColor(cr, kPlum);
+        cairo_fill(cr);
+    } else if (n.rfind("Icon", 0) == 0) {
+        Canvas glyph{int(w), int(h)};
+        icon(glyph.cr(), n);
+        paintOutline(cr, glyph, 10, hex(0xFFFFFF));
+        paintLayer(cr, glyph);
+    } else if (n == "EditMarker") {
+        // Where a figurine stands, in edit mode: a ring on the base and a plus.
+        ellipse(cr, 180, 290, 140, 42);
+        setColor(cr, hex(0xFFFFFF, 0.35));
+        cairo_fill(cr);
+        ellipse(cr, 180, 290, 140, 42);
+        double dash[] = {20, 12};
+        cairo_set_dash(cr, dash, 2, 0);
+        setColor(cr, hex(0xFFFFFF, 0.95));
+        cairo_set_line_width(cr, 8);
+        cairo_stroke(cr);
+        cairo_set_dash(cr, nullptr, 0, 0);
+        circle(cr, 180, 150, 62);
+        setColor(cr, kPlum.withAlpha(0.9));
+        cairo_fill(cr);
+        cairo_move_to(cr, 180, 120);
+        cairo_line_to(cr, 180, 180);
+        cairo_move_to(cr, 150, 150);
+        cairo_line_to(cr, 210, 150);
+        strokeInk(cr, 14, hex(0xFFFFFF));
+    } else if (n == "ListEntry") {
+        fillRounded(cr, 8, 14, w - 16, h - 20, 40, hex(0x3B2A2A, 0.12));
+        fillRounded(cr, 8, 8, w - 16, h - 22, 40, hex(0xFFFFFF));
+        fillRounded(cr, 24, 22, 176, 176 - 14, 30, kCream.darker(0.04));
+    } else if (n == "NewBadge") {
+        raisedPill(cr, 4, 4, w - 8, h - 8, hsl(350, 0.8, 0.66));
+        TextStyle t;
+        t.size = 44, t.font = Font::Black, t.color = hex(0xFFFFFF);
+        text(cr, "NEW", w / 2, h / 2 - 6, t);
+    } else if (n == "ArrowLeft" || n == "ArrowRight") {
+        bool right = n == "ArrowRight";
+        circle(cr, 80, 86, 70);
+        setColor(cr, kPlum.darker(0.2));
+        cairo_fill(cr);
+        circle(cr, 80, 80, 70);
+        setColor(cr, hex(0xFFFFFF));
+        cairo_fill(cr);
+        double tip = right ? 98 : 62, back = right ? 66 : 94;
+        cairo_move_to(cr, back, 50);
+        cairo_line_to(cr, tip, 80);
+        cairo_line_to(cr, back, 110);
+        strokeInk(cr, 16, kPlum);
+    } else if (n == "MusicPlayer") {
+        fillRounded(cr, 8, 16, w - 16, h - 24, (h - 24) / 2, hex(0x3B2A2A, 0.15));
+        fillRounded(cr, 8, 8, w - 16, h - 24, (h - 24) / 2, hex(0xFFFFFF, 0.9));
+        circle(cr, 96, 88, 70);
+        setColor(cr, hex(0x2E2630));
+        cairo_fill(cr);
+        circle(cr, 96, 88, 24);
+        setColor(cr, kPlum);
+        cairo_fill(cr);
+        for (int i = 0; i < 5; ++i) {
+            double x = 230 + i * 60, bar = 30 + 20 * std::sin(i * 1.7 + 0.5);
+            fillRounded(cr, x, 88 - bar / 2 - 10, 24, bar + 20, 12, hsl(20 + i * 60, 0.6, 0.75));
+        }
+        musicNote(cr, 540, 88, 60, kInk, false);
+    }
+    return c;
+}
+
+}  // namespace assetgen
