@@ -2,6 +2,7 @@
 
 #include "platform/Ui.h"
 #include "scene/MixerLayout.h"
+#include "scene/TablePage.h"
 #include "scene/TitleScreen.h"
 #include "shell/TitleManager.h"
 #include "state/LoadManager.h"
@@ -31,6 +32,7 @@ void buildGameScene(pt::Scene& scene) {
 
     // Each page's builder fills its own object, one call per page, each in its own
     // file (the table's: buildTablePage(scene, main) in TablePage.cpp).
+    buildTablePage(scene, main);
     ui->add<TitleManager>();  // the shell's component; its layout comes with the shell's page
 
     TitleScreen title = buildTitleScreen(scene);

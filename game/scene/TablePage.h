@@ -1,0 +1,8 @@
+#pragma once
+// The table page: the stage, the six figurine places, the music display, the
+// volume panel and the edit mode with its list panel, built into the page
+// object "Main" (see docs/table.md for the object paths).
+#include "platform/Object.h"
+#include "platform/Scene.h"
+
+void buildTablePage(pt::Scene& scene, pt::Object* main);

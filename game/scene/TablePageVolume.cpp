@@ -1,0 +1,117 @@
+// The volume panel: master, effects, stage, music and the six places, each a
+// slider from its off value (or -40 dB for the music) up to 0 dB.
+#include <string>
+
+#include "media/soundeffect.h"
+#include "platform/audio/AudioChannel.h"
+#include "scene/MixerLayout.h"
+#include "scene/TablePageParts.h"
+#include "table/AudioController.h"
+#include "table/ItemScript.h"
+#include "table/MainManager.h"
+
+using namespace table_layout;
+
+namespace {
+
+const pt::Vec2 kScreen{1080, 1920};
+constexpr int kPanelOrder = -5;
+constexpr float kMusicLowestDb = -40;
+constexpr float kRowHeight = 124, kFirstRowY = 560;
+constexpr float kSliderX = 70, kSliderWidth = 620, kMarkX = -350;
+
+using Operation = void (AudioController::*)(float);
+
+struct Row {
+    const char* slider;
+    const char* operation;
+    Operation call;
+    float lowestDb;
+};
+
+pt::Slider* addRow(pt::Scene& scene, pt::Object* window, AudioController& controls, int index, const Row& row) {
+    const float y = kFirstRowY - kRowHeight * float(index);
+    pt::Slider* slider = volumeSlider(scene, window, row.slider, {kSliderX, y}, kSliderWidth, row.lowestDb);
+    slider->bind(std::string("AudioController.") + row.operation + "(value)",
+                 [c = &controls, call = row.call](pt::Object&, float v) { (c->*call)(v); });
+    return slider;
+}
+
+// What a row governs: an icon, or a caption where no icon says it.
+void rowMark(pt::Scene& scene, pt::Object* window, int index, const std::string& name, const char* icon,
+             const std::string& text) {
+    const float y = kFirstRowY - kRowHeight * float(index);
+    pt::Object* mark = placed(window, name, {kMarkX, y}, {100, 100});
+    if (icon) {
+        picture(scene, mark, icon)->preserveAspect = true;
+    } else {
+        picture(scene, mark, "ButtonRound");
+        caption(mark, text, 44)->bold = true;
+    }
+}
+
+}  // namespace
+
+namespace table_layout {
+
+void buildTableVolumes(pt::Scene& scene, pt::Object* main, MainManager& table, pt::Slider* mainMusic) {
+    pt::Object* volume = main->addChild("Volume");
+    auto* controls = volume->add<AudioController>();
+    controls->Audio = scene.audio().mixer(kMainMixer);
+    // The master slider's own channel: it carries no sound, the master level does the work.
+    controls->MasterAudio = volume->addChild("MasterAudio")->add<pt::AudioChannel>();
+    controls->MasterAudio->setOutput(scene.audio().group(kGroupMaster));
+    if (auto* effects = table.SE ? table.SE->get<soundeffect>() : nullptr) {
+        controls->SEAudio = effects->SE;
+        controls->CoinAudio = effects->CoinSE;
+    }
+    controls->BAudio = table.BAudio;
+    pt::AudioChannel** placeChannels[6] = {&controls->D1Audio, &controls->D2Audio, &controls->D3Audio,
+                                           &controls->D4Audio, &controls->D5Audio, &controls->D6Audio};
+    for (int n = 1; n <= 6; ++n)
+        if (auto* item = table.figurine(n) ? table.figurine(n)->get<ItemScript>() : nullptr)
+            *placeChannels[n - 1] = item->Audio;
+
+    pt::Button* open = iconButton(scene, main, "VolumeButton", {440, -880}, 130, "IconVolume");
+    pt::Object* panel = placed(volume, "VolumePanel", {0, 0}, kScreen, false);
+    panel->add<pt::Canvas>()->order = kPanelOrder;
+    bindSetActive(open, panel, true);
+    bindEffect(open, table.SE, "view");
+    picture(scene, placed(panel, "Dim", {0, 0}, kScreen), "Dim")->takesTaps = true;
+    pt::Object* window = placed(panel, "Window", {0, 0}, {960, 1560});
+    picture(scene, window, "Panel");
+    picture(scene, placed(window, "Title", {0, 690}, {110, 110}), "IconVolume")->preserveAspect = true;
+    pt::Button* close = iconButton(scene, window, "Close", {385, 690}, 110, "IconClose");
+    bindSetActive(close, panel, false);
+    bindEffect(close, table.SE, "click");
+
+    const Row rows[] = {
+        {"MasterS", "ControllMaster", &AudioController::ControllMaster, AudioController::kMasterOff},
+        {"SES", "ControllSE", &AudioController::ControllSE, AudioController::kSEOff},
+        {"BvolS", "ControllB", &AudioController::ControllB, AudioController::kStageOff},
+        {"CvolS", "ControllC", &AudioController::ControllC, kMusicLowestDb},
+        {"D1volS", "ControllD1", &AudioController::ControllD1, AudioController::kPlaceOff},
+        {"D2volS", "ControllD2", &AudioController::ControllD2, AudioController::kPlaceOff},
+        {"D3volS", "ControllD3", &AudioController::ControllD3, AudioController::kPlaceOff},
+        {"D4volS", "ControllD4", &AudioController::ControllD4, AudioController::kPlaceOff},
+        {"D5volS", "ControllD5", &AudioController::ControllD5, AudioController::kPlaceOff},
+        {"D6volS", "ControllD6", &AudioController::ControllD6, AudioController::kPlaceOff},
+    };
+    pt::Slider** sliders[] = {&controls->MasterS, &controls->SES,    &controls->BvolS,  &controls->CvolS,
+                              &controls->D1volS,  &controls->D2volS, &controls->D3volS, &controls->D4volS,
+                              &controls->D5volS,  &controls->D6volS};
+    for (int i = 0; i < 10; ++i) *sliders[i] = addRow(scene, window, *controls, i, rows[i]);
+
+    rowMark(scene, window, 0, "MasterMark", "IconVolume", "");
+    rowMark(scene, window, 1, "SEMark", nullptr, "UI");
+    rowMark(scene, window, 2, "StageMark", "IconStage", "");
+    rowMark(scene, window, 3, "MusicMark", "IconMusic", "");
+    for (int n = 1; n <= 6; ++n)
+        rowMark(scene, window, 3 + n, "Place" + std::to_string(n) + "Mark", nullptr, std::to_string(n));
+
+    // The music slider on the table moves the same level.
+    mainMusic->bind("AudioController.ControllC(value)", [c = controls](pt::Object&, float v) { c->ControllC(v); });
+    controls->MainMusicS = mainMusic;
+}
+
+}  // namespace table_layout
