@@ -10,7 +10,7 @@ namespace pt {
 namespace {
 
 bool under(const DrawItem& item, Vec2 p) {
-    return item.rect.contains(p) && (!item.clipped || item.clip.contains(p));
+    return kCanvasRect.contains(p) && item.rect.contains(p) && (!item.clipped || item.clip.contains(p));
 }
 
 float sliderFraction(const Object& slider, Vec2 p) {

@@ -26,6 +26,9 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+// The whole canvas: nothing outside it is drawn or hit.
+constexpr Rect kCanvasRect{-kLayoutWidth / 2, -kLayoutHeight / 2, kLayoutWidth / 2, kLayoutHeight / 2};
+
 // world = origin + scale * local. A negative scale.x draws mirrored: rotationY
 // turns the x axis by its cosine, so 180 degrees mirrors and 90 is edge-on.
 struct Placement {

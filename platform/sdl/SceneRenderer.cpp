@@ -76,7 +76,7 @@ void SceneRenderer::draw(Object& root) {
 
 // Everything stays on the canvas (never on the bars), and inside its scroll views.
 void SceneRenderer::setClip(const DrawItem& item) {
-    Rect area{-kLayoutWidth / 2, -kLayoutHeight / 2, kLayoutWidth / 2, kLayoutHeight / 2};
+    Rect area = kCanvasRect;
     if (item.clipped) area = area.intersect(item.clip);
     PixelRect p = toPixels(area);
     SDL_Rect clip{int(std::lround(p.x)), int(std::lround(p.y)), int(std::lround(p.x + p.w)),

@@ -53,6 +53,15 @@ TEST(HitTest, TopmostObjectThatTakesTapsWins) {
     }
 }
 
+TEST(HitTest, NothingOffTheCanvasIsHit) {
+    Scene scene;
+    int taps = 0;
+    fixture::button(&scene.root(), "Wide", {0, 0}, {3000, 100}, &taps);
+    scene.start();
+    EXPECT_NE(hitTest(drawList(scene.root()), {530, 0}), nullptr);
+    EXPECT_EQ(hitTest(drawList(scene.root()), {600, 0}), nullptr) << "a press on the bars beside the canvas";
+}
+
 TEST(HitTest, EntriesScrolledOutOfTheirListAreNotHit) {
     Scene scene;
     int taps = 0;
