@@ -24,21 +24,13 @@ const std::string kAssetDir = PLUMTIK_BINARY_DIR "/assets";
 
 class GeneratedSet : public ::testing::Test {
 protected:
-    // Loaded once for the whole suite: the set is large.
-    static void SetUpTestSuite() {
-        resources = new pt::Resources("", kAssetDir);
-        for (const Asset& a : assetgen::inventory())
-            if (!a.isPicture) clips[a.name] = resources->clip(a.name);
-    }
-    static void TearDownTestSuite() {
-        clips.clear();
-        delete resources;
-    }
+    // One loader for the suite: it keeps what it loaded, and the set is large.
+    static void SetUpTestSuite() { resources = new pt::Resources("", kAssetDir); }
+    static void TearDownTestSuite() { delete resources; }
+    static std::shared_ptr<const pt::Clip> clip(const std::string& name) { return resources->clip(name); }
     static pt::Resources* resources;
-    static std::map<std::string, std::shared_ptr<const pt::Clip>> clips;
 };
 pt::Resources* GeneratedSet::resources = nullptr;
-std::map<std::string, std::shared_ptr<const pt::Clip>> GeneratedSet::clips;
 
 double rmsDb(const pt::Clip& c) {
     double sum = 0;
@@ -124,19 +116,19 @@ TEST_F(GeneratedSet, EverySoundLoadsUnclippedWithinItsDuration) {
     const float ceiling = float(std::pow(10.0, assetgen::kPeakCeilingDb / 20.0));
     for (const Asset& a : assetgen::inventory()) {
         if (a.isPicture) continue;
-        const auto& clip = clips[a.name];
-        ASSERT_TRUE(clip) << a.name << " is missing or unreadable in " << kAssetDir;
+        const auto sound = clip(a.name);
+        ASSERT_TRUE(sound) << a.name << " is missing or unreadable in " << kAssetDir;
         const assetgen::SoundClassInfo& cls = assetgen::soundClass(a.sound);
-        EXPECT_LE(peak(*clip), ceiling) << a.name;
-        EXPECT_GE(clip->seconds(), cls.minSeconds) << a.name;
-        EXPECT_LE(clip->seconds(), cls.maxSeconds) << a.name;
+        EXPECT_LE(peak(*sound), ceiling) << a.name;
+        EXPECT_GE(sound->seconds(), cls.minSeconds) << a.name;
+        EXPECT_LE(sound->seconds(), cls.maxSeconds) << a.name;
     }
 }
 
 TEST_F(GeneratedSet, LoudnessIsMatchedWithinEachClass) {
     std::map<SoundClass, std::vector<std::pair<double, std::string>>> levels;
     for (const Asset& a : assetgen::inventory())
-        if (!a.isPicture && clips[a.name]) levels[a.sound].push_back({rmsDb(*clips[a.name]), a.name});
+        if (!a.isPicture && clip(a.name)) levels[a.sound].push_back({rmsDb(*clip(a.name)), a.name});
     for (auto& [cls, members] : levels) {
         std::vector<double> sorted;
         for (auto& m : members) sorted.push_back(m.first);
@@ -150,7 +142,9 @@ TEST_F(GeneratedSet, LoudnessIsMatchedWithinEachClass) {
 TEST_F(GeneratedSet, LoopsAreSeamless) {
     for (const Asset& a : assetgen::inventory()) {
         if (a.isPicture || !assetgen::soundClass(a.sound).loops) continue;
-        const pt::Clip& c = *clips[a.name];
+        const auto sound = clip(a.name);
+        ASSERT_TRUE(sound) << a.name;
+        const pt::Clip& c = *sound;
         const size_t n = c.frames();
         ASSERT_GT(n, 2u) << a.name;
         for (int ch = 0; ch < 2; ++ch) {
@@ -168,8 +162,9 @@ TEST_F(GeneratedSet, ShortFigurinesHaveTwoDistinctSounds) {
         if (!kShortFigurines[n]) continue;
         char code[8];
         std::snprintf(code, sizeof code, "D%02d", n);
-        const pt::Clip &one = *clips[std::string(code) + "cp1"], &two = *clips[std::string(code) + "cp2"];
-        EXPECT_NE(one.samples, two.samples) << code;
+        auto one = clip(std::string(code) + "cp1"), two = clip(std::string(code) + "cp2");
+        ASSERT_TRUE(one && two) << code;
+        EXPECT_NE(one->samples, two->samples) << code;
     }
 }
 
@@ -179,7 +174,9 @@ TEST_F(GeneratedSet, TheMusicMixesRunTogether) {
     for (int n = 1; n <= 12; ++n) {
         char code[8];
         std::snprintf(code, sizeof code, "C%02d", n);
-        EXPECT_EQ(clips[std::string(code) + "cp"]->frames(), clips[std::string(code) + "cp2"]->frames()) << code;
+        auto pages = clip(std::string(code) + "cp"), table = clip(std::string(code) + "cp2");
+        ASSERT_TRUE(pages && table) << code;
+        EXPECT_EQ(pages->frames(), table->frames()) << code;
     }
 }
 

@@ -149,7 +149,7 @@ Take scene(int stage, Rng& rng) {
             break;
         case 3:  // a busy restaurant
             murmur(s, rng, L, 9, 0.5);
-            for (double at : times(rng, 7, L)) place(s, clink(rng, rng.uniform(1200, 2600), 0.15), at, 0.12, rng.uniform(-0.8, 0.8));
+            for (double at : times(rng, 7, L)) place(s, clink(rng, rng.uniform(1200, 2600), 0.15), at, 0.04, rng.uniform(-0.8, 0.8));
             break;
         case 4:  // late at night: the room hums, crickets outside
             roomTone(s, rng, L, 0.3);
@@ -162,8 +162,8 @@ Take scene(int stage, Rng& rng) {
             windBed(s, rng, L, 300, 1200, 0.8, 0.15);
             break;
         case 6:  // midsummer: cicadas and a breeze
-            cicadas(s, rng, L, 0.12);
-            windBed(s, rng, L, 200, 900, 0.7, 0.12);
+            cicadas(s, rng, L, 0.4);
+            windBed(s, rng, L, 200, 900, 0.7, 0.05);
             break;
         case 7:  // winter: soft wind and twinkles
             windBed(s, rng, L, 250, 900, 1.2, 0.3);
@@ -177,7 +177,7 @@ Take scene(int stage, Rng& rng) {
             break;
         case 9:  // a calm tea room
             murmur(s, rng, L, 4, 0.22);
-            for (double at : times(rng, 4, L)) place(s, clink(rng, rng.uniform(1800, 2600), 0.2), at, 0.1, rng.uniform(-0.6, 0.6));
+            for (double at : times(rng, 4, L)) place(s, clink(rng, rng.uniform(1800, 2600), 0.2), at, 0.04, rng.uniform(-0.6, 0.6));
             roomTone(s, rng, L, 0.15);
             break;
         case 10:  // an old house: a low drone, wind outside, a creak

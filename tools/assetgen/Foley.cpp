@@ -188,9 +188,10 @@ Mono voice(double seconds, const double* pitch, int points, const double* forman
     Mono out(source.size());
     Biquad f[3] = {Biquad::bandpass(formants[0], 5), Biquad::bandpass(formants[1], 6),
                    Biquad::bandpass(formants[2], 7)};
+    Biquad soft = Biquad::lowpass(std::max(formants[2] * 1.4, 3500.0));  // no hiss above the voice
     for (size_t i = 0; i < out.size(); ++i) {
         float x = source[i];
-        out[i] = f[0].process(x) + 0.6f * f[1].process(x) + 0.3f * f[2].process(x);
+        out[i] = soft.process(f[0].process(x) + 0.6f * f[1].process(x) + 0.3f * f[2].process(x));
     }
     return out;
 }

@@ -1,8 +1,14 @@
 #include "tools/assetgen/Generator.h"
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/Png.h"
+#include "platform/Storage.h"
 #include "tools/assetgen/Finish.h"
 #include "tools/assetgen/Pictures.h"
 #include "tools/assetgen/Sounds.h"
@@ -54,6 +60,19 @@ Take synthesise(const Asset& a) {
     throw std::logic_error("sound class without a recipe");
 }
 
+// Long work first, so no thread is left with a big item at the end.
+int cost(const Asset& a) {
+    if (a.isPicture)
+        return a.group == PictureGroup::Stage || a.group == PictureGroup::TitleBackground ? 40 : 2;
+    switch (a.sound) {
+        case SoundClass::Music: return 100;
+        case SoundClass::Ambience: return 50;
+        case SoundClass::FigurineLoop:
+        case SoundClass::FigurineMiddle: return 10;
+        default: return 1;
+    }
+}
+
 }  // namespace
 
 std::string generate(const Asset& asset) {
@@ -68,6 +87,40 @@ std::string generate(const Asset& asset) {
     }
     Take take = synthesise(asset);
     return finishSound(std::move(take.sound), asset.sound, take.loopFrames);
+}
+
+std::vector<Failure> generateInto(const std::string& outDir, std::vector<const Asset*> work,
+                                  unsigned jobs, const std::function<void(const Progress&)>& progress) {
+    std::stable_sort(work.begin(), work.end(),
+                     [](const Asset* a, const Asset* b) { return cost(*a) > cost(*b); });
+    const auto start = std::chrono::steady_clock::now();
+    std::atomic<size_t> next{0};
+    std::mutex lock;
+    size_t done = 0, shownTenth = 0;
+    std::vector<Failure> failures;
+    auto worker = [&] {
+        for (size_t i; (i = next++) < work.size();) {
+            const Asset& a = *work[i];
+            std::string reason;
+            try {
+                if (!pt::writeFileAtomic(outDir + "/" + a.file(), generate(a))) reason = "cannot write the file";
+            } catch (const std::exception& e) {
+                reason = e.what();
+            }
+            std::lock_guard guard(lock);
+            if (!reason.empty()) failures.push_back({a.name, reason});
+            size_t tenth = ++done * 10 / work.size();
+            if (tenth > shownTenth && progress) {
+                shownTenth = tenth;
+                progress({done, work.size(),
+                          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()});
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    for (unsigned t = 0; t < std::min<size_t>(std::max(1u, jobs), work.size()); ++t) threads.emplace_back(worker);
+    for (std::thread& t : threads) t.join();
+    return failures;
 }
 
 }  // namespace assetgen

@@ -263,6 +263,33 @@ void fireplace(cairo_t* cr) {
     fillRounded(cr, -22, 34, 44, 7, 3, hex(0x8C5E3C));
 }
 
+void firework(cairo_t* cr) {
+    // Three bursts of rays with bright tips, on no background of their own.
+    const struct { double x, y, r; unsigned colour; } bursts[] = {
+        {-10, -12, 34, 0xFF7AA2}, {26, 18, 22, 0x7AC8FF}, {-28, 26, 18, 0xFFD45C}};
+    for (const auto& b : bursts) {
+        Color c = hex(b.colour);
+        for (int i = 0; i < 12; ++i) {
+            double a = i * 0.5236;
+            cairo_move_to(cr, b.x + std::cos(a) * b.r * 0.25, b.y + std::sin(a) * b.r * 0.25);
+            cairo_line_to(cr, b.x + std::cos(a) * b.r, b.y + std::sin(a) * b.r);
+        }
+        stroke(cr, c, 3.5);
+        for (int i = 0; i < 12; ++i) {
+            double a = i * 0.5236;
+            circle(cr, b.x + std::cos(a) * b.r * 1.12, b.y + std::sin(a) * b.r * 1.12, 2.6);
+        }
+        setColor(cr, c.lighter(0.4));
+        cairo_fill(cr);
+        circle(cr, b.x, b.y, 4);
+        setColor(cr, hex(0xFFFFFF));
+        cairo_fill(cr);
+    }
+    cairo_move_to(cr, -10, 48);
+    cairo_curve_to(cr, -12, 30, -8, 10, -10, -4);
+    stroke(cr, hex(0xFFB36B, 0.8), 2.5);
+}
+
 void drawnMotif(cairo_t* cr, Drawn drawn, double cx, double cy, double size) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
@@ -280,6 +307,7 @@ void drawnMotif(cairo_t* cr, Drawn drawn, double cx, double cy, double size) {
         case Drawn::MudPuddle: puddle(cr, hex(0x9A7250)); break;
         case Drawn::RockingChair: rockers(cr); break;
         case Drawn::Fireplace: fireplace(cr); break;
+        case Drawn::Firework: firework(cr); break;
         case Drawn::None: break;
     }
     cairo_restore(cr);

@@ -64,7 +64,7 @@ const FigurineLook kFigurines[73] = {
     {"Wrapping paper", "Stella", "\U0001F381", "", Drawn::None},
     {"Snow footprint", "Eun-woo", "\U0001F463", "\u2744\uFE0F", Drawn::None},
     {"Children", "Yuki", "\U0001F9D2", "\u26C4", Drawn::None},
-    {"Firework", "Mac", "\U0001F386", "", Drawn::None},
+    {"Firework", "Mac", "", "\u2728", Drawn::Firework},
     {"Snow sled", "Yuto", "\U0001F6F7", "\u2744\uFE0F", Drawn::None},
     {"Popcorn", "Ah-in", "\U0001F37F", "", Drawn::None},
     {"Beverage", "Kaede", "\U0001F964", "", Drawn::None},
@@ -117,7 +117,7 @@ const char* const kMusicMotifs[13] = {
     "\U0001F3B6",          // welcome: notes
     "\U0001F4FB",          // radio
     "\U0001F327\uFE0F",    // grey rain cloud
-    "\U0001F9D1\u200D\U0001F373",  // cook
+    "\U0001F958",          // a pan of something good
     "\U0001F3A7",          // headphones
     "\U0001F41A",          // shell
     "\U0001F3B9",          // piano keys

@@ -24,7 +24,7 @@ int packOfFigurine(int number);        // 1 to 12
 // Motifs the studio draws itself where no emoji fits.
 enum class Drawn {
     None, WashingMachine, Blackboard, ElectricFan, Hose, Nachos, PopcornMachine,
-    MarbleFloor, CoffeeMachine, Puddle, MudPuddle, RockingChair, Fireplace,
+    MarbleFloor, CoffeeMachine, Puddle, MudPuddle, RockingChair, Fireplace, Firework,
 };
 
 struct FigurineLook {

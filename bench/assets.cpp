@@ -1,0 +1,44 @@
+// How long the generated set takes to make: the whole set on two threads (the
+// build allows it a minute on two cores), and one asset of each heavy kind.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "tools/assetgen/Generator.h"
+#include "tools/assetgen/Inventory.h"
+
+namespace {
+
+const assetgen::Asset& named(const char* name) {
+    for (const assetgen::Asset& a : assetgen::inventory())
+        if (a.name == name) return a;
+    throw std::logic_error("no such asset");
+}
+
+void BM_WholeSetOnTwoThreads(benchmark::State& state) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "plumtik-assetgen-bench";
+    std::filesystem::create_directories(dir);
+    std::vector<const assetgen::Asset*> all;
+    for (const assetgen::Asset& a : assetgen::inventory()) all.push_back(&a);
+    for (auto _ : state) {
+        auto failures = assetgen::generateInto(dir.string(), all, 2, {});
+        if (!failures.empty()) state.SkipWithError(failures.front().name.c_str());
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_WholeSetOnTwoThreads)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+void BM_OneAsset(benchmark::State& state, const char* name) {
+    const assetgen::Asset& asset = named(name);
+    for (auto _ : state) benchmark::DoNotOptimize(assetgen::generate(asset));
+}
+BENCHMARK_CAPTURE(BM_OneAsset, stage, "B05")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OneAsset, figurine, "D07")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OneAsset, card, "D07_card")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OneAsset, music, "C04cp")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OneAsset, ambience, "B03cp")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OneAsset, figurineLoop, "D66cp1")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
