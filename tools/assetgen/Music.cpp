@@ -158,7 +158,9 @@ std::vector<Note> melody(const Piece& p, Rng& rng) {
     for (size_t phrase = 0; phrase < plan.size(); ++phrase) {
         const Motif& m = *plan[phrase].first;
         int variation = plan[phrase].second;
-        int lift = (&m == &b) ? 2 : 0;  // the answer sits a little higher
+        int lift = (&m == &b) ? 1 : 0;  // the answer sits a little higher
+        // A comfortable singing range: turn back at its edges instead of leaping.
+        const int lowest = centre - 5 + lift, highest = centre + 4 + lift;
         size_t k = 0;
         for (int half = 0; half < 2; ++half) {
             int bar = int(phrase) * 2 + half;
@@ -168,13 +170,13 @@ std::vector<Note> melody(const Piece& p, Rng& rng) {
                 int step = m.steps[k];
                 bool tail = half == 1 && i + 2 >= rhythm.size();
                 if (variation == 1 && tail) step = -step;
-                degree += step;
-                // Pull back towards the centre so the tune does not wander off.
-                if (degree > centre + 5 + lift) degree -= 2;
-                if (degree < centre - 4 + lift) degree += 2;
-                int pitch = (i == 0) ? nearestChordTone(p, bar, degree + lift) : degree + lift;
+                int target = degree + step;
+                if (target > highest || target < lowest) target = degree - step;
+                int pitch = (i == 0) ? nearestChordTone(p, bar, target) : target;
+                pitch = std::clamp(pitch, lowest - 1, highest + 1);
                 bool last = variation == 2 && half == 1 && i + 1 == rhythm.size();
                 if (last) pitch = 7;  // home to the tonic at the end of the loop
+                degree = pitch;
                 double accent = (i == 0) ? 0.85 : 0.65;
                 out.push_back({beat, rhythm[i] * 0.92, double(scaleNote(p, pitch)) + 12 * (p.leadOctave - 1),
                                accent * rng.uniform(0.85, 1.0)});

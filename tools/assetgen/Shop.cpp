@@ -216,7 +216,7 @@ CanvasPtr unlockButton() {
 
 CanvasPtr advertButton(int language, bool ready) {
     static const char* const readyWords[3] = {"광고 보고 코인", "Watch for coins", "広告でコイン"};
-    static const char* const waitWords[3] = {"광고 준비 중…", "Ad loading…", "広告じゅんび中…"};
+    static const char* const waitWords[3] = {"광고 준비 중…", "Ad loading…", "広告準備中…"};
     static const char* const scripts[3] = {"ko", "en", "ja"};
     CanvasPtr c = newCanvas(PictureGroup::Advert);
     cairo_t* cr = c->cr();
