@@ -52,12 +52,14 @@ void AudioController::onCreate() {
     for (int n = 1; n <= 6; ++n) show(this->*kPlaceSliders[size_t(n - 1)], this->*kPlaceLevels[size_t(n - 1)]);
     show(MainMusicS, C);
 
-    // Positions set here do not notify the sliders' operations, so the mutes of
-    // the off values are applied here.
-    offMaster(master);
-    offSE(se);
-    offB(B);
-    for (int n = 1; n <= 6; ++n) offD(n, this->*kPlaceLevels[size_t(n - 1)]);
+    // Positions set here do not run the sliders' operations, so a level stored at
+    // its off value is silenced here as a move there would; nothing is unmuted
+    // (an empty place stays muted).
+    if (master == kMasterOff) offMaster(master);
+    if (se == kSEOff) offSE(se);
+    if (B == kStageOff) offB(B);
+    for (int n = 1; n <= 6; ++n)
+        if (this->*kPlaceLevels[size_t(n - 1)] == kPlaceOff) offD(n, kPlaceOff);
 }
 
 void AudioController::ControllMaster(float vol) {

@@ -176,6 +176,9 @@ void EditMode::GetBackAll() {
     auto basic = std::find(data.BItemList.begin(), data.BItemList.end(), "B00");
     if (basic != data.BItemList.end()) data.BItemList.erase(basic);
     data.Blist[0] -= 1;
+    // The welcome music likewise leaves the stock when a copy is there, so that
+    // taking everything back again and again never makes copies of it.
+    takeOut(data, "C00");
 
     if (auto* table = Main ? Main->get<MainManager>() : nullptr) table->refresh();
     for (int n = 1; n <= 6; ++n) showSlot("D" + std::to_string(n));
