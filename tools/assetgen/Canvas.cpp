@@ -8,6 +8,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <stdexcept>
 #include <vector>
 
 namespace assetgen {
@@ -219,6 +220,13 @@ cairo_font_face_t* face(const char* family, int weight) {
     FcResult result;
     FcPattern* match = FcFontMatch(nullptr, pattern, &result);
     FcPatternDestroy(pattern);
+    // Any stand-in font would change every picture: better to stop here.
+    FcChar8* found = nullptr;
+    if (!match || FcPatternGetString(match, FC_FAMILY, 0, &found) != FcResultMatch ||
+        std::strcmp(reinterpret_cast<const char*>(found), family) != 0) {
+        if (match) FcPatternDestroy(match);
+        throw std::runtime_error(std::string("font not installed: ") + family);
+    }
     cairo_font_face_t* f = cairo_ft_font_face_create_for_pattern(match);
     FcPatternDestroy(match);
     faces[key] = f;
@@ -270,18 +278,18 @@ const Glyph& glyph(const std::string& utf8) {
                         data + (y0 + y) * stride + x0 * 4, size_t(g.width) * 4);
     }
     cairo_surface_destroy(s);
+    if (g.width == 0) throw std::runtime_error("no colour emoji for " + utf8);
     return glyphs[utf8] = std::move(g);
 }
 
-// Runs `paint` with the glyph as the source, scaled to height `size` about (cx, cy).
-template <class F>
-void withGlyph(cairo_t* cr, const std::string& utf8, double cx, double cy, double size, F paint) {
+}  // namespace
+
+void emoji(cairo_t* cr, const std::string& utf8, double cx, double cy, double size, double alpha) {
     const Glyph* g;
     {
         std::lock_guard lock(fontMutex());
-        g = &glyph(utf8);
+        g = &glyph(utf8);  // entries are never moved or removed once made
     }
-    if (g->width == 0) return;
     cairo_surface_t* s = cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(g->pixels.data())),
         CAIRO_FORMAT_ARGB32, g->width, g->height, g->width * 4);
@@ -291,23 +299,9 @@ void withGlyph(cairo_t* cr, const std::string& utf8, double cx, double cy, doubl
     cairo_scale(cr, k, k);
     cairo_set_source_surface(cr, s, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-    paint(cr, s);
+    cairo_paint_with_alpha(cr, alpha);
     cairo_restore(cr);
     cairo_surface_destroy(s);
-}
-
-}  // namespace
-
-void emoji(cairo_t* cr, const std::string& utf8, double cx, double cy, double size, double alpha) {
-    withGlyph(cr, utf8, cx, cy, size, [&](cairo_t* c, cairo_surface_t*) { cairo_paint_with_alpha(c, alpha); });
-}
-
-void emojiSilhouette(cairo_t* cr, const std::string& utf8, double cx, double cy, double size,
-                     const Color& color) {
-    withGlyph(cr, utf8, cx, cy, size, [&](cairo_t* c, cairo_surface_t* s) {
-        setColor(c, color);
-        cairo_mask_surface(c, s, 0, 0);
-    });
 }
 
 double text(cairo_t* cr, const std::string& utf8, double cx, double cy, const TextStyle& style) {

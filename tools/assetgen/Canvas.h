@@ -59,9 +59,6 @@ void coin(cairo_t* cr, double cx, double cy, double r);
 // A colour emoji centred at (cx, cy), `size` its height.
 void emoji(cairo_t* cr, const std::string& utf8, double cx, double cy, double size,
            double alpha = 1.0);
-// The same glyph as one flat colour (silhouettes, shadows, stickers).
-void emojiSilhouette(cairo_t* cr, const std::string& utf8, double cx, double cy, double size,
-                     const Color& c);
 
 enum class Font { Regular, Bold, Black };
 struct TextStyle {

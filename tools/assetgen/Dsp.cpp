@@ -66,26 +66,6 @@ Biquad Biquad::bandpass(double hz, double q) {
     auto [w, c, a] = prepare(hz, q);
     return normalise(a, 0, -a, 1 + a, -2 * c, 1 - a);
 }
-Biquad Biquad::peak(double hz, double q, double db) {
-    auto [w, c, a] = prepare(hz, q);
-    double A = std::pow(10.0, db / 40.0);
-    return normalise(1 + a * A, -2 * c, 1 - a * A, 1 + a / A, -2 * c, 1 - a / A);
-}
-Biquad Biquad::lowShelf(double hz, double db) {
-    auto [w, c, a] = prepare(hz, 0.707);
-    double A = std::pow(10.0, db / 40.0), s = 2 * std::sqrt(A) * a;
-    return normalise(A * ((A + 1) - (A - 1) * c + s), 2 * A * ((A - 1) - (A + 1) * c),
-                     A * ((A + 1) - (A - 1) * c - s), (A + 1) + (A - 1) * c + s,
-                     -2 * ((A - 1) + (A + 1) * c), (A + 1) + (A - 1) * c - s);
-}
-Biquad Biquad::highShelf(double hz, double db) {
-    auto [w, c, a] = prepare(hz, 0.707);
-    double A = std::pow(10.0, db / 40.0), s = 2 * std::sqrt(A) * a;
-    return normalise(A * ((A + 1) + (A - 1) * c + s), -2 * A * ((A - 1) + (A + 1) * c),
-                     A * ((A + 1) + (A - 1) * c - s), (A + 1) - (A - 1) * c + s,
-                     2 * ((A - 1) - (A + 1) * c), (A + 1) - (A - 1) * c - s);
-}
-
 void Svf::set(double hz, double q) {
     g_ = std::tan(kPi * std::clamp(hz, 10.0, kRate * 0.45) / kRate);
     k_ = 1.0 / q;

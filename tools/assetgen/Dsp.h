@@ -55,9 +55,6 @@ struct Biquad {
     static Biquad lowpass(double hz, double q = 0.707);
     static Biquad highpass(double hz, double q = 0.707);
     static Biquad bandpass(double hz, double q);  // 0 dB peak
-    static Biquad peak(double hz, double q, double db);
-    static Biquad lowShelf(double hz, double db);
-    static Biquad highShelf(double hz, double db);
     float process(float x) {
         double y = b0 * x + z1;
         z1 = b1 * x - a1 * y + z2;
@@ -77,7 +74,6 @@ public:
     void process(float x, float& low, float& band, float& high);
     float lowpass(float x) { float l, b, h; process(x, l, b, h); return l; }
     float bandpass(float x) { float l, b, h; process(x, l, b, h); return b; }
-    float highpass(float x) { float l, b, h; process(x, l, b, h); return h; }
 
 private:
     double g_ = 0, k_ = 1, ic1_ = 0, ic2_ = 0;

@@ -1,7 +1,6 @@
 #pragma once
 // A small deterministic random source: the same seed gives the same asset on
 // every run and every machine (std distributions differ between libraries).
-#include <cmath>
 #include <cstdint>
 #include <string_view>
 
@@ -24,11 +23,6 @@ public:
     int range(int lo, int hi) { return lo + int(next() % uint64_t(hi - lo + 1)); }  // inclusive
     bool chance(double p) { return uniform() < p; }
     double bipolar() { return uniform() * 2.0 - 1.0; }
-    double gauss() {
-        double u = uniform() + 1e-12, v = uniform();
-        return std::sqrt(-2.0 * std::log(u)) * std::cos(6.283185307179586 * v);
-    }
-    Rng fork(uint64_t salt) { return Rng(next() ^ (salt * 0x9E3779B97F4A7C15ull)); }
 
     static uint64_t hash(std::string_view text) {
         uint64_t h = 1469598103934665603ull;

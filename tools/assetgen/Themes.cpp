@@ -98,21 +98,6 @@ const FigurineLook kFigurines[73] = {
     {"Mouse click", "Ha-rin", "\U0001F5B1\uFE0F", "", Drawn::None},
 };
 
-const char* const kStages[13] = {
-    "Basic Stage", "Fresh morning", "Bucket for a rainy day", "Popular restaurant",
-    "Good time to study", "Along the coastline", "The middle of the year",
-    "Exciting smell of winter", "A movie theater for snacks", "A mind healing tea",
-    "A quiet and old place", "Warm Mushroom Soup", "Simultaneous ringing telephones",
-};
-
-const char* const kMusics[13] = {
-    "Welcome music", "A light morning radio", "Warm and gray music",
-    "Step-by-step cooking class", "My Lo-Fi playlist", "A little news on the beach",
-    "The sound of a piano ringing in the town", "Snow street music",
-    "For the first time movie in a long time", "Cafe in the mall",
-    "Concert hall over the hallway", "A journal of adventure", "The office elevator",
-};
-
 const char* const kMusicMotifs[13] = {
     "\U0001F3B6",          // welcome: notes
     "\U0001F4FB",          // radio
@@ -134,8 +119,6 @@ const char* const kMusicMotifs[13] = {
 const PackTheme& packTheme(int pack) { return kPacks[pack < 0 || pack > 12 ? 0 : pack]; }
 int packOfFigurine(int number) { return (number + 5) / 6; }
 const FigurineLook& figurineLook(int number) { return kFigurines[number < 1 || number > 72 ? 0 : number]; }
-const char* stageName(int number) { return kStages[number < 0 || number > 12 ? 0 : number]; }
-const char* musicName(int number) { return kMusics[number < 0 || number > 12 ? 0 : number]; }
 const char* musicMotif(int number) { return kMusicMotifs[number < 0 || number > 12 ? 0 : number]; }
 
 std::string twoDigits(int n) {

@@ -36,9 +36,7 @@ struct FigurineLook {
 };
 const FigurineLook& figurineLook(int number);  // 1 to 72
 
-const char* stageName(int number);  // 0 to 12
-const char* musicName(int number);  // 0 to 12
-// Emoji that furnish a stage or decorate a music cover.
+// The emoji on a music's cover.
 const char* musicMotif(int number);
 
 std::string twoDigits(int n);
