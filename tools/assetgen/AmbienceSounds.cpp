@@ -125,7 +125,7 @@ void ringingPhones(Sound& s, Rng& rng, double span) {
     for (int phone = 0; phone < 3; ++phone) {
         double start = phone * span / 3 + rng.uniform(0, 0.5), pan = -0.7 + 0.7 * phone;
         for (double t = 0; t < 0.9; t += 0.05)
-            place(s, bell(pitches[phone] * (int(t / 0.05) % 2 ? 1.05 : 1.0), 0.3, 0.15), start + t, 0.05, pan);
+            place(s, bell(pitches[phone] * (int(t / 0.05) % 2 ? 1.05 : 1.0), 0.3, 0.15), start + t, 0.02, pan);
     }
 }
 
@@ -193,8 +193,8 @@ Take scene(int stage, Rng& rng) {
             for (double at : times(rng, 3, L)) place(s, knock(rng, rng.uniform(200, 320), 0.03), at, 0.15, rng.uniform(-0.6, 0.6));
             break;
         case 12:  // an office at peak time: phones everywhere
-            murmur(s, rng, L, 6, 0.3);
-            ringingPhones(s, rng, L);
+            murmur(s, rng, L, 7, 0.5);
+            ringingPhones(s, rng, L);  // across the floor, not at the desk
             for (double at : times(rng, 30, L)) place(s, tick(rng, rng.uniform(2500, 3500), 1.5, 0.003), at, 0.03, 0.6);
             break;
     }
