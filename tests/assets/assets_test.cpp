@@ -12,6 +12,7 @@
 #include "game/table/FigurineKinds.h"
 #include "platform/Resources.h"
 #include "platform/Storage.h"
+#include "tools/assetgen/Dsp.h"
 #include "tools/assetgen/Generator.h"
 #include "tools/assetgen/Inventory.h"
 
@@ -79,6 +80,27 @@ TEST(FigurineKinds, FollowWhatEachFigurineIs) {
     }
     EXPECT_FALSE(kShortFigurines[0]);
     EXPECT_FALSE(kMiddleFigurines[0]);
+}
+
+// The string's loop holds more than its delay line (a damping average, a
+// tuning all-pass); left out, high notes go flat against the band.
+TEST(Instruments, PluckedStringsAreInTune) {
+    for (double hz : {110.0, 440.0, 1318.5, 2093.0}) {
+        assetgen::Rng rng(7);
+        assetgen::Mono m = assetgen::pluck(hz, 0.8, 0.6, rng, 0.998);
+        auto correlation = [&](int lag) {
+            double sum = 0;
+            for (int i = 2000; i < 30000; ++i) sum += double(m[i]) * m[i + lag];
+            return sum;
+        };
+        const double expected = assetgen::kRate / hz;
+        int best = int(expected * 0.9);
+        for (int lag = best; lag <= int(expected * 1.1) + 1; ++lag)
+            if (correlation(lag) > correlation(best)) best = lag;
+        double a = correlation(best - 1), b = correlation(best), c = correlation(best + 1);
+        double period = best + 0.5 * (a - c) / (a - 2 * b + c);
+        EXPECT_NEAR(1200 * std::log2(expected / period), 0.0, 3.0) << hz << " Hz, in cents";
+    }
 }
 
 TEST_F(GeneratedSet, EveryPictureLoadsAtItsSize) {

@@ -119,9 +119,12 @@ Mono modal(const std::vector<Mode>& modes, double seconds, double attack) {
 
 Mono pluck(double hz, double seconds, double brightness, Rng& rng, double decay) {
     Mono out(frames(seconds));
-    double period = kRate / hz;
-    int n = std::max(2, int(period));
-    double frac = period - n;  // first-order all-pass tunes the fraction
+    // The loop is the delay line, the damping average (half a sample at most)
+    // and an all-pass that tunes the remaining fraction.
+    double damp = 0.2 + 0.3 * (1 - brightness);
+    double period = kRate / hz - damp;
+    int n = std::max(2, int(period - 0.5));
+    double frac = period - n;
     double ap = (1 - frac) / (1 + frac), apState = 0, apIn = 0;
     std::vector<double> line(n);
     OnePole shape = OnePole::at(200 + 9000 * brightness);
@@ -131,7 +134,7 @@ Mono pluck(double hz, double seconds, double brightness, Rng& rng, double decay)
     mean /= n;
     for (double& v : line) v -= mean;
     size_t pos = 0;
-    double last = 0, damp = 0.2 + 0.3 * (1 - brightness);
+    double last = 0;
     for (size_t i = 0; i < out.size(); ++i) {
         double cur = line[pos];
         double filtered = decay * ((1 - damp) * cur + damp * last);
