@@ -1,0 +1,107 @@
+// The table heard: a run with --audio-out, the sliders moved through the script
+// driver, and the rendered sound compared with the clips at their levels.
+#include <cmath>
+
+#include "TablePlay.h"
+#include "platform/audio/Clip.h"
+
+namespace {
+
+using ClipPtr = std::shared_ptr<pt::Clip>;
+
+ClipPtr asset(const std::string& name) { return pt::loadWav(PLUMTIK_BINARY_DIR "/assets/" + name + ".wav"); }
+
+struct Part {
+    ClipPtr clip;
+    float dB;
+};
+
+// A stretch of the rendered run, in frames of the sound file.
+struct Span {
+    size_t from, to;
+};
+
+// What the span should hold: every part's clip, looping from `start`, at its level.
+std::vector<float> expectedIn(Span s, size_t start, const std::vector<Part>& parts) {
+    std::vector<float> out(2 * (s.to - s.from), 0.0f);
+    for (const Part& p : parts) {
+        const float gain = std::pow(10.0f, p.dB / 20);
+        const size_t frames = p.clip->frames();
+        for (size_t f = s.from; f < s.to; ++f)
+            for (int ch = 0; ch < 2; ++ch)
+                out[2 * (f - s.from) + ch] += gain * p.clip->samples[2 * ((f - start) % frames) + ch];
+    }
+    return out;
+}
+
+double energy(const float* a, size_t n) {
+    double e = 0;
+    for (size_t i = 0; i < n; ++i) e += double(a[i]) * a[i];
+    return e;
+}
+
+// How far the heard span is from the expected one, in dB below the expected.
+double mismatchDb(const pt::Clip& heard, Span s, const std::vector<float>& expected) {
+    double diff = 0;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        double d = double(heard.samples[2 * s.from + i]) - expected[i];
+        diff += d * d;
+    }
+    return 10 * std::log10(std::max(diff, 1e-30) / energy(expected.data(), expected.size()));
+}
+
+}  // namespace
+
+TEST_F(TablePlay, TheStageTheMusicAndALoopingFigurineAreHeardAtTheirLevels) {
+    GameData r = newGameRecord();
+    r.Tutorial = true;
+    r.Slot[1] = "D02";
+    r.Slot[7] = "B03";
+    r.Slot[8] = "C05";
+    prepare(r);
+    options.audioOut = file("table.wav");
+    const std::string sliders = "\ndrag Main/Volume/VolumePanel/Window/";
+    // Past the opening's ramp; the effects off so that only the table sounds.
+    step("wait 3.2\ntap Main/VolumeButton\nwait 0.5" + sliders + "SES -40" + sliders + "BvolS -20" + sliders +
+         "D1volS -20\nwait 0.2");
+    auto span = [&](const std::string& lines) {
+        step(lines + "\nwait 0.2");  // every level has glided to its new value
+        size_t from = size_t(std::lround(session->scene().time() * pt::kMixRate));
+        step("wait 1.5");
+        return Span{from, size_t(std::lround(session->scene().time() * pt::kMixRate))};
+    };
+    const Span musicAlone = span("");
+    const Span stageAtMinus10 = span(sliders + "CvolS -40" + sliders + "BvolS -10");
+    const Span figurineAtMinus6 = span(sliders + "BvolS -20" + sliders + "D1volS -6");
+    const Span bothOff = span(sliders + "D1volS -20");
+    const Span masterOff = span(sliders + "MasterS -25");
+    std::string why;
+    ASSERT_TRUE(session->finish(why)) << why;
+
+    auto heard = pt::loadWav(file("table.wav"));
+    ASSERT_TRUE(heard);
+    ASSERT_GE(heard->frames(), masterOff.to);
+    ClipPtr stage = asset("B03cp"), page = asset("C05cp"), table = asset("C05cp2"), loop = asset("D02cp1");
+    ASSERT_TRUE(stage && page && table && loop);
+
+    // The three started together when the table opened; find that frame from the music.
+    size_t start = 0;
+    double best = 1e30;
+    const Span probe{musicAlone.from, musicAlone.from + 4800};
+    for (size_t s = 0; s < 12000; ++s) {
+        double e = mismatchDb(*heard, probe, expectedIn(probe, s, {{table, 0}}));
+        if (e < best) best = e, start = s;
+    }
+
+    EXPECT_LT(mismatchDb(*heard, musicAlone, expectedIn(musicAlone, start, {{table, 0}})), -60)
+        << "the table plays the music's second clip (\"Cvol2\") at 0 dB";
+    EXPECT_GT(mismatchDb(*heard, musicAlone, expectedIn(musicAlone, start, {{page, 0}})), -20)
+        << "and not its first, which the page music plays";
+    EXPECT_LT(mismatchDb(*heard, stageAtMinus10, expectedIn(stageAtMinus10, start, {{stage, -10}, {table, -40}})), -60);
+    EXPECT_LT(mismatchDb(*heard, figurineAtMinus6, expectedIn(figurineAtMinus6, start, {{loop, -6}, {table, -40}})),
+              -60);
+    EXPECT_LT(mismatchDb(*heard, bothOff, expectedIn(bothOff, start, {{table, -40}})), -60)
+        << "at their off values the stage and the place are silent, not at -20 dB";
+    EXPECT_EQ(energy(&heard->samples[2 * masterOff.from], 2 * (masterOff.to - masterOff.from)), 0)
+        << "the master's off value silences everything";
+}
