@@ -45,7 +45,7 @@ float peak(const pt::Clip& c) {
     return p;
 }
 
-TEST(Inventory, NamesAreUniqueAndCoverTheGame) {
+TEST(AssetInventory, NamesAreUniqueAndCoverTheGame) {
     std::set<std::string> names;
     for (const Asset& a : assetgen::inventory()) EXPECT_TRUE(names.insert(a.name).second) << a.name;
     for (const char* name : {"B00", "B12v", "Col_12", "C99p", "C00v", "C12", "D00", "D72a", "D01v",
@@ -59,7 +59,7 @@ TEST(Inventory, NamesAreUniqueAndCoverTheGame) {
         EXPECT_FALSE(names.count(absent)) << absent;
 }
 
-TEST(FigurineKinds, FollowWhatEachFigurineIs) {
+TEST(AssetFigurineKinds, FollowWhatEachFigurineIs) {
     struct Case {
         int number;
         bool isShort, isMiddle;
@@ -84,7 +84,7 @@ TEST(FigurineKinds, FollowWhatEachFigurineIs) {
 
 // The string's loop holds more than its delay line (a damping average, a
 // tuning all-pass); left out, high notes go flat against the band.
-TEST(Instruments, PluckedStringsAreInTune) {
+TEST(AssetInstruments, PluckedStringsAreInTune) {
     for (double hz : {110.0, 440.0, 1318.5, 2093.0}) {
         assetgen::Rng rng(7);
         assetgen::Mono m = assetgen::pluck(hz, 0.8, 0.6, rng, 0.998);
