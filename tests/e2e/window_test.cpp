@@ -6,6 +6,10 @@
 #include "E2eFixture.h"
 #include "platform/Ui.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 using namespace e2e;
 
 namespace {
@@ -42,25 +46,56 @@ private:
 };
 
 // The window goes before its display does: Xlib ends the process when its server vanishes.
+// SDL's X11 video, D-Bus and the GL driver keep memory of their own to the end
+// of the process, some of it for each window: they start, and the window
+// opens, outside the leak check, so that the sanitizer build still checks the
+// game's own frames in a window.
 class WindowPlay : public Play {
 protected:
+    void SetUp() override {
+        Play::SetUp();
+        if (x->display().empty()) return;
+        setenv("DISPLAY", x->display().c_str(), 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_disable();
+#endif
+        videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        if (SDL_Window* first = videoStarted ? SDL_CreateWindow("", 0, 0, 64, 64, 0) : nullptr) {
+            SDL_DestroyRenderer(SDL_CreateRenderer(first, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+            SDL_PumpEvents();
+            SDL_DestroyWindow(first);
+        }
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_enable();
+#endif
+        options.headless = false;
+    }
+    void open(const plumtik::SceneBuilder& build) {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_disable();
+#endif
+        session = std::make_unique<plumtik::Session>(options, PLUMTIK_BINARY_DIR "/assets", build);
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_enable();
+#endif
+    }
     void TearDown() override {
         session.reset();
+        if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
         x.reset();
         Play::TearDown();
     }
+    bool videoStarted = false;
     std::unique_ptr<VirtualDisplay> x = std::make_unique<VirtualDisplay>();
 };
 
 }  // namespace
 
 TEST_F(WindowPlay, AWindowPresentsFramesAndAClickCallsTheButton) {
-    if (x->display().empty()) GTEST_SKIP() << "no Xvfb";
-    setenv("DISPLAY", x->display().c_str(), 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    options.headless = false;
+    if (!videoStarted) GTEST_SKIP() << "no Xvfb";
     int clicks = 0;
-    plumtik::Options windowed = options;
     auto build = [&](pt::Scene& scene) {
         pt::Object* go = scene.root().addChild("Go");
         go->position = {0, -400};
@@ -73,7 +108,7 @@ TEST_F(WindowPlay, AWindowPresentsFramesAndAClickCallsTheButton) {
         go->get<pt::Image>()->color = {0.2f, 0.8f, 0.4f, 1};
         go->add<pt::Button>()->bind("Test.go()", [&](pt::Object&) { ++clicks; });
     };
-    session = std::make_unique<plumtik::Session>(windowed, PLUMTIK_BINARY_DIR "/assets", build);
+    open(build);
     ASSERT_FALSE(session->headless());
     session->run(0.2);
     EXPECT_GT(session->screen().framesPresented(), 3u);
@@ -102,11 +137,8 @@ TEST_F(WindowPlay, AWindowPresentsFramesAndAClickCallsTheButton) {
 }
 
 TEST_F(WindowPlay, InTheBackgroundTimeStopsUnlessTheGameAskedToRunThere) {
-    if (x->display().empty()) GTEST_SKIP() << "no Xvfb";
-    setenv("DISPLAY", x->display().c_str(), 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    options.headless = false;
-    session = std::make_unique<plumtik::Session>(options, PLUMTIK_BINARY_DIR "/assets", [](pt::Scene&) {});
+    if (!videoStarted) GTEST_SKIP() << "no Xvfb";
+    open([](pt::Scene&) {});
     auto focus = [&](Uint8 what) {
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;
