@@ -233,13 +233,10 @@ cairo_font_face_t* face(const char* family, int weight) {
     return f;
 }
 
-cairo_font_face_t* textFace(Font font, const char* language) {
+cairo_font_face_t* textFace(const char* language) {
     const char* family = "Noto Sans CJK JP";
     if (std::strcmp(language, "ko") == 0) family = "Noto Sans CJK KR";
-    int weight = font == Font::Regular ? FC_WEIGHT_REGULAR
-                 : font == Font::Bold  ? FC_WEIGHT_BOLD
-                                       : FC_WEIGHT_BLACK;
-    return face(family, weight);
+    return face(family, FC_WEIGHT_BOLD);
 }
 
 // An emoji glyph at the font's own bitmap size, cropped to its ink.
@@ -307,7 +304,7 @@ void emoji(cairo_t* cr, const std::string& utf8, double cx, double cy, double si
 double text(cairo_t* cr, const std::string& utf8, double cx, double cy, const TextStyle& style) {
     std::lock_guard lock(fontMutex());
     cairo_save(cr);
-    cairo_set_font_face(cr, textFace(style.font, style.language));
+    cairo_set_font_face(cr, textFace(style.language));
     double size = style.size;
     cairo_set_font_size(cr, size);
     cairo_text_extents_t e;

@@ -60,10 +60,9 @@ void coin(cairo_t* cr, double cx, double cy, double r);
 void emoji(cairo_t* cr, const std::string& utf8, double cx, double cy, double size,
            double alpha = 1.0);
 
-enum class Font { Regular, Bold, Black };
+// Text is Noto Sans CJK Bold: round enough for the look, and it covers Hangul and kana.
 struct TextStyle {
     double size = 40;
-    Font font = Font::Bold;
     Color color = hex(0x5B4636);
     Color outline{0, 0, 0, 0};  // drawn under the fill when its alpha is above 0
     double outlineWidth = 0;

@@ -52,7 +52,7 @@ CanvasPtr characterCard(int number) {
     fillRounded(cr, 52, 628, 496, 118, 59, theme.deep().darker(0.15));
     fillRounded(cr, 48, 620, 504, 114, 57, hex(0xFFFFFF));
     TextStyle name;
-    name.size = 72, name.font = Font::Black, name.color = theme.ink(), name.maxWidth = 440;
+    name.size = 72, name.color = theme.ink(), name.maxWidth = 440;
     text(cr, look.character, 300, 677, name);
     TextStyle small;
     small.size = 28, small.color = hex(0xFFFFFF), small.maxWidth = 500;

@@ -238,7 +238,7 @@ CanvasPtr logo() {
     cairo_t* cr = c->cr();
     Canvas words(900, 420);
     TextStyle big;
-    big.size = 190, big.font = Font::Black, big.color = kPlum, big.maxWidth = 760;
+    big.size = 190, big.color = kPlum, big.maxWidth = 760;
     big.outline = hex(0xFFFFFF), big.outlineWidth = 18;
     text(words.cr(), "Plumtik", 450, 160, big);
     TextStyle small = big;
@@ -328,7 +328,7 @@ CanvasPtr interfacePart(const Asset& asset) {
     } else if (n == "NewBadge") {
         raisedPill(cr, 4, 4, w - 8, h - 8, hsl(350, 0.8, 0.66));
         TextStyle t;
-        t.size = 44, t.font = Font::Black, t.color = hex(0xFFFFFF);
+        t.size = 44, t.color = hex(0xFFFFFF);
         text(cr, "NEW", w / 2, h / 2 - 6, t);
     } else if (n == "ArrowLeft" || n == "ArrowRight") {
         bool right = n == "ArrowRight";

@@ -58,7 +58,7 @@ void blackboard(cairo_t* cr) {
     fillRounded(cr, -48, -36, 96, 66, 6, hex(0xA8774F));
     fillRounded(cr, -42, -30, 84, 54, 3, hex(0x3F7A5C));
     TextStyle chalk;
-    chalk.size = 22, chalk.color = hex(0xF4F1E6), chalk.font = Font::Bold;
+    chalk.size = 22, chalk.color = hex(0xF4F1E6);
     text(cr, "ABC", -8, -12, chalk);
     cairo_move_to(cr, -30, 12);
     cairo_curve_to(cr, -18, 4, -8, 18, 4, 8);

@@ -108,12 +108,12 @@ CanvasPtr pack(int number) {
     paintLayer(cr, motifs);
 
     TextStyle label;
-    label.size = 40, label.font = Font::Black, label.color = hex(0xFFFFFF);
+    label.size = 40, label.color = hex(0xFFFFFF);
     label.outline = theme.deep().darker(0.3), label.outlineWidth = 6;
     text(cr, "PACK " + twoDigits(number), 300, 140, label);
     auto [line1, line2] = twoLines(theme.title);
     TextStyle title;
-    title.size = 52, title.font = Font::Black, title.color = theme.ink(), title.maxWidth = 470;
+    title.size = 52, title.color = theme.ink(), title.maxWidth = 470;
     title.outline = hex(0xFFFFFF), title.outlineWidth = 9;
     if (line2.empty()) {
         text(cr, line1, 300, 630, title);
@@ -139,7 +139,7 @@ CanvasPtr buyButton(bool canBuy) {
         cairo_fill(cr);
     }
     TextStyle t;
-    t.size = 64, t.font = Font::Black, t.color = hex(0xFFFFFF);
+    t.size = 64, t.color = hex(0xFFFFFF);
     t.outline = canBuy ? hsl(345, 0.5, 0.45) : hex(0x9A9095);
     t.outlineWidth = 5;
     text(cr, "\u00D7 1", 290, 72, t);
@@ -177,7 +177,7 @@ CanvasPtr notGot() {
     setColor(cr, hex(0xC9C1C5));
     cairo_fill(cr);
     TextStyle q;
-    q.size = 170, q.font = Font::Black, q.color = hex(0xFFFFFF);
+    q.size = 170, q.color = hex(0xFFFFFF);
     q.outline = hex(0xC9C1C5), q.outlineWidth = 10;
     text(cr, "?", 150, 140, q);
     return c;
@@ -235,7 +235,7 @@ CanvasPtr advertButton(int language, bool ready) {
     setColor(cr, ready ? hsl(165, 0.5, 0.45) : hex(0xB0A7AB));
     cairo_fill(cr);
     TextStyle t;
-    t.size = 46, t.font = Font::Black, t.color = hex(0xFFFFFF), t.maxWidth = 330;
+    t.size = 46, t.color = hex(0xFFFFFF), t.maxWidth = 330;
     t.outline = ready ? hsl(165, 0.5, 0.38) : hex(0xA0969B), t.outlineWidth = 5;
     t.language = scripts[language];
     text(cr, ready ? readyWords[language] : waitWords[language], 296, 72, t);
