@@ -94,19 +94,12 @@ void bindOpenList(pt::Button* button, EditMode& edit, const std::string& positio
 namespace table_layout {
 
 void buildTableEditMode(pt::Scene& scene, pt::Object* main, MainManager& table, pt::Object* shell) {
-    // The caption is a new game's until the shell or the edit mode sets it by language.
-    pt::Button* editButton =
-        pillButton(scene, main, "EditButton", {-370, -880}, {300, 110}, Scripts::Kor_EditButton1, 34);
-    editButton->bind("MainManager.Edit()", [t = &table](pt::Object&) { t->Edit(); });
-    bindEffect(editButton, table.SE, "click");
-
     pt::Object* editObject = placed(main, "Edit", {0, 0}, kScreen, false);
     editObject->tag = "Edit";
     auto* edit = editObject->add<EditMode>();
     table.EditMode = editObject;
     edit->TitleUI = shell;
     edit->Main = main;
-    edit->EditButton = editButton->object()->get<pt::Label>();
     edit->Slot1pos = table.Slot1pos;
     edit->Slot2pos = table.Slot2pos;
     edit->Slot3pos = table.Slot3pos;
@@ -114,8 +107,9 @@ void buildTableEditMode(pt::Scene& scene, pt::Object* main, MainManager& table, 
     edit->Slot5pos = table.Slot5pos;
     edit->Slot6pos = table.Slot6pos;
 
-    // The table dims a little so the markers stand out.
-    picture(scene, placed(editObject, "Shade", {0, 0}, kScreen), "Dim")->color.a = 0.45f;
+    // The table dims a little so the markers stand out (an untinted picture: the
+    // software renderer blends it at full speed).
+    picture(scene, placed(editObject, "Shade", {0, 0}, kScreen), "Dim");
     // Filled first: the markers and controls below open it.
     buildListPanel(scene, editObject, *edit, table.SE);
 
@@ -142,6 +136,14 @@ void buildTableEditMode(pt::Scene& scene, pt::Object* main, MainManager& table, 
     pt::Button* clearAll = pillButton(scene, editObject, "ClearAll", {40, -890}, {300, 100}, Scripts::Kor_deleteAll, 36);
     clearAll->bind("EditMode.GetBackAll()", [e = edit](pt::Object&) { e->GetBackAll(); });
     edit->DeleteAllText = clearAll->object()->get<pt::Label>();
+
+    // After the edit mode, so that its shade leaves the way out bright. The
+    // caption is a new game's until the shell or the edit mode sets it by language.
+    pt::Button* editButton =
+        pillButton(scene, main, "EditButton", {-370, -880}, {300, 110}, Scripts::Kor_EditButton1, 34);
+    editButton->bind("MainManager.Edit()", [t = &table](pt::Object&) { t->Edit(); });
+    bindEffect(editButton, table.SE, "click");
+    edit->EditButton = editButton->object()->get<pt::Label>();
 
     // Labels only: presets are named but not kept.
     const char* presets[3] = {Scripts::Kor_preset1, Scripts::Kor_preset2, Scripts::Kor_preset3};
