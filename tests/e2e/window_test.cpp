@@ -117,18 +117,37 @@ TEST_F(WindowPlay, AWindowPresentsFramesAndAClickCallsTheButton) {
     // The button's centre in window pixels: layout (0, -400) at half scale.
     pt::Vec2 at = session->screen().letterbox().toPixels({0, -400});
     EXPECT_FLOAT_EQ(at.y, 680);
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    Uint32 window = SDL_GetWindowID(session->screen().sdlWindow());
+    auto mouse = [&](Uint32 type) {
         SDL_Event e{};
         e.type = type;
-        e.button.windowID = SDL_GetWindowID(session->screen().sdlWindow());
+        e.button.windowID = window;
         e.button.button = SDL_BUTTON_LEFT;
         e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
         e.button.x = int(at.x);
         e.button.y = int(at.y);
         SDL_PushEvent(&e);
-    }
+    };
+    // Fingers report fractions of the window; a second finger is ignored.
+    auto finger = [&](Uint32 type, SDL_FingerID id) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.windowID = window;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = at.x / 540;
+        e.tfinger.y = at.y / 960;
+        SDL_PushEvent(&e);
+    };
+    mouse(SDL_MOUSEBUTTONDOWN);
+    mouse(SDL_MOUSEBUTTONUP);
     session->run(0.1);
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks, 1) << "a mouse click";
+    finger(SDL_FINGERDOWN, 1);
+    finger(SDL_FINGERDOWN, 2);
+    finger(SDL_FINGERUP, 2);
+    finger(SDL_FINGERUP, 1);
+    session->run(0.1);
+    EXPECT_EQ(clicks, 2) << "a touch, once";
 
     pt::Picture frame = session->capture();
     ASSERT_EQ(frame.width, 540);
