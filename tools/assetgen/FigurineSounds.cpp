@@ -670,7 +670,7 @@ Take marbleFloor(Rng& rng, int which) {
 }
 
 Take ticketPrint(Rng& rng, int which) {
-    return once(which == 1 ? 2.4 : 1.3, [&](Sound& s, double L) {
+    return once(which == 1 ? 2.4 : 1.3, [&](Sound& s, double) {
         double buzzLength = which == 1 ? 1.4 : 0.6;
         Mono buzz(frames(buzzLength));
         for (size_t i = 0; i < buzz.size(); ++i) {
@@ -681,12 +681,11 @@ Take ticketPrint(Rng& rng, int which) {
         lp.run(buzz);
         place(s, buzz, 0.05, 0.9, 0);
         place(s, rustle(rng, 0.3, 3000, 1.0), buzzLength + 0.15, 0.8, 0.2);
-        (void)L;
     });
 }
 
 Take pouringDrinks(Rng& rng, int which) {
-    return once(which == 1 ? 3.0 : 1.5, [&](Sound& s, double L) {
+    return once(which == 1 ? 3.0 : 1.5, [&](Sound& s, double) {
         double pour = which == 1 ? 2.4 : 0.9;
         Mono stream(frames(pour));
         Svf f;
@@ -699,7 +698,6 @@ Take pouringDrinks(Rng& rng, int which) {
         for (double t : scatter(rng, which == 1 ? 40 : 16, pour))
             place(s, bubble(300 + 700 * t / pour + rng.uniform(0, 200), 0.06, 3, 0.015), 0.05 + t, 0.35, rng.uniform(-0.2, 0.2));
         if (which == 2) place(s, clink(rng, 1600, 0.3), pour + 0.1, 0.5, 0.2);
-        (void)L;
     });
 }
 
@@ -718,15 +716,15 @@ Take woodenDoor(Rng& rng, int which) {
     });
 }
 
-Take telephone(Rng& rng, int which) {
+Take telephone(int which) {
     int rings = which == 1 ? 2 : 1;
     return once(rings * 1.3 + 0.3, [&](Sound& s, double) {
+        // An old phone: the clapper strikes its two bells in turn, twenty times a second.
         for (int r = 0; r < rings; ++r)
-            for (double t = 0; t < 0.8; t += 0.05)  // the clapper between two bells
-                place(s, bell(t / 0.05 - std::floor(t / 0.05 / 2) * 2 < 1 ? 1350 : 1420, 0.4, 0.25),
-                      0.05 + r * 1.3 + t, 0.3, 0);
+            for (int strike = 0; strike < 16; ++strike)
+                place(s, bell(strike % 2 ? 1420 : 1350, 0.4, 0.25), 0.05 + r * 1.3 + strike * 0.05, 0.3,
+                      strike % 2 ? 0.15 : -0.15);
         reverb(s, 0.15, 0.3);
-        (void)rng;
     });
 }
 
@@ -777,7 +775,7 @@ Take middleOf(int n, int which, Rng& rng) {
         case 48: return ticketPrint(rng, which);
         case 51: return pouringDrinks(rng, which);
         case 64: return woodenDoor(rng, which);
-        case 67: return telephone(rng, which);
+        case 67: return telephone(which);
         case 69: return printer(rng, which);
         case 70: return heels(rng, which);
     }

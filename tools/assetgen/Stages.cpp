@@ -175,7 +175,7 @@ void basic(cairo_t* cr, Rng&) {
     decor(cr, "\U0001F3B6", 150, 300, 100, 0.45);
 }
 
-void freshMorning(cairo_t* cr, Rng& rng) {
+void freshMorning(cairo_t* cr, Rng&) {
     const PackTheme& t = packTheme(1);
     wall(cr, t.pale(), t.base().lighter(0.3));
     for (int i = 0; i < 9; ++i) {
@@ -189,7 +189,6 @@ void freshMorning(cairo_t* cr, Rng& rng) {
         sunGlow(cr, 650, 300, 70, hex(0xFFD66B));
         cloud(cr, 420, 230, 110, hex(0xFFFFFF, 0.9));
         cloud(cr, 700, 460, 80, hex(0xFFFFFF, 0.8));
-        (void)rng;
     });
     curtain(cr, 150, 200, 700, hex(0xF7B9A6), true);
     curtain(cr, 730, 200, 700, hex(0xF7B9A6), false);
