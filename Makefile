@@ -25,15 +25,10 @@ test: build
 bench: build
 	@for b in build/bench/bench_*; do echo "== $$b"; $$b; done
 
-# The asset generator runs under the sanitizers too while it builds the assets.
-SANITIZER_ENV = LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
-
 sanitize: deps
 	cmake --preset sanitize > /dev/null
-	$(SANITIZER_ENV) cmake --build build-sanitize -j$(JOBS)
-	# The windowed tests stay in the plain run: the display's GL driver unloads itself
-	# before the leak check can name what it keeps.
-	$(SANITIZER_ENV) ctest --test-dir build-sanitize --output-on-failure -j$(JOBS) -E '^WindowPlay'
+	cmake --build build-sanitize -j$(JOBS)
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --test-dir build-sanitize --output-on-failure -j$(JOBS)
 
 # make fuzz: every libFuzzer target for a minute under AddressSanitizer (FUZZ_SECONDS to change).
 FUZZ_SECONDS ?= 60
