@@ -1,5 +1,6 @@
 // The sound-effect player on a small scene: every named effect on its channel,
 // the random families, the coin channel's pitch, and the sender of the layout.
+#include <functional>
 #include <set>
 
 #include "TableFixture.h"
@@ -73,18 +74,20 @@ TEST_F(EffectsTest, TheSameEffectTwiceInAFrameSoundsTwice) {
 
 TEST_F(EffectsTest, EachFamilyReachesExactlyItsOwnClips) {
     struct Family {
-        void (soundeffect::*play)();
+        std::function<void()> play;
         std::string prefix;
         int size;
         pt::AudioChannel* on;
     };
-    for (const Family& f : {Family{&soundeffect::Toy1, "toy1_", 5, main_}, Family{&soundeffect::Toy2, "toy2_", 5, main_},
-                            Family{&soundeffect::Toy3, "toy3_", 4, main_}, Family{&soundeffect::Toy4, "toy4_", 5, main_},
-                            Family{&soundeffect::Toy5, "toy5_", 6, main_}, Family{&soundeffect::dial, "dial", 5, coin_}}) {
+    soundeffect* p = player;
+    const Family families[] = {{[p] { p->Toy1(); }, "toy1_", 5, main_}, {[p] { p->Toy2(); }, "toy2_", 5, main_},
+                               {[p] { p->Toy3(); }, "toy3_", 4, main_}, {[p] { p->Toy4(); }, "toy4_", 5, main_},
+                               {[p] { p->Toy5(); }, "toy5_", 6, main_}, {[p] { p->dial(); }, "dial", 5, coin_}};
+    for (const Family& f : families) {
         SCOPED_TRACE(f.prefix);
         std::set<std::string> heard;
         for (int i = 0; i < 200; ++i) {
-            (player->*f.play)();
+            f.play();
             for (auto& n : names(f.on)) heard.insert(n);
             quiet();
         }

@@ -56,9 +56,10 @@ TEST_F(TableTest, EachSliderSetsItsLevelStoresItAndMutesAtItsOffValue) {
         {&AudioController::ControllD3, -19, "D3vol", -19, nullptr, 3, {volumes->D3Audio}, false},
         {&AudioController::ControllD6, -20, "D6vol", -20, nullptr, 6, {volumes->D6Audio}, true},
     };
+    AudioController& controls = *volumes;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.parameter) + " " + std::to_string(c.vol));
-        (volumes->*c.move)(c.vol);
+        (controls.*c.move)(c.vol);
         EXPECT_EQ(level(scene, "Mixer", c.parameter), c.heard);
         EXPECT_EQ(c.stored ? data().*c.stored : data().SlotVol[size_t(c.slot)], c.vol) << "the slider's value, also when off";
         for (pt::AudioChannel* ch : c.channels) EXPECT_EQ(ch->mute(), c.muted);
