@@ -1,5 +1,7 @@
 #include "platform/sdl/AudioDevice.h"
 
+#include "platform/audio/SoftLimit.h"
+
 #include <SDL.h>
 
 #include <string>
@@ -66,7 +68,10 @@ double AudioDevice::latency() const {
 
 void AudioDevice::callback(void* self, uint8_t* stream, int bytes) {
     auto* device = static_cast<AudioDevice*>(self);
-    device->engine_.render(reinterpret_cast<float*>(stream), size_t(bytes) / (2 * sizeof(float)));
+    auto* samples = reinterpret_cast<float*>(stream);
+    const size_t frames = size_t(bytes) / (2 * sizeof(float));
+    device->engine_.render(samples, frames);
+    softLimit(samples, 2 * frames);
 }
 
 }  // namespace pt
