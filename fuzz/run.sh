@@ -9,6 +9,14 @@ cmake --build build-fuzz --target fuzz_save -j"$(nproc)"
 work=build-fuzz/fuzz-save
 mkdir -p "$work/corpus" "$work/artifacts"
 cp -n fuzz/corpus/* "$work/corpus/"
-build-fuzz/fuzz/fuzz_save "$work/corpus" -dict=fuzz/save.dict -max_total_time="$seconds" \
+# The fuzzer's running commentary goes to a log; a crash shows its end.
+log="$work/fuzz.log"
+echo "fuzzing the save loader for ${seconds} s (log: $log)"
+if ! build-fuzz/fuzz/fuzz_save "$work/corpus" -dict=fuzz/save.dict -max_total_time="$seconds" \
   -max_len=65536 -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$work/artifacts/" \
-  -print_final_stats=1
+  -print_final_stats=1 > "$log" 2>&1; then
+  tail -n 60 "$log"
+  exit 1
+fi
+grep -E '^stat::(number_of_executed_units|new_units_added)' "$log" || true
+echo "no crash found"
