@@ -6,6 +6,7 @@
 #include "scene/TitleScreen.h"
 #include "shell/TitleManager.h"
 #include "state/LoadManager.h"
+#include "text/Scripts.h"
 
 namespace {
 const pt::Vec2 kScreen{1080, 1920};
@@ -30,10 +31,13 @@ void buildGameScene(pt::Scene& scene) {
     pt::Object* collection = addPage(scene, "Collection", -40);
     pt::Object* ui = addPage(scene, "UI", -10);
 
-    // Each page's builder fills its own object, one call per page, each in its own
-    // file (the table's: buildTablePage(scene, main) in TablePage.cpp).
+    // The shell's components come first: the pages' controls reach them on its object
+    // (the catalogue, the texts). The shell's own layout comes with its page.
+    ui->add<TitleManager>();
+    ui->add<Scripts>()->Main = ui;
+
+    // Each page's builder fills its own object, one call per page, each in its own file.
     buildTablePage(scene, main);
-    ui->add<TitleManager>();  // the shell's component; its layout comes with the shell's page
 
     TitleScreen title = buildTitleScreen(scene);
 

@@ -13,7 +13,6 @@
 #include "table/FigurineKinds.h"
 #include "table/ItemScript.h"
 #include "table/MainManager.h"
-#include "text/Scripts.h"
 
 using namespace table_layout;
 
@@ -219,7 +218,6 @@ void buildTablePage(pt::Scene& scene, pt::Object* main) {
 
     // The edit mode's list names items by the text component on the shell's object.
     pt::Object* shell = scene.find("UI");
-    if (shell && !shell->get<Scripts>()) shell->add<Scripts>()->Main = shell;
 
     buildTableEditMode(scene, main, *table, shell);
     // After the places: the stored off values mute the channels their figurines unmuted.

@@ -19,6 +19,7 @@
 #include "scene/MixerLayout.h"
 #include "scene/TablePage.h"
 #include "shell/TitleManager.h"
+#include "text/Scripts.h"
 #include "state/DataManager.h"
 #include "state/SaveFile.h"
 #include "table/AudioController.h"
@@ -51,6 +52,7 @@ protected:
         buildGameMixers(scene.audio());
         shell = scene.root().addChild("UI");
         shell->add<TitleManager>();
+        shell->add<Scripts>()->Main = shell;
         main = scene.root().addChild("Main");
         buildTablePage(scene, main);
         scene.start();
