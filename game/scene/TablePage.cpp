@@ -210,7 +210,9 @@ void buildTablePage(pt::Scene& scene, pt::Object* main) {
     table->SE = buildEffectPlayer(scene, main);
 
     pt::Object* stage = placed(main, "BGM", {0, 0}, kScreen);
-    table->BGM = picture(scene, stage, "B00");
+    // The stage picture comes from the record when the table is created; decoding a
+    // full-screen picture here would only slow the first frame.
+    table->BGM = stage->add<pt::Image>();
     table->BAudio = channelOn(scene, stage, kGroupStage, true);
 
     buildPlaces(scene, main, *table);
