@@ -7,14 +7,18 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
+#include <stdexcept>
 
 #include "game/table/FigurineKinds.h"
+#include "game/table/StageLayouts.h"
 #include "platform/Resources.h"
 #include "platform/Storage.h"
 #include "tools/assetgen/Dsp.h"
 #include "tools/assetgen/Generator.h"
 #include "tools/assetgen/Inventory.h"
+#include "tools/assetgen/StagePlaces.h"
 
 namespace {
 
@@ -80,6 +84,45 @@ TEST(AssetFigurineKinds, FollowWhatEachFigurineIs) {
     }
     EXPECT_FALSE(kShortFigurines[0]);
     EXPECT_FALSE(kMiddleFigurines[0]);
+}
+
+// The generator keeps the stages' decorations clear of the figurines by its
+// own copy of where the table stands them.
+TEST(AssetStagePlaces, AreTheTablesPlaces) {
+    for (int n = 0; n <= 12; ++n) {
+        char code[8];
+        std::snprintf(code, sizeof code, "B%02d", n);
+        std::optional<PlaceLayout> layout = stageLayout(code);
+        ASSERT_TRUE(layout) << code;
+        for (size_t i = 0; i < 6; ++i) {
+            const assetgen::Place& p = assetgen::kStagePlaces[size_t(n)][i];
+            EXPECT_EQ((*layout)[i], (pt::Vec2{float(p.x), float(p.y)})) << code << " place " << i + 1;
+        }
+    }
+}
+
+TEST(AssetStagePlaces, DecorationsUnderAFigurineAreRefused) {
+    struct Case {
+        int stage;
+        double x, y, w, h;
+        bool under;
+    };
+    const Case cases[] = {
+        {0, 25, 1325, 190, 200, true},    // the fern that stood under place 4
+        {0, 30, 1560, 200, 210, false},   // the same fern out on the floor
+        {0, 315, 1110, 60, 60, false},    // touching place 4's square from the right
+        {11, 380, 340, 320, 150, true},   // the tavern's sign where place 1 hangs
+        {12, 580, 935, 160, 124, false},  // a note pinned in the gap of the office
+    };
+    for (const Case& c : cases) {
+        bool refused = false;
+        try {
+            assetgen::keepClear(c.stage, c.x, c.y, c.w, c.h);
+        } catch (const std::logic_error&) {
+            refused = true;
+        }
+        EXPECT_EQ(refused, c.under) << "stage " << c.stage << " at " << c.x << ", " << c.y;
+    }
 }
 
 // The string's loop holds more than its delay line (a damping average, a

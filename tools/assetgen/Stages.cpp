@@ -1,11 +1,15 @@
 // The stages: one calm, themed scene per pack behind the table. The middle
-// stays quiet so the figurines read; detail sits at the edges and the top.
+// stays quiet so the figurines read; detail sits at the edges and the top,
+// and no decoration stands where a figurine goes (StagePlaces.h).
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
+#include <string>
 #include <tuple>
 
 #include "tools/assetgen/Pictures.h"
 #include "tools/assetgen/Rng.h"
+#include "tools/assetgen/StagePlaces.h"
 #include "tools/assetgen/Themes.h"
 
 namespace assetgen {
@@ -13,6 +17,20 @@ namespace assetgen {
 namespace {
 
 constexpr double W = 1080, H = 1920;
+
+}  // namespace
+
+void keepClear(int number, double x, double y, double w, double h) {
+    for (size_t i = 0; i < 6; ++i) {
+        const Place& p = kStagePlaces.at(size_t(number))[i];
+        double left = W / 2 + p.x - kFigurineSquare / 2, top = H / 2 - p.y - kFigurineSquare / 2;
+        if (x < left + kFigurineSquare && left < x + w && y < top + kFigurineSquare && top < y + h)
+            throw std::logic_error("stage " + std::to_string(number) + ": a decoration stands under place " +
+                                   std::to_string(i + 1));
+    }
+}
+
+namespace {
 
 void fullRect(cairo_t* cr) { cairo_rectangle(cr, 0, 0, W, H); }
 
@@ -101,14 +119,17 @@ void curtain(cairo_t* cr, double x, double w, double h, const Color& c, bool lef
     cairo_pattern_destroy(p);
 }
 
-void decor(cairo_t* cr, const char* e, double x, double y, double size, double alpha = 1.0) {
+// An emoji prop with its soft shadow, kept clear of stage `n`'s figurines.
+void decor(cairo_t* cr, int n, const char* e, double x, double y, double size, double alpha = 1.0) {
+    keepClear(n, x - size / 2, y - size / 2, size, size * 1.05);
     ellipse(cr, x, y + size * 0.48, size * 0.38, size * 0.07);
     setColor(cr, hex(0x3B2A2A, 0.12 * alpha));
     cairo_fill(cr);
     emoji(cr, e, x, y, size, alpha);
 }
 
-void shelf(cairo_t* cr, double x, double y, double w, const Color& c) {
+void shelf(cairo_t* cr, int n, double x, double y, double w, const Color& c) {
+    keepClear(n, x, y, w, 32);
     fillRounded(cr, x, y, w, 22, 8, c);
     fillRounded(cr, x + 4, y + 22, w - 8, 10, 4, c.darker(0.2).withAlpha(0.5));
 }
@@ -155,7 +176,9 @@ void vignette(cairo_t* cr, const Color& c) {
     cairo_pattern_destroy(p);
 }
 
-void sunGlow(cairo_t* cr, double x, double y, double r, const Color& c) {
+// The disc stays clear of the figurines; its glow may reach behind them.
+void sunGlow(cairo_t* cr, int n, double x, double y, double r, const Color& c) {
+    keepClear(n, x - r, y - r, 2 * r, 2 * r);
     circle(cr, x, y, r * 2.2);
     fillRadial(cr, x, y, r * 2.2, c.withAlpha(0.45), c.withAlpha(0));
     circle(cr, x, y, r);
@@ -165,18 +188,18 @@ void sunGlow(cairo_t* cr, double x, double y, double r, const Color& c) {
 
 // ---- the scenes
 
-void basic(cairo_t* cr, Rng&) {
-    const PackTheme& t = packTheme(0);
+void basic(cairo_t* cr, Rng&, int n) {
+    const PackTheme& t = packTheme(n);
     wall(cr, hex(0xFFF3E6), hex(0xFBE3EA));
     dots(cr, t.base().withAlpha(0.28), 120, 10, 0, 1500);
     floorBoards(cr, 1500, hex(0xE2B48F), hex(0xF0CBA8), 5);
-    decor(cr, "\U0001FAB4", 120, 1420, 190);
-    decor(cr, "\U0001F3B5", 930, 240, 120, 0.5);
-    decor(cr, "\U0001F3B6", 150, 300, 100, 0.45);
+    decor(cr, n, "\U0001FAB4", 130, 1660, 200);
+    decor(cr, n, "\U0001F3B5", 930, 240, 120, 0.5);
+    decor(cr, n, "\U0001F3B6", 150, 300, 100, 0.45);
 }
 
-void freshMorning(cairo_t* cr, Rng&) {
-    const PackTheme& t = packTheme(1);
+void freshMorning(cairo_t* cr, Rng&, int n) {
+    const PackTheme& t = packTheme(n);
     wall(cr, t.pale(), t.base().lighter(0.3));
     for (int i = 0; i < 9; ++i) {
         cairo_rectangle(cr, i * 130 - 20, 0, 60, 1480);
@@ -186,7 +209,7 @@ void freshMorning(cairo_t* cr, Rng&) {
     window(cr, 250, 90, 580, 520, hex(0xFFFFFF), [&] {
         cairo_rectangle(cr, 0, 0, W, H);
         fillVertical(cr, 90, hex(0x9FD8F5), 610, hex(0xFFF0C9));
-        sunGlow(cr, 650, 300, 70, hex(0xFFD66B));
+        sunGlow(cr, n, 735, 215, 60, hex(0xFFD66B));
         cloud(cr, 420, 230, 110, hex(0xFFFFFF, 0.9));
         cloud(cr, 700, 460, 80, hex(0xFFFFFF, 0.8));
     });
@@ -195,13 +218,13 @@ void freshMorning(cairo_t* cr, Rng&) {
     fillRounded(cr, 120, 60, 840, 30, 14, hex(0xC98F6B));
     floorBoards(cr, 1480, hex(0xD9A37E), hex(0xE9BE98), 5);
     rug(cr, 1620, hex(0xF4C7B8));
-    decor(cr, "\U0001FAB4", 110, 1390, 200);
-    decor(cr, "\U0001F6CF\uFE0F", 960, 1420, 190);
-    decor(cr, "\U0001F4A1", 960, 200, 90, 0.7);
+    decor(cr, n, "\U0001FAB4", 100, 1690, 190);
+    decor(cr, n, "\U0001F6CF\uFE0F", 960, 1420, 190);
+    decor(cr, n, "\U0001F4A1", 960, 200, 90, 0.7);
 }
 
-void rainyDay(cairo_t* cr, Rng& rng) {
-    const PackTheme& t = packTheme(2);
+void rainyDay(cairo_t* cr, Rng& rng, int n) {
+    const PackTheme& t = packTheme(n);
     wall(cr, t.base().darker(0.08), t.pale());
     window(cr, 200, 110, 680, 600, hex(0xEAF1F8), [&] {
         cairo_rectangle(cr, 0, 0, W, H);
@@ -234,12 +257,12 @@ void rainyDay(cairo_t* cr, Rng& rng) {
         setColor(cr, hex(0xFFFFFF, 0.6));
         cairo_fill(cr);
     }
-    decor(cr, "\U0001FAA3", 930, 1410, 180);
-    decor(cr, "\u2602\uFE0F", 120, 1380, 200);
+    decor(cr, n, "\U0001FAA3", 960, 1650, 170);
+    decor(cr, n, "\u2602\uFE0F", 110, 1600, 180);
 }
 
-void kitchen(cairo_t* cr, Rng&) {
-    const PackTheme& t = packTheme(3);
+void kitchen(cairo_t* cr, Rng&, int n) {
+    const PackTheme& t = packTheme(n);
     wall(cr, t.pale(), t.base().lighter(0.2));
     for (int y = 0; y < 1480; y += 90)
         for (int x = (y / 90 % 2) * 45 - 45; x < W; x += 90) {
@@ -247,9 +270,9 @@ void kitchen(cairo_t* cr, Rng&) {
         }
     setColor(cr, hex(0xFFFFFF, 0.35));
     cairo_fill(cr);
-    shelf(cr, 90, 330, 900, hex(0xC98F6B));
-    const char* onShelf[] = {"\U0001FAD9", "\U0001F36F", "\U0001F9C2", "\U0001FAD6", "\U0001F957", "\U0001F345"};
-    for (int i = 0; i < 6; ++i) decor(cr, onShelf[i], 170 + i * 148, 262, 120);
+    shelf(cr, n, 60, 330, 570, hex(0xC98F6B));
+    const char* onShelf[] = {"\U0001FAD9", "\U0001F36F", "\U0001F9C2", "\U0001FAD6"};
+    for (int i = 0; i < 4; ++i) decor(cr, n, onShelf[i], 130 + i * 140, 262, 120);
     for (int i = 0; i < 4; ++i) {
         double x = 260 + i * 180;
         cairo_move_to(cr, x, 0);
@@ -258,64 +281,70 @@ void kitchen(cairo_t* cr, Rng&) {
         cairo_set_line_width(cr, 4);
         cairo_stroke(cr);
     }
-    decor(cr, "\U0001F944", 260, 130, 100, 0.85);
-    decor(cr, "\U0001F373", 440, 160, 110, 0.85);
-    decor(cr, "\U0001F962", 620, 130, 100, 0.85);
-    decor(cr, "\U0001F958", 800, 160, 110, 0.85);
+    decor(cr, n, "\U0001F944", 260, 130, 100, 0.85);
+    decor(cr, n, "\U0001F373", 440, 160, 110, 0.85);
+    decor(cr, n, "\U0001F962", 620, 130, 100, 0.85);
+    decor(cr, n, "\U0001F958", 800, 160, 110, 0.85);
     // The counter.
     cairo_rectangle(cr, 0, 1470, W, H - 1470);
     fillVertical(cr, 1470, hex(0xE6B98F), H, hex(0xC98F6B));
     fillRounded(cr, -20, 1450, W + 40, 44, 18, hex(0xF6E3C9));
     for (int i = 0; i < 4; ++i) fillRounded(cr, 60 + i * 250, 1560, 210, 300, 20, hex(0xFFFFFF, 0.18));
-    decor(cr, "\U0001F9C4", 110, 1390, 110);
-    decor(cr, "\U0001F96C", 970, 1380, 130);
+    decor(cr, n, "\U0001F9C4", 435, 1395, 110);
+    decor(cr, n, "\U0001F96C", 970, 1380, 130);
 }
 
-void classroom(cairo_t* cr, Rng& rng) {
-    const PackTheme& t = packTheme(4);
+void classroom(cairo_t* cr, Rng& rng, int n) {
+    const PackTheme& t = packTheme(n);
     wall(cr, hsl(t.hue, 0.35, 0.32), hsl(t.hue, 0.35, 0.5));
-    // Blackboard across the top.
+    // Blackboard across the top, written at both ends: the top figurine
+    // stands in its middle.
     fillRounded(cr, 70, 110, 940, 470, 26, hex(0x8C6A52));
     fillRounded(cr, 96, 136, 888, 418, 16, hex(0x3C6B58));
+    keepClear(n, 110, 190, 270, 190);
     TextStyle chalk;
-    chalk.size = 64, chalk.color = hex(0xF4F1E6, 0.8);
-    text(cr, "A + B = \u266A", 420, 270, chalk);
-    chalk.size = 44, chalk.color = hex(0xF9E27D, 0.7);
-    text(cr, "\u2606 quiz tomorrow", 640, 420, chalk);
-    cairo_move_to(cr, 150, 470);
-    cairo_curve_to(cr, 260, 420, 340, 520, 460, 460);
+    chalk.size = 56, chalk.color = hex(0xF4F1E6, 0.8);
+    text(cr, "A + B = \u266A", 245, 235, chalk);
+    cairo_move_to(cr, 130, 330);
+    cairo_curve_to(cr, 200, 290, 270, 380, 370, 320);
     setColor(cr, hex(0xFFFFFF, 0.5));
     cairo_set_line_width(cr, 6);
     cairo_stroke(cr);
+    keepClear(n, 700, 190, 270, 370);
+    chalk.size = 44, chalk.color = hex(0xF9E27D, 0.7);
+    text(cr, "\u2606 quiz", 835, 235, chalk);
+    text(cr, "tomorrow", 835, 300, chalk);
     fillRounded(cr, 100, 556, 880, 22, 10, hex(0x7A5A44));
-    fillRounded(cr, 700, 548, 70, 14, 5, hex(0xFFFFFF));
-    // A night window and a clock.
-    window(cr, 760, 700, 260, 330, hsl(t.hue, 0.2, 0.75), [&] {
+    fillRounded(cr, 860, 548, 70, 14, 5, hex(0xFFFFFF));
+    // A clock above the board, a night window in the gap between the rows.
+    decor(cr, n, "\U0001F570\uFE0F", 540, 56, 84, 0.8);
+    const double wx = 445, wy = 610, ww = 190, wh = 300;
+    keepClear(n, wx - 30, wy - 10, ww + 60, wh + 22);
+    window(cr, wx, wy, ww, wh, hsl(t.hue, 0.2, 0.75), [&] {
         cairo_rectangle(cr, 0, 0, W, H);
-        fillVertical(cr, 700, hex(0x2D3160), 1030, hex(0x575A93));
-        circle(cr, 880, 800, 40);
+        fillVertical(cr, wy, hex(0x2D3160), wy + wh, hex(0x575A93));
+        circle(cr, wx + 120, wy + 90, 34);
         setColor(cr, hex(0xFFF4C8));
         cairo_fill(cr);
-        circle(cr, 900, 788, 36);
+        circle(cr, wx + 137, wy + 80, 31);
         setColor(cr, hex(0x2D3160));
         cairo_fill(cr);
-        stars(cr, rng, 770, 710, 1010, 1020, 10);
+        stars(cr, rng, wx + 10, wy + 10, wx + ww - 10, wy + wh - 10, 8);
     });
-    decor(cr, "\U0001F570\uFE0F", 130, 760, 120, 0.8);
     // Warm lamp light pooled on the desks.
     circle(cr, W / 2, 1300, 700);
     fillRadial(cr, W / 2, 1300, 700, hex(0xFFE7A8, 0.35), hex(0xFFE7A8, 0));
     cairo_rectangle(cr, 0, 1490, W, H - 1490);
     fillVertical(cr, 1490, hex(0xB48A6A), H, hex(0x8E6A52));
     fillRounded(cr, -20, 1470, W + 40, 40, 16, hex(0xC9A080));
-    decor(cr, "\U0001F4DA", 120, 1400, 150);
-    decor(cr, "\U0001F56F\uFE0F", 960, 1400, 130);
+    decor(cr, n, "\U0001F4DA", 140, 1650, 150);
+    decor(cr, n, "\U0001F56F\uFE0F", 945, 1640, 130);
 }
 
-void coastline(cairo_t* cr, Rng& rng) {
+void coastline(cairo_t* cr, Rng& rng, int n) {
     cairo_rectangle(cr, 0, 0, W, 900);
     fillVertical(cr, 0, hex(0x8FD3F0), 900, hex(0xD8F3F4));
-    sunGlow(cr, 820, 260, 90, hex(0xFFE08A));
+    sunGlow(cr, n, 870, 135, 80, hex(0xFFE08A));
     cloud(cr, 260, 220, 150, hex(0xFFFFFF, 0.9));
     cloud(cr, 640, 520, 100, hex(0xFFFFFF, 0.75));
     // Sea in bands, foam at the edge.
@@ -340,15 +369,15 @@ void coastline(cairo_t* cr, Rng& rng) {
     }
     setColor(cr, hex(0xD9B27A, 0.5));
     cairo_fill(cr);
-    decor(cr, "\U0001F41A", 150, 1660, 110);
-    decor(cr, "\U0001F980", 940, 1760, 120);
-    decor(cr, "\u26F5", 200, 820, 110, 0.8);
+    decor(cr, n, "\U0001F41A", 150, 1660, 110);
+    decor(cr, n, "\U0001F980", 940, 1760, 120);
+    decor(cr, n, "\u26F5", 185, 1120, 100, 0.85);
 }
 
-void summer(cairo_t* cr, Rng&) {
+void summer(cairo_t* cr, Rng&, int n) {
     cairo_rectangle(cr, 0, 0, W, 1100);
     fillVertical(cr, 0, hex(0x7CC8F2), 1100, hex(0xCDEFF7));
-    sunGlow(cr, 200, 230, 100, hex(0xFFE27A));
+    sunGlow(cr, n, 200, 230, 100, hex(0xFFE27A));
     cloud(cr, 720, 260, 210, hex(0xFFFFFF, 0.95));
     cloud(cr, 480, 620, 120, hex(0xFFFFFF, 0.8));
     auto hill = [&](double y, double amp, const Color& c) {
@@ -371,12 +400,12 @@ void summer(cairo_t* cr, Rng&) {
     setColor(cr, hex(0x6DB35C, 0.7));
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
-    decor(cr, "\U0001F33B", 110, 1420, 200);
-    decor(cr, "\U0001F33B", 980, 1480, 170);
-    decor(cr, "\U0001F98B", 880, 700, 90, 0.8);
+    decor(cr, n, "\U0001F33B", 110, 1420, 200);
+    decor(cr, n, "\U0001F33B", 980, 1480, 170);
+    decor(cr, n, "\U0001F98B", 880, 700, 90, 0.8);
 }
 
-void winter(cairo_t* cr, Rng& rng) {
+void winter(cairo_t* cr, Rng& rng, int n) {
     wall(cr, hex(0x6C7BB5), hex(0xE8D3E6));
     for (int i = 0; i < 120; ++i) {
         circle(cr, rng.uniform(0, W), rng.uniform(0, 1500), rng.uniform(3, 9));
@@ -408,13 +437,13 @@ void winter(cairo_t* cr, Rng& rng) {
     };
     drift(1380, 80);
     fillVertical(cr, 1300, hex(0xF4F6FF), H, hex(0xDCE3F5));
-    decor(cr, "\U0001F384", 130, 1260, 260);
-    decor(cr, "\u26C4", 960, 1350, 200);
-    decor(cr, "\U0001F319", 900, 360, 120, 0.9);
+    decor(cr, n, "\U0001F384", 140, 1640, 240);
+    decor(cr, n, "\u26C4", 945, 1690, 190);
+    decor(cr, n, "\U0001F319", 900, 360, 120, 0.9);
 }
 
-void theater(cairo_t* cr, Rng&) {
-    const PackTheme& t = packTheme(8);
+void theater(cairo_t* cr, Rng&, int n) {
+    const PackTheme& t = packTheme(n);
     wall(cr, hsl(t.hue, 0.3, 0.22), hsl(t.hue, 0.35, 0.4));
     // The screen glowing at the top.
     fillRounded(cr, 150, 110, 780, 440, 20, hex(0xFFF8EC, 0.9));
@@ -441,12 +470,12 @@ void theater(cairo_t* cr, Rng&) {
             fillRounded(cr, x + 10, y + 12, 96, 60, 22, hsl(350, 0.5, 0.52 - row * 0.04));
         }
     }
-    decor(cr, "\U0001F37F", 130, 1390, 150);
-    decor(cr, "\U0001F3AC", 950, 1400, 130);
+    decor(cr, n, "\U0001F37F", 130, 1390, 150);
+    decor(cr, n, "\U0001F3AC", 950, 1400, 130);
 }
 
-void teaLounge(cairo_t* cr, Rng&) {
-    const PackTheme& t = packTheme(9);
+void teaLounge(cairo_t* cr, Rng&, int n) {
+    const PackTheme& t = packTheme(n);
     wall(cr, t.pale(), t.base());
     for (int i = 0; i < 20; ++i) {
         cairo_rectangle(cr, i * 60, 0, 30, 1460);
@@ -469,20 +498,20 @@ void teaLounge(cairo_t* cr, Rng&) {
         circle(cr, x, 210, 160);
         fillRadial(cr, x, 210, 160, hex(0xFFE3A8, 0.5), hex(0xFFE3A8, 0));
     }
-    shelf(cr, 80, 470, 380, hex(0x8C6A52));
-    shelf(cr, 620, 470, 380, hex(0x8C6A52));
-    const char* cups[] = {"\u2615", "\U0001FAD6", "\U0001F375", "\U0001F36A", "\U0001F9C1", "\u2615"};
-    for (int i = 0; i < 3; ++i) decor(cr, cups[i], 150 + i * 120, 410, 100);
-    for (int i = 3; i < 6; ++i) decor(cr, cups[i], 330 + i * 120, 410, 100);
+    shelf(cr, n, 285, 570, 250, hex(0x8C6A52));
+    shelf(cr, n, 865, 580, 195, hex(0x8C6A52));
+    const char* cups[] = {"\u2615", "\U0001FAD6", "\U0001F375", "\U0001F36A", "\U0001F9C1"};
+    for (int i = 0; i < 3; ++i) decor(cr, n, cups[i], 330 + i * 80, 524, 84);
+    for (int i = 3; i < 5; ++i) decor(cr, n, cups[i], 915 + (i - 3) * 95, 534, 84);
     cairo_rectangle(cr, 0, 1470, W, H - 1470);
     fillVertical(cr, 1470, hex(0xA47A5C), H, hex(0x7E5C45));
     fillRounded(cr, -20, 1450, W + 40, 46, 18, hex(0xC99C78));
-    decor(cr, "\U0001FAB4", 110, 1380, 180);
-    decor(cr, "\U0001F950", 960, 1400, 120);
+    decor(cr, n, "\U0001FAB4", 110, 1380, 180);
+    decor(cr, n, "\U0001F950", 955, 1640, 120);
 }
 
-void mansion(cairo_t* cr, Rng& rng) {
-    const PackTheme& t = packTheme(10);
+void mansion(cairo_t* cr, Rng& rng, int n) {
+    const PackTheme& t = packTheme(n);
     wall(cr, hsl(t.hue, 0.22, 0.24), hsl(t.hue, 0.2, 0.42));
     // Damask-like wallpaper: soft diamonds.
     for (int y = 0; y < 1500; y += 140)
@@ -504,24 +533,25 @@ void mansion(cairo_t* cr, Rng& rng) {
     }, true);
     for (int side = 0; side < 2; ++side) {
         double x = side ? 860 : 80;
-        fillRounded(cr, x, 380, 140, 180, 10, hex(0xC9A86A));
-        fillRounded(cr, x + 14, 394, 112, 152, 6, hsl(t.hue, 0.2, 0.5));
-        emoji(cr, side ? "\U0001F43A" : "\U0001F989", x + 70, 470, 80, 0.8);
+        keepClear(n, x, 250, 140, 180);
+        fillRounded(cr, x, 250, 140, 180, 10, hex(0xC9A86A));
+        fillRounded(cr, x + 14, 264, 112, 152, 6, hsl(t.hue, 0.2, 0.5));
+        emoji(cr, side ? "\U0001F43A" : "\U0001F989", x + 70, 340, 80, 0.8);
     }
     for (int side = 0; side < 2; ++side) {
         double x = side ? 900 : 180;
         circle(cr, x, 880, 220);
         fillRadial(cr, x, 880, 220, hex(0xFFD98A, 0.35), hex(0xFFD98A, 0));
-        decor(cr, "\U0001F56F\uFE0F", x, 900, 120);
+        decor(cr, n, "\U0001F56F\uFE0F", x, 900, 120);
     }
     cairo_rectangle(cr, 0, 1490, W, H - 1490);
     fillVertical(cr, 1490, hex(0x5B4A5E), H, hex(0x3E3242));
     rug(cr, 1660, hex(0x8E4A5E));
-    decor(cr, "\U0001F5DD\uFE0F", 960, 1420, 110);
+    decor(cr, n, "\U0001F5DD\uFE0F", 960, 1420, 110);
 }
 
-void tavern(cairo_t* cr, Rng&) {
-    const PackTheme& t = packTheme(11);
+void tavern(cairo_t* cr, Rng&, int n) {
+    const PackTheme& t = packTheme(n);
     wall(cr, hex(0xB98B62), hex(0xD9B48A));
     for (int i = 0; i < 14; ++i) {
         cairo_move_to(cr, 0, i * 110);
@@ -532,9 +562,9 @@ void tavern(cairo_t* cr, Rng&) {
     cairo_stroke(cr);
     for (int i = 0; i < 3; ++i) fillRounded(cr, 100 + i * 380, -20, 60, 1500, 8, hex(0x7A5233, 0.7));
     fillRounded(cr, -20, 60, W + 40, 70, 10, hex(0x6B4A2E));
-    // Lanterns and a sign.
+    // Lanterns either side of the top figurine, the sign hung above it.
     for (int i = 0; i < 2; ++i) {
-        double x = 260 + i * 560;
+        double x = 200 + i * 700;
         cairo_move_to(cr, x, 130);
         cairo_line_to(cr, x, 220);
         setColor(cr, hex(0x3B2A2A));
@@ -542,27 +572,30 @@ void tavern(cairo_t* cr, Rng&) {
         cairo_stroke(cr);
         circle(cr, x, 280, 200);
         fillRadial(cr, x, 280, 200, hex(0xFFD27A, 0.5), hex(0xFFD27A, 0));
-        decor(cr, "\U0001F3EE", x, 280, 110);
+        decor(cr, n, "\U0001F3EE", x, 280, 110);
     }
-    fillRounded(cr, 380, 340, 320, 150, 20, hex(0x8C623F));
-    fillRounded(cr, 394, 354, 292, 122, 14, t.base());
-    emoji(cr, "\U0001F344", 470, 415, 90);
-    emoji(cr, "\U0001F372", 610, 415, 90);
-    shelf(cr, 90, 700, 320, hex(0x6B4A2E));
-    shelf(cr, 670, 700, 320, hex(0x6B4A2E));
-    decor(cr, "\U0001F37A", 170, 640, 100);
-    decor(cr, "\U0001F344", 300, 640, 100);
-    decor(cr, "\U0001F9EA", 750, 640, 90);
-    decor(cr, "\U0001F4DC", 900, 640, 100);
+    keepClear(n, 400, 140, 280, 116);
+    fillRounded(cr, 400, 140, 280, 116, 18, hex(0x8C623F));
+    fillRounded(cr, 412, 152, 256, 92, 12, t.base());
+    emoji(cr, "\U0001F344", 490, 198, 72);
+    emoji(cr, "\U0001F372", 590, 198, 72);
+    // Two short shelves: on the left above the lowest figurine there, on the
+    // right above the one by the wall.
+    shelf(cr, n, 40, 700, 190, hex(0x6B4A2E));
+    shelf(cr, n, 840, 600, 210, hex(0x6B4A2E));
+    decor(cr, n, "\U0001F37A", 92, 654, 84);
+    decor(cr, n, "\U0001F344", 180, 654, 84);
+    decor(cr, n, "\U0001F9EA", 895, 556, 76);
+    decor(cr, n, "\U0001F4DC", 992, 554, 84);
     cairo_rectangle(cr, 0, 1480, W, H - 1480);
     fillVertical(cr, 1480, hex(0x8C623F), H, hex(0x6B4A2E));
     fillRounded(cr, -20, 1460, W + 40, 44, 16, hex(0xA8784F));
-    decor(cr, "\U0001FAB5", 120, 1410, 130);
-    decor(cr, "\U0001F6E2\uFE0F", 960, 1390, 150);
+    decor(cr, n, "\U0001FAB5", 105, 1405, 125);
+    decor(cr, n, "\U0001F6E2\uFE0F", 950, 1650, 150);
 }
 
-void office(cairo_t* cr, Rng& rng) {
-    const PackTheme& t = packTheme(12);
+void office(cairo_t* cr, Rng& rng, int n) {
+    const PackTheme& t = packTheme(n);
     wall(cr, t.pale(), t.base());
     window(cr, 60, 100, 960, 560, hex(0xF4F8FA), [&] {
         cairo_rectangle(cr, 0, 0, W, H);
@@ -579,20 +612,23 @@ void office(cairo_t* cr, Rng& rng) {
         }
         cloud(cr, 300, 220, 90, hex(0xFFFFFF, 0.85));
     });
-    decor(cr, "\U0001F570\uFE0F", 540, 760, 100, 0.85);
-    for (int i = 0; i < 3; ++i) {
-        fillRounded(cr, 90 + i * 330, 880, 240, 160, 14, hex(0xFFFFFF, 0.35));
-        fillRounded(cr, 110 + i * 330, 900, 200, 10, 5, hsl(t.hue, 0.3, 0.6, 0.5));
-        fillRounded(cr, 110 + i * 330, 930, 140, 10, 5, hsl(t.hue, 0.3, 0.6, 0.5));
+    // A clock and two pinned notes in the gaps between the figurines.
+    decor(cr, n, "\U0001F570\uFE0F", 655, 765, 100, 0.85);
+    for (auto [x, y, w, h] : {std::tuple{40.0, 710.0, 190.0, 140.0}, {580.0, 935.0, 160.0, 124.0}}) {
+        keepClear(n, x, y, w, h);
+        fillRounded(cr, x, y, w, h, 14, hex(0xFFFFFF, 0.35));
+        fillRounded(cr, x + 18, y + 20, w - 36, 10, 5, hsl(t.hue, 0.3, 0.6, 0.5));
+        fillRounded(cr, x + 18, y + 48, (w - 36) * 0.65, 10, 5, hsl(t.hue, 0.3, 0.6, 0.5));
+        fillRounded(cr, x + 18, y + 76, (w - 36) * 0.8, 10, 5, hsl(t.hue, 0.3, 0.6, 0.5));
     }
     cairo_rectangle(cr, 0, 1480, W, H - 1480);
     fillVertical(cr, 1480, hex(0xD9DEE3), H, hex(0xB9C2CA));
     fillRounded(cr, -20, 1460, W + 40, 44, 16, hex(0xF0F3F5));
-    decor(cr, "\U0001FAB4", 110, 1390, 180);
-    decor(cr, "\u2615", 960, 1410, 110);
+    decor(cr, n, "\U0001FAB4", 110, 1390, 180);
+    decor(cr, n, "\u2615", 950, 1650, 110);
 }
 
-void (*const kScenes[13])(cairo_t*, Rng&) = {
+void (*const kScenes[13])(cairo_t*, Rng&, int) = {
     basic, freshMorning, rainyDay, kitchen, classroom, coastline, summer,
     winter, theater, teaLounge, mansion, tavern, office,
 };
@@ -603,7 +639,7 @@ CanvasPtr scene(int number, double scale) {
     cairo_t* cr = c->cr();
     cairo_scale(cr, scale, scale);
     Rng rng("stage", uint64_t(number));
-    kScenes[number](cr, rng);
+    kScenes[number](cr, rng, number);
     vignette(cr, hex(0x3B2A2A, 0.18));
     return c;
 }
