@@ -1,31 +1,17 @@
 #include "table/StageLayouts.h"
 
 #include "state/ItemCode.h"
-
-namespace {
-// clang-format off
-constexpr PlaceLayout kLayouts[13] = {
-    {{{-375, 125}, {0, 125}, {375, 125}, {-375, -300}, {0, -300}, {375, -300}}},
-    {{{-375, 240}, {-64, 534}, {16, 151}, {-353, -251}, {54, -300}, {395, -73}}},
-    {{{-394, 292}, {-41, 670}, {-14, 188}, {-299, -249}, {340, -291}, {414, 158}}},
-    {{{-394, 292}, {281, 554}, {-20, 193}, {-341, -264}, {409, 111}, {131, -259}}},
-    {{{0, 535}, {-290, 149}, {283, 149}, {-395, -270}, {0, -170}, {395, -270}}},
-    {{{353, 561}, {-253, 525}, {38, 205}, {-351, 82}, {-75, -305}, {386, -40}}},
-    {{{-310, 420}, {120, 788}, {419, 567}, {135, 204}, {-237, -78}, {293, -263}}},
-    {{{-346, 121}, {0, 109}, {346, 151}, {-388, -293}, {0, -332}, {388, -280}}},
-    {{{231, 538}, {-373, 485}, {-316, 46}, {60, 144}, {24, -338}, {406, -91}}},
-    {{{-423, 508}, {157, 554}, {-413, 44}, {412, 190}, {133, 65}, {364, -342}}},
-    {{{20, 440}, {-396, 350}, {396, 350}, {-379, -264}, {0, -343}, {416, -208}}},
-    {{{122, 546}, {-150, 301}, {421, 143}, {-407, -32}, {-205, -369}, {389, -382}}},
-    {{{-388, 481}, {363, 229}, {-138, 93}, {-402, -153}, {-9, -386}, {364, -304}}},
-};
-// clang-format on
-}  // namespace
+#include "table/StagePlaces.h"
 
 std::optional<PlaceLayout> stageLayout(std::string_view stageCode) {
     // Exactly the thirteen codes: "B5" or "B005" are not stages.
     if (stageCode.size() != 3 || itemKind(stageCode) != kStage) return std::nullopt;
     std::optional<int> n = itemNumber(stageCode);
     if (!n || *n > 12) return std::nullopt;
-    return kLayouts[*n];
+    PlaceLayout layout;
+    for (size_t i = 0; i < layout.size(); ++i) {
+        const StagePlace& p = kStagePlaces[size_t(*n)][i];
+        layout[i] = {float(p.x), float(p.y)};
+    }
+    return layout;
 }

@@ -1,7 +1,6 @@
 #pragma once
-// Where each stage puts the six figurine places, in layout units (x right, y
-// up) of the table's own space. The basic stage "B00" is two rows of three,
-// places 1 to 3 above.
+// The six figurine places of a stage as positions of the table's own space
+// (the table itself is in StagePlaces.h).
 #include <array>
 #include <optional>
 #include <string_view>

@@ -86,8 +86,7 @@ TEST(AssetFigurineKinds, FollowWhatEachFigurineIs) {
     EXPECT_FALSE(kMiddleFigurines[0]);
 }
 
-// The generator keeps the stages' decorations clear of the figurines by its
-// own copy of where the table stands them.
+// The table's lookup gives every stage's places as the shared table holds them.
 TEST(AssetStagePlaces, AreTheTablesPlaces) {
     for (int n = 0; n <= 12; ++n) {
         char code[8];
@@ -95,7 +94,7 @@ TEST(AssetStagePlaces, AreTheTablesPlaces) {
         std::optional<PlaceLayout> layout = stageLayout(code);
         ASSERT_TRUE(layout) << code;
         for (size_t i = 0; i < 6; ++i) {
-            const assetgen::Place& p = assetgen::kStagePlaces[size_t(n)][i];
+            const StagePlace& p = kStagePlaces[size_t(n)][i];
             EXPECT_EQ((*layout)[i], (pt::Vec2{float(p.x), float(p.y)})) << code << " place " << i + 1;
         }
     }

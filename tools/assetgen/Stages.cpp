@@ -22,7 +22,7 @@ constexpr double W = 1080, H = 1920;
 
 void keepClear(int number, double x, double y, double w, double h) {
     for (size_t i = 0; i < 6; ++i) {
-        const Place& p = kStagePlaces.at(size_t(number))[i];
+        const StagePlace& p = kStagePlaces.at(size_t(number))[i];
         double left = W / 2 + p.x - kFigurineSquare / 2, top = H / 2 - p.y - kFigurineSquare / 2;
         if (x < left + kFigurineSquare && left < x + w && y < top + kFigurineSquare && top < y + h)
             throw std::logic_error("stage " + std::to_string(number) + ": a decoration stands under place " +
