@@ -95,9 +95,7 @@ CanvasPtr musicTile(int number) {
     CanvasPtr c = newCanvas(PictureGroup::MusicTile);
     cairo_t* cr = c->cr();
     const PackTheme& theme = packTheme(number);
-    fillRounded(cr, 6, 10, 288, 284, 40, theme.deep().withAlpha(0.6));
-    roundedRect(cr, 6, 4, 288, 284, 40);
-    fillVertical(cr, 4, theme.pale(), 288, theme.base());
+    tileGround(cr, theme);
     coverArt(cr, number, 30, 26, 240);
     return c;
 }

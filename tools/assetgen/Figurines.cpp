@@ -141,9 +141,7 @@ CanvasPtr figurineTile(int number) {
     CanvasPtr c = newCanvas(PictureGroup::FigurineTile);
     cairo_t* cr = c->cr();
     const PackTheme& theme = packTheme(packOfFigurine(number));
-    fillRounded(cr, 6, 10, 288, 284, 40, theme.deep().withAlpha(0.6));
-    roundedRect(cr, 6, 4, 288, 284, 40);
-    fillVertical(cr, 4, theme.pale(), 288, theme.base());
+    tileGround(cr, theme);
     // A quiet polka-dot ground.
     for (int y = 0; y < 6; ++y)
         for (int x = 0; x < 6; ++x) {

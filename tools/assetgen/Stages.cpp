@@ -672,9 +672,7 @@ CanvasPtr stageTile(int number) {
     CanvasPtr c = newCanvas(PictureGroup::StageTile);
     cairo_t* cr = c->cr();
     const PackTheme& theme = packTheme(number);
-    fillRounded(cr, 6, 10, 288, 284, 40, theme.deep().withAlpha(0.6));
-    roundedRect(cr, 6, 4, 288, 284, 40);
-    fillVertical(cr, 4, theme.pale(), 288, theme.base());
+    tileGround(cr, theme);
     paintCrop(cr, number, 22, 20, 256, 30);
     roundedRect(cr, 22, 20, 256, 256, 30);
     setColor(cr, hex(0xFFFFFF, 0.9));

@@ -127,4 +127,10 @@ std::string twoDigits(int n) {
     return text;
 }
 
+void tileGround(cairo_t* cr, const PackTheme& theme) {
+    fillRounded(cr, 6, 10, 288, 284, 40, theme.deep().withAlpha(0.6));
+    roundedRect(cr, 6, 4, 288, 284, 40);
+    fillVertical(cr, 4, theme.pale(), 288, theme.base());
+}
+
 }  // namespace assetgen

@@ -41,4 +41,8 @@ const char* musicMotif(int number);
 
 std::string twoDigits(int n);
 
+// The ground of a 300 x 300 collection tile: a soft shadow under a rounded square
+// in the pack's colour, pale at the top.
+void tileGround(cairo_t* cr, const PackTheme& theme);
+
 }  // namespace assetgen
