@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/Resources.h"
 #include "tools/assetgen/Generator.h"
 #include "tools/assetgen/Inventory.h"
 
@@ -38,6 +39,20 @@ BENCHMARK_CAPTURE(BM_OneAsset, card, "D07_card")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OneAsset, music, "C04cp")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OneAsset, ambience, "B03cp")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OneAsset, figurineLoop, "D66cp1")->Unit(benchmark::kMillisecond);
+
+// What a full table decodes when it first shows: the stage, both music channels
+// and six figurines with both their sounds, from the built set.
+void BM_LoadFullTableClips(benchmark::State& state) {
+    const char* names[] = {"B01cp", "C01cp", "C01cp2"};
+    for (auto _ : state) {
+        pt::Resources resources("", PLUMTIK_BINARY_DIR "/assets");
+        for (const char* name : names) benchmark::DoNotOptimize(resources.clip(name));
+        for (int d = 1; d <= 6; ++d)
+            for (int v = 1; v <= 2; ++v)
+                benchmark::DoNotOptimize(resources.clip("D0" + std::to_string(d) + "cp" + std::to_string(v)));
+    }
+}
+BENCHMARK(BM_LoadFullTableClips)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,8 +1,16 @@
 // The table's full load, mixed offline in the sound device's block size: the
 // stage, two music channels, six figurines and two effect channels playing, with
 // sixteen one-shots over them. realtime_x: seconds of sound mixed per CPU second.
+// The same load through OpenAL Soft's loopback device keeps our mixer's lead honest.
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,6 +24,8 @@
 namespace {
 
 constexpr double kSecondsPerIteration = 2.0;
+constexpr size_t kBlock = pt::AudioDevice::kBufferFrames;
+constexpr float kMasterDb = -6;
 
 // Noise: no two neighbouring samples alike, nothing the mixer could shortcut.
 std::shared_ptr<const pt::Clip> noise(double seconds, uint32_t seed) {
@@ -28,61 +38,190 @@ std::shared_ptr<const pt::Clip> noise(double seconds, uint32_t seed) {
     return clip;
 }
 
-struct FullTable {
-    pt::Scene scene;
-    std::vector<pt::AudioChannel*> effects, figurines;
-    std::shared_ptr<const pt::Clip> shot = noise(2.0, 99), pitchedShot = noise(2.5, 98);
+// One sound of the load: where it plays, its group's level and its pitch.
+struct Voice {
+    std::string_view group;
+    const char* parameter;
+    float levelDb;
+    float pitch;
+    std::shared_ptr<const pt::Clip> clip;
 
-    FullTable() {
-        buildGameMixers(scene.audio());
-        scene.start();
-        // Levels as a player leaves them: nothing at full scale.
-        auto* mixer = scene.audio().mixer(kMainMixer);
-        for (const char* p : {"MasterVol", "SEVol", "Bvol", "Cvol", "Cvol2", "D3vol"})
-            mixer->setFloat(p, -6);
-        playing(kGroupStage, noise(20, 1));
-        playing(kGroupMusic1, noise(30, 2));
-        playing(kGroupMusic2, noise(30, 3));
+    float linearGain() const { return std::pow(10.0f, (kMasterDb + levelDb) / 20.0f); }
+};
+
+// Levels as a player leaves them: nothing at full scale.
+struct Load {
+    std::vector<Voice> loops, oneShots;
+
+    Load() {
+        loops = {{kGroupStage, "Bvol", -6, 1, noise(20, 1)},
+                 {kGroupMusic1, "Cvol", -6, 1, noise(30, 2)},
+                 {kGroupMusic2, "Cvol2", -6, 1, noise(30, 3)}};
+        const char* places[] = {"D1vol", "D2vol", "D3vol", "D4vol", "D5vol", "D6vol"};
         for (size_t i = 0; i < kGroupFigurine.size(); ++i)
-            figurines.push_back(&playing(kGroupFigurine[i], noise(4, uint32_t(10 + i))));
-        effects.push_back(&playing(kGroupEffects, noise(1, 20)));
-        effects.push_back(&playing(kGroupEffects, noise(1, 21)));
-        effects[1]->setPitch(1.25f);  // the coin channel's random pitch
-    }
+            loops.push_back({kGroupFigurine[i], places[i], i == 2 ? -6.0f : 0.0f, 1,
+                             noise(4, uint32_t(10 + i))});
+        loops.push_back({kGroupEffects, "SEVol", -6, 1, noise(1, 20)});
+        loops.push_back({kGroupEffects, "SEVol", -6, 1.25f, noise(1, 21)});  // the coin channel
 
-    pt::AudioChannel& playing(std::string_view group, std::shared_ptr<const pt::Clip> clip) {
-        auto* c = scene.root().addChild(std::string(group))->add<pt::AudioChannel>();
-        c->setOutput(scene.audio().group(group));
-        c->setClip(std::move(clip));
-        c->setLoop(true);
-        c->play();
-        return *c;
-    }
-
-    // Sixteen one-shots that last the whole iteration: eight effects, four coins, four figurines.
-    void fireOneShots() {
-        for (int i = 0; i < 8; ++i) effects[0]->playOneShot(shot);
-        for (int i = 0; i < 4; ++i) effects[1]->playOneShot(pitchedShot);
-        for (int i = 0; i < 4; ++i) figurines[size_t(i)]->playOneShot(shot);
+        // Sixteen that last the whole iteration: eight effects, four coins, four figurines.
+        auto shot = noise(2.0, 99), pitchedShot = noise(2.5, 98);
+        for (int i = 0; i < 8; ++i) oneShots.push_back({kGroupEffects, "SEVol", -6, 1, shot});
+        for (int i = 0; i < 4; ++i)
+            oneShots.push_back({kGroupEffects, "SEVol", -6, 1.25f, pitchedShot});
+        for (size_t i = 0; i < 4; ++i) oneShots.push_back(loops[3 + i]), oneShots.back().clip = shot;
     }
 };
 
-void BM_FullTable(benchmark::State& state) {
-    FullTable table;
-    const size_t block = pt::AudioDevice::kBufferFrames;
-    const size_t frames = size_t(kSecondsPerIteration * pt::kMixRate);
-    std::vector<float> out(block * 2);
-    for (auto _ : state) {
-        table.fireOneShots();
-        for (size_t done = 0; done < frames; done += block) {
-            table.scene.audio().render(out.data(), std::min(block, frames - done));
-            benchmark::DoNotOptimize(out.data());
+// Our engine: a channel per loop, the one-shots fired on the channels of their group.
+class EngineTable {
+public:
+    explicit EngineTable(const Load& load) {
+        buildGameMixers(scene.audio());
+        scene.start();
+        auto* mixer = scene.audio().mixer(kMainMixer);
+        mixer->setFloat("MasterVol", kMasterDb);
+        for (const Voice& v : load.loops) {
+            mixer->setFloat(v.parameter, v.levelDb);
+            auto* c = scene.root().addChild(std::string(v.group))->add<pt::AudioChannel>();
+            c->setOutput(scene.audio().group(v.group));
+            c->setClip(v.clip);
+            c->setLoop(true);
+            c->setPitch(v.pitch);
+            c->play();
+            channels.push_back(c);
         }
+        for (const Voice& v : load.oneShots) oneShots.push_back({channelFor(v), v.clip});
     }
+
+    void fireOneShots() {
+        for (auto& [channel, clip] : oneShots) channel->playOneShot(clip);
+    }
+    void render(float* out, size_t frames) { scene.audio().render(out, frames); }
+
+private:
+    pt::Scene scene;
+    std::vector<pt::AudioChannel*> channels;
+    std::vector<std::pair<pt::AudioChannel*, std::shared_ptr<const pt::Clip>>> oneShots;
+
+    // A one-shot takes its channel's pitch, so it goes to a channel of its group and pitch.
+    pt::AudioChannel* channelFor(const Voice& v) {
+        for (pt::AudioChannel* c : channels)
+            if (c->object()->name == v.group && c->pitch() == v.pitch) return c;
+        return channels.front();
+    }
+};
+
+// The same work through OpenAL Soft: every voice a source with its gain and pitch,
+// stereo float buffers played as they are (no panning), rendered offline.
+class OpenAlTable {
+public:
+    explicit OpenAlTable(const Load& load) {
+        device = alcLoopbackOpenDeviceSOFT(nullptr);
+        if (!device) return;
+        const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
+                                     ALC_FORMAT_TYPE_SOFT,     ALC_FLOAT_SOFT,
+                                     ALC_FREQUENCY,            pt::kMixRate,
+                                     ALC_HRTF_SOFT,            ALC_FALSE,
+                                     ALC_MONO_SOURCES,         0,
+                                     ALC_STEREO_SOURCES,       64,
+                                     0};
+        if (!alcIsRenderFormatSupportedSOFT(device, pt::kMixRate, ALC_STEREO_SOFT, ALC_FLOAT_SOFT))
+            return;
+        context = alcCreateContext(device, attributes);
+        if (!context) return;
+        alcMakeContextCurrent(context);
+        for (const Voice& v : load.loops) alSourcePlay(source(v, true));
+        for (const Voice& v : load.oneShots) oneShots.push_back(source(v, false));
+        ok = alGetError() == AL_NO_ERROR;
+    }
+    ~OpenAlTable() {
+        for (ALuint s : sources) alDeleteSources(1, &s);
+        for (ALuint b : buffers) alDeleteBuffers(1, &b);
+        alcMakeContextCurrent(nullptr);
+        if (context) alcDestroyContext(context);
+        if (device) alcCloseDevice(device);
+    }
+    bool ready() const { return ok; }
+
+    void fireOneShots() {
+        for (ALuint s : oneShots) alSourceRewind(s), alSourcePlay(s);
+    }
+    void render(float* out, size_t frames) { alcRenderSamplesSOFT(device, out, ALCsizei(frames)); }
+
+private:
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+    bool ok = false;
+    std::vector<ALuint> buffers, sources, oneShots;
+
+    ALuint source(const Voice& v, bool loop) {
+        ALuint buffer = 0, s = 0;
+        alGenBuffers(1, &buffer);
+        alBufferData(buffer, AL_FORMAT_STEREO_FLOAT32, v.clip->samples.data(),
+                     ALsizei(v.clip->samples.size() * sizeof(float)), pt::kMixRate);
+        buffers.push_back(buffer);
+        alGenSources(1, &s);
+        sources.push_back(s);
+        alSourcei(s, AL_BUFFER, ALint(buffer));
+        alSourcei(s, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+        alSourcei(s, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+        alSourcef(s, AL_GAIN, v.linearGain());
+        alSourcef(s, AL_PITCH, v.pitch);
+        return s;
+    }
+};
+
+// One iteration's sound, in the device's block size; returns the CPU seconds it took.
+template <class Table>
+double mixIteration(Table& table, std::vector<float>& out) {
+    const size_t frames = size_t(kSecondsPerIteration * pt::kMixRate);
+    const std::clock_t start = std::clock();
+    table.fireOneShots();
+    for (size_t done = 0; done < frames; done += kBlock) {
+        table.render(out.data(), std::min(kBlock, frames - done));
+        benchmark::DoNotOptimize(out.data());
+    }
+    return double(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+void BM_FullTable(benchmark::State& state) {
+    Load load;
+    EngineTable table(load);
+    std::vector<float> out(kBlock * 2);
+    for (auto _ : state) mixIteration(table, out);
     state.counters["realtime_x"] = benchmark::Counter(
         double(state.iterations()) * kSecondsPerIteration, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FullTable)->Unit(benchmark::kMillisecond);
+
+// Both mixers on the same load in one run, alternating so that both see the same machine.
+void BM_FullTableAgainstOpenAlSoft(benchmark::State& state) {
+    Load load;
+    EngineTable ours(load);
+    OpenAlTable peer(load);
+    if (!peer.ready()) {
+        state.SkipWithError("OpenAL Soft's loopback device could not be opened");
+        return;
+    }
+    std::vector<float> out(kBlock * 2);
+    // A peer that mixes silence would win for the wrong reason.
+    peer.render(out.data(), kBlock);
+    if (std::all_of(out.begin(), out.end(), [](float s) { return s == 0; })) {
+        state.SkipWithError("OpenAL Soft mixed silence");
+        return;
+    }
+    double oursSeconds = 0, peerSeconds = 0;
+    for (auto _ : state) {
+        oursSeconds += mixIteration(ours, out);
+        peerSeconds += mixIteration(peer, out);
+    }
+    const double mixed = double(state.iterations()) * kSecondsPerIteration;
+    state.counters["realtime_x"] = mixed / oursSeconds;
+    state.counters["openal_realtime_x"] = mixed / peerSeconds;
+    state.counters["ratio"] = peerSeconds / oursSeconds;
+}
+BENCHMARK(BM_FullTableAgainstOpenAlSoft)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <cstring>
+#include <vector>
 
 #include "platform/Storage.h"
 
@@ -36,12 +37,25 @@ bool encodePng(const Picture& picture, std::string& out) {
     image.version = PNG_IMAGE_VERSION;
     image.width = png_uint_32(picture.width);
     image.height = png_uint_32(picture.height);
-    image.format = picture.channels == 4 ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+    // An opaque picture keeps no alpha channel: a quarter fewer bytes to compress.
+    const size_t pixels = size_t(picture.width) * size_t(picture.height);
+    bool opaque = picture.channels == 3;
+    std::vector<uint8_t> rgb;
+    if (picture.channels == 4) {
+        opaque = true;
+        for (size_t i = 0; i < pixels && opaque; ++i) opaque = picture.pixels[4 * i + 3] == 255;
+        if (opaque) {
+            rgb.resize(pixels * 3);
+            for (size_t i = 0; i < pixels; ++i) std::memcpy(&rgb[3 * i], &picture.pixels[4 * i], 3);
+        }
+    }
+    const uint8_t* data = rgb.empty() ? picture.pixels.data() : rgb.data();
+    image.format = opaque ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA;
     png_alloc_size_t size = 0;
-    if (!png_image_write_get_memory_size(image, size, 0, picture.pixels.data(), 0, nullptr))
+    if (!png_image_write_get_memory_size(image, size, 0, data, 0, nullptr))
         return false;
     out.resize(size);
-    if (!png_image_write_to_memory(&image, out.data(), &size, 0, picture.pixels.data(), 0, nullptr))
+    if (!png_image_write_to_memory(&image, out.data(), &size, 0, data, 0, nullptr))
         return false;
     out.resize(size);
     return true;

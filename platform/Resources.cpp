@@ -4,6 +4,7 @@
 
 #include "platform/Log.h"
 #include "platform/Storage.h"
+#include "platform/audio/Vorbis.h"
 
 namespace pt {
 
@@ -27,13 +28,15 @@ void Resources::setFolders(std::string overrideDir, std::string assetsDir) {
 }
 
 std::string Resources::locate(std::string_view name, std::string_view extension) const {
-    if (!plainName(name)) return {};
-    for (const std::string* dir : {&overrideDir_, &assetsDir_}) {
-        if (dir->empty()) continue;
-        std::string path = *dir + "/" + std::string(name) + std::string(extension);
-        if (fileExists(path)) return path;
-    }
-    return {};
+    std::string path = locateIn(overrideDir_, name, extension);
+    return path.empty() ? locateIn(assetsDir_, name, extension) : path;
+}
+
+std::string Resources::locateIn(const std::string& dir, std::string_view name,
+                                std::string_view extension) const {
+    if (dir.empty() || !plainName(name)) return {};
+    std::string path = dir + "/" + std::string(name) + std::string(extension);
+    return fileExists(path) ? path : std::string();
 }
 
 std::shared_ptr<const Sprite> Resources::sprite(std::string_view name) {
@@ -58,9 +61,13 @@ std::shared_ptr<const Clip> Resources::clip(std::string_view name) {
     std::lock_guard lock(mutex_);
     if (auto it = clips_.find(name); it != clips_.end()) return it->second;
     std::shared_ptr<const Clip> loaded;
-    if (std::string path = locate(name, ".wav"); !path.empty()) {
+    // The generated set is Ogg Vorbis; the override folder takes a player's own
+    // recording as a WAV too.
+    std::string path = locateIn(overrideDir_, name, ".wav");
+    if (path.empty()) path = locate(name, ".ogg");
+    if (!path.empty()) {
         std::string error;
-        if (auto clip = loadWav(path, &error)) {
+        if (auto clip = loadClip(path, &error)) {
             clip->name = std::string(name);
             loaded = std::move(clip);
         } else {

@@ -28,11 +28,12 @@ public:
     void setFolders(std::string overrideDir, std::string assetsDir);
 
     std::shared_ptr<const Sprite> sprite(std::string_view name);  // NAME.png
-    std::shared_ptr<const Clip> clip(std::string_view name);      // NAME.wav
+    std::shared_ptr<const Clip> clip(std::string_view name);      // NAME.ogg (or NAME.wav in the override folder)
     // The file a name would load from, or empty; names are plain (no folders).
     std::string locate(std::string_view name, std::string_view extension) const;
 
 private:
+    std::string locateIn(const std::string& dir, std::string_view name, std::string_view extension) const;
     std::string overrideDir_, assetsDir_;
     std::mutex mutex_;
     std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> sprites_;

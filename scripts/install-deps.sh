@@ -8,6 +8,8 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev  # window, text, sound device
   nlohmann-json3-dev                          # save file and dumps
   libpng-dev                                  # sprites and screen captures
+  libvorbis-dev                               # the generated sounds, stored as Ogg Vorbis
+  libopenal-dev                               # the mixer benchmark's peer
   libcairo2-dev libfontconfig-dev libfreetype-dev  # drawing the generated pictures
   fonts-noto-cjk fonts-noto-color-emoji       # Hangul, kana and kanji; figurine motifs
   libgtest-dev libgmock-dev libbenchmark-dev  # tests and benchmarks

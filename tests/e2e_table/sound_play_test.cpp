@@ -4,12 +4,13 @@
 
 #include "TablePlay.h"
 #include "platform/audio/Clip.h"
+#include "platform/audio/Vorbis.h"
 
 namespace {
 
 using ClipPtr = std::shared_ptr<pt::Clip>;
 
-ClipPtr asset(const std::string& name) { return pt::loadWav(PLUMTIK_BINARY_DIR "/assets/" + name + ".wav"); }
+ClipPtr asset(const std::string& name) { return pt::loadClip(PLUMTIK_BINARY_DIR "/assets/" + name + ".ogg"); }
 
 struct Part {
     ClipPtr clip;

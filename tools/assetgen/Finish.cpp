@@ -3,10 +3,17 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/audio/Vorbis.h"
 
 namespace assetgen {
 
 namespace {
+
+// Transparent for these sounds and about a tenth of 16-bit PCM's size.
+constexpr float kVorbisQuality = 0.4f;
 
 void foldLoop(Sound& s, int length) {
     for (int i = length; i < s.size(); ++i) {
@@ -83,35 +90,26 @@ std::string finishSound(Sound sound, SoundClass cls, int loopFrames) {
         }
     }
     if (float p = peak(sound); p > ceiling) sound.scale(ceiling / p);
-    return encodeWav(sound);
+    return encodeSound(sound, ceiling);
 }
 
-std::string encodeWav(const Sound& sound) {
-    const uint32_t frames = uint32_t(sound.size()), dataBytes = frames * 4;
-    std::string out(44 + dataBytes, '\0');
-    auto put32 = [&](size_t at, uint32_t v) { for (int i = 0; i < 4; ++i) out[at + i] = char(v >> (8 * i)); };
-    auto put16 = [&](size_t at, uint16_t v) { out[at] = char(v), out[at + 1] = char(v >> 8); };
-    std::memcpy(&out[0], "RIFF", 4);
-    put32(4, 36 + dataBytes);
-    std::memcpy(&out[8], "WAVEfmt ", 8);
-    put32(16, 16);
-    put16(20, 1);  // PCM
-    put16(22, 2);
-    put32(24, kSampleRate);
-    put32(28, kSampleRate * 4);
-    put16(32, 4);
-    put16(34, 16);
-    std::memcpy(&out[36], "data", 4);
-    put32(40, dataBytes);
-    size_t at = 44;
-    for (uint32_t i = 0; i < frames; ++i) {
-        for (float x : {sound.left[i], sound.right[i]}) {
-            long v = std::lround(std::clamp(x, -1.0f, 1.0f) * 32767.0f);
-            put16(at, uint16_t(int16_t(v)));
-            at += 2;
+std::string encodeSound(Sound sound, float ceiling) {
+    for (int attempt = 0;; ++attempt) {
+        std::vector<float> interleaved(size_t(sound.size()) * 2);
+        for (int i = 0; i < sound.size(); ++i) {
+            interleaved[2 * size_t(i)] = sound.left[size_t(i)];
+            interleaved[2 * size_t(i) + 1] = sound.right[size_t(i)];
         }
+        std::string bytes = pt::encodeVorbis(interleaved.data(), size_t(sound.size()), kVorbisQuality);
+        // Lossy coding rings around sharp edges: what the game decodes must stay
+        // under the ceiling too, so measure it and take the level down if not.
+        auto decoded = pt::decodeVorbis(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+        if (!decoded) throw std::runtime_error("Ogg Vorbis encoding failed");
+        float p = 0;
+        for (float x : decoded->samples) p = std::max(p, std::abs(x));
+        if (p <= ceiling || attempt == 4) return bytes;
+        sound.scale(ceiling / p * 0.99);
     }
-    return out;
 }
 
 }  // namespace assetgen

@@ -1,6 +1,6 @@
 #pragma once
 // Turns a drawn sound into the file the game loads: loops folded seamless,
-// loudness set to its class, peaks kept under the ceiling, 16-bit stereo WAV.
+// loudness set to its class, peaks kept under the ceiling, stored as Ogg Vorbis.
 #include <string>
 
 #include "tools/assetgen/Dsp.h"
@@ -11,7 +11,8 @@ namespace assetgen {
 // folded back onto the start); one-shots pass 0 and lose their silent tail.
 std::string finishSound(Sound sound, SoundClass cls, int loopFrames);
 
-// 16-bit PCM, 48 kHz, stereo.
-std::string encodeWav(const Sound& sound);
+// Ogg Vorbis, 48 kHz, stereo (the set stays small enough for a phone's download),
+// its decoded peaks at or under `ceiling`.
+std::string encodeSound(Sound sound, float ceiling);
 
 }  // namespace assetgen

@@ -53,7 +53,7 @@ struct Asset {
     SoundClass sound{};      // sounds
     int number = 0;          // the item, pack, toy or variant number it is drawn for
     int variant = 0;         // a second index: 1 or 2 for figurine sounds, clip number for families
-    std::string file() const { return name + (isPicture ? ".png" : ".wav"); }
+    std::string file() const { return name + (isPicture ? ".png" : ".ogg"); }
 };
 
 // In a fixed order: pictures first, then sounds.

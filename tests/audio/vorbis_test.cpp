@@ -1,0 +1,118 @@
+// The generated sounds as Ogg Vorbis: what the generator encodes, the game decodes
+// to the same length and close to the same samples; damaged files are refused.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+
+#include "AudioFixture.h"
+#include "platform/Resources.h"
+#include "platform/Storage.h"
+#include "platform/audio/Vorbis.h"
+#include "platform/audio/WavWriter.h"
+
+namespace {
+
+// Left and right apart, an odd length: neither may be lost on the way.
+std::vector<float> twoTones(size_t frames) {
+    std::vector<float> s(frames * 2);
+    for (size_t k = 0; k < frames; ++k) {
+        const double t = double(k) / pt::kMixRate;
+        s[2 * k] = float(0.4 * std::sin(2 * std::numbers::pi * 440 * t));
+        s[2 * k + 1] = float(0.3 * std::sin(2 * std::numbers::pi * 660 * t));
+    }
+    return s;
+}
+
+std::shared_ptr<pt::Clip> decode(const std::string& bytes, std::string* error = nullptr) {
+    return pt::decodeVorbis(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), error);
+}
+
+TEST(Vorbis, ARoundTripKeepsTheLengthTheChannelsAndTheSound) {
+    const size_t frames = 48000 + 123;
+    const std::vector<float> original = twoTones(frames);
+    const std::string bytes = pt::encodeVorbis(original.data(), frames);
+    EXPECT_EQ(bytes, pt::encodeVorbis(original.data(), frames)) << "the same sound must give the same bytes";
+    EXPECT_LT(bytes.size(), original.size() * sizeof(float) / 10);
+
+    auto clip = decode(bytes);
+    ASSERT_TRUE(clip);
+    ASSERT_EQ(clip->frames(), frames);
+    double error = 0, signal = 0;
+    for (size_t i = 0; i < original.size(); ++i) {
+        error += std::pow(double(clip->samples[i]) - original[i], 2);
+        signal += std::pow(double(original[i]), 2);
+    }
+    EXPECT_GT(10 * std::log10(signal / error), 30) << "signal to coding noise, dB";
+}
+
+TEST(Vorbis, DamagedFilesAreRefusedOrCutShortNeverACrash) {
+    const std::vector<float> tone = twoTones(24000);
+    const std::string good = pt::encodeVorbis(tone.data(), 24000);
+    std::string flipped = good;
+    for (size_t i = good.size() / 3; i < good.size(); i += 97) flipped[i] = char(~flipped[i]);
+    struct Row {
+        const char* what;
+        std::string bytes;
+        bool refused;
+    };
+    const Row rows[] = {
+        {"empty", "", true},
+        {"not Ogg at all", std::string(4096, 'x'), true},
+        {"headers only", good.substr(0, 200), true},
+        {"cut in half", good.substr(0, good.size() / 2), false},
+        {"bits flipped in the audio", flipped, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::string error;
+        auto clip = decode(row.bytes, &error);
+        if (row.refused) {
+            EXPECT_FALSE(clip);
+            EXPECT_FALSE(error.empty());
+        } else if (clip) {
+            EXPECT_LE(clip->frames(), 24000u);
+            for (float s : clip->samples) ASSERT_TRUE(std::isfinite(s));
+        }
+    }
+}
+
+TEST(Vorbis, GeneratedSoundsAreOggAndOnlyTheOverrideFolderTakesAWav) {
+    char overrideName[] = "/tmp/plumtik-vorbis-XXXXXX", assetsName[] = "/tmp/plumtik-vorbis-XXXXXX";
+    const std::string overrideDir = mkdtemp(overrideName), assetsDir = mkdtemp(assetsName);
+    auto oggOf = [](size_t frames) {
+        std::vector<float> s = twoTones(frames);
+        return pt::encodeVorbis(s.data(), frames);
+    };
+    auto wavOf = [&](const std::string& path, size_t frames) {
+        pt::WavWriter w;
+        std::vector<float> s = twoTones(frames);
+        ASSERT_TRUE(w.open(path));
+        w.write(s.data(), frames);
+        ASSERT_TRUE(w.close());
+    };
+    ASSERT_TRUE(pt::writeFileAtomic(assetsDir + "/D01cp1.ogg", oggOf(1000)));
+    ASSERT_TRUE(pt::writeFileAtomic(assetsDir + "/D02cp1.ogg", oggOf(1000)));
+    ASSERT_TRUE(pt::writeFileAtomic(assetsDir + "/D03cp1.ogg", oggOf(1000)));
+    wavOf(assetsDir + "/D02cp1.wav", 2000);     // left over from an older build: ignored
+    wavOf(overrideDir + "/D03cp1.wav", 3000);   // a player's own recording: wins
+    ASSERT_TRUE(pt::writeFileAtomic(overrideDir + "/D01cp1.ogg", oggOf(4000)));
+
+    pt::Resources resources(overrideDir, assetsDir);
+    struct Row {
+        const char* name;
+        size_t frames;
+    };
+    for (const Row& row : {Row{"D01cp1", 4000}, Row{"D02cp1", 1000}, Row{"D03cp1", 3000}}) {
+        auto clip = resources.clip(row.name);
+        ASSERT_TRUE(clip) << row.name;
+        EXPECT_EQ(clip->frames(), row.frames) << row.name;
+    }
+    EXPECT_FALSE(resources.clip("D04cp1"));
+    std::filesystem::remove_all(overrideDir);
+    std::filesystem::remove_all(assetsDir);
+}
+
+}  // namespace
