@@ -259,7 +259,7 @@ TEST_F(GeneratedSet, GenerationGivesTheSameBytesAgain) {
 TEST_F(GeneratedSet, WholeSetFitsTheBudget) {
     uintmax_t total = 0;
     for (const Asset& a : assetgen::inventory()) total += std::filesystem::file_size(kAssetDir + "/" + a.file());
-    EXPECT_LE(total, 200'000'000u);
+    EXPECT_LE(total, 40u << 20) << "a phone game's download budget";
 }
 
 }  // namespace
