@@ -2,6 +2,7 @@
 
 #include "platform/Ui.h"
 #include "scene/MixerLayout.h"
+#include "scene/ShellPage.h"
 #include "scene/TablePage.h"
 #include "scene/TitleScreen.h"
 #include "shell/TitleManager.h"
@@ -32,12 +33,14 @@ void buildGameScene(pt::Scene& scene) {
     pt::Object* ui = addPage(scene, "UI", -10);
 
     // The shell's components come first: the pages' controls reach them on its object
-    // (the catalogue, the texts). The shell's own layout comes with its page.
+    // (the catalogue, the texts, the wallet, the navigation).
     ui->add<TitleManager>();
     ui->add<Scripts>()->Main = ui;
 
     // Each page's builder fills its own object, one call per page, each in its own file.
     buildTablePage(scene, main);
+    // Last of the pages: the shell takes the others' objects.
+    buildShellPage(scene, ui);
 
     TitleScreen title = buildTitleScreen(scene);
 

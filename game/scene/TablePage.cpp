@@ -10,11 +10,13 @@
 #include "platform/audio/AudioChannel.h"
 #include "scene/MixerLayout.h"
 #include "scene/TablePageParts.h"
+#include "scene/Tweens.h"
 #include "table/FigurineKinds.h"
 #include "table/ItemScript.h"
 #include "table/MainManager.h"
 
 using namespace table_layout;
+using namespace scene_anim;
 
 namespace {
 
@@ -23,24 +25,6 @@ const pt::Vec2 kFigurineSize{300, 300};
 // The idle loop's cycle: one pop chance each, at the figurine's own speed.
 constexpr float kIdleSeconds = 2.0f;
 const pt::Vec2 kMusicDisplayAt{0, -690};
-
-using States = std::shared_ptr<const std::vector<pt::AnimState>>;
-
-pt::Tween tween(std::string target, pt::Property property, float start, float duration, pt::Rgba from,
-                pt::Rgba to, pt::Ease ease = pt::Ease::InOut) {
-    pt::Tween t;
-    t.target = std::move(target);
-    t.property = property;
-    t.start = start;
-    t.duration = duration;
-    t.from = from;
-    t.to = to;
-    t.ease = ease;
-    return t;
-}
-
-pt::Rgba xy(float x, float y) { return {x, y, 0, 0}; }
-pt::Rgba one(float v) { return {v, 0, 0, 0}; }
 
 // A gentle breath, then a hop with a squash when the figurine pops; the hop
 // ends back in the breath.

@@ -357,6 +357,15 @@ CanvasPtr interfacePart(const Asset& asset) {
             fillRounded(cr, x, 88 - bar / 2 - 10, 24, bar + 20, 12, hsl(20 + i * 60, 0.6, 0.75));
         }
         musicNote(cr, 540, 88, 60, kInk, false);
+    } else if (n == "CoinPanel") {
+        // The counter's pill with the coin on its left end.
+        fillRounded(cr, 8, 18, w - 16, h - 26, (h - 26) / 2, hex(0x3B2A2A, 0.16));
+        fillRounded(cr, 8, 8, w - 16, h - 26, (h - 26) / 2, hex(0xFFFFFF, 0.92));
+        roundedRect(cr, 16, 16, w - 32, h - 42, (h - 42) / 2);
+        setColor(cr, hsl(38, 0.85, 0.7));
+        cairo_set_line_width(cr, 6);
+        cairo_stroke(cr);
+        coin(cr, 66, h / 2 - 6, 42);
     }
     return c;
 }

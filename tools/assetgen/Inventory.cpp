@@ -43,6 +43,7 @@ const std::vector<PictureSize>& pictureSizes() {
         {PictureGroup::NewBadge, 200, 100},
         {PictureGroup::Arrow, 160, 160},
         {PictureGroup::MusicPlayer, 600, 200},
+        {PictureGroup::CoinPanel, 400, 132},
     };
     return sizes;
 }
@@ -163,6 +164,7 @@ std::vector<Asset> build() {
     picture("ArrowLeft", PictureGroup::Arrow, 0);
     picture("ArrowRight", PictureGroup::Arrow, 1);
     picture("MusicPlayer", PictureGroup::MusicPlayer);
+    picture("CoinPanel", PictureGroup::CoinPanel);
 
     for (int n = 1; n <= 12; ++n) sound("B" + twoDigits(n) + "cp", SoundClass::Ambience, n);
     sound("C00cp", SoundClass::Music, 0, 1);

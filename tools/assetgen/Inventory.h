@@ -15,6 +15,7 @@ enum class PictureGroup {
     Pack, BuyButton, ArrowLook, NotGot, UnlockButton, Advert, Face, Toy,
     TitleBackground, Logo, ButtonRound, ButtonPill, Panel, Dim,
     SliderTrack, SliderHandle, Icon, EditMarker, ListEntry, NewBadge, Arrow, MusicPlayer,
+    CoinPanel,
 };
 
 struct PictureSize {

@@ -1,0 +1,15 @@
+#pragma once
+// The title shell's interface over the table, built into the page object "UI":
+// the coin counter, the shop and collection buttons, the touch block; and the
+// shell's fields (pages, mixers, the table's edit button caption).
+#include <string>
+
+#include "platform/Object.h"
+#include "platform/Scene.h"
+#include "platform/Ui.h"
+
+// After the table and the pages: the shell takes their objects.
+void buildShellPage(pt::Scene& scene, pt::Object* ui);
+
+// Binds a control to the shell's navigation, shown as TitleManager.NavigateButton("TYPE").
+void bindNavigate(pt::Button* button, pt::Object* shell, const std::string& type);
