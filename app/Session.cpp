@@ -14,8 +14,12 @@ namespace plumtik {
 
 namespace {
 
-// 48000 / 60: the sound of one frame of virtual time.
+// 48000 / 60: the sound of one step of game time.
 constexpr size_t kFramesPerTick = size_t(pt::kMixRate / 60);
+// A paused game only waits for the window to come back.
+constexpr int kPausedWaitMs = 250;
+// A wake-up a little early for a drawing still draws.
+constexpr double kDrawSlack = 0.002;
 
 double secondsSince(uint64_t tick) {
     return double(SDL_GetPerformanceCounter() - tick) / double(SDL_GetPerformanceFrequency());
@@ -67,7 +71,7 @@ Session::Session(const Options& options, const std::string& generatedAssets, con
     }
     screen_->draw(scene.root());
     screen_->present();
-    lastTick_ = SDL_GetPerformanceCounter();
+    lastTick_ = lastDraw_ = SDL_GetPerformanceCounter();
 }
 
 Session::~Session() {
@@ -90,51 +94,59 @@ pt::Picture Session::capture() {
     return screen_->capture();
 }
 
-// Mixes frames of sound; into the WAV file when there is one. Without a
-// device the sound is still mixed, so what plays ends on time.
+// Mixes frames of sound; into the WAV file when there is one.
 void Session::mix(size_t frames, bool keep) {
     mixBuffer_.resize(frames * 2);
     scene_->audio().render(mixBuffer_.data(), frames);
     if (keep && wav_.isOpen()) wav_.write(mixBuffer_.data(), frames);
 }
 
+// One step of game time, exactly as long in a window as headless: due
+// sequences, updates, animators, a drawing when asked, end-of-frame waiters.
 // Headless frames are drawn only when something looks at them (a shot, the
 // game's own capture): nothing else can see them, and the game does not wait on them.
-void Session::virtualFrame() {
-    scene_->advance(pt::kFrameSeconds, [this] { mix(kFramesPerTick, true); });
+void Session::gameStep(bool draw) {
+    scene_->step(pt::kFrameSeconds);
+    // Without a device the sound is still mixed, so what plays ends on time.
+    if (headless_ || !device_ || !device_->isOpen()) mix(kFramesPerTick, headless_);
+    if (draw) screen_->draw(scene_->root());
+    scene_->endFrame();
 }
 
+// One pass of the window's loop: the events, the steps that real time made
+// due, one drawing of the last of them, then a wait until the next is due.
 void Session::realFrame() {
-    uint64_t frameStart = SDL_GetPerformanceCounter();
     SDL_Event event;
     while (SDL_PollEvent(&event)) window_->handle(event);
     pt::App& app = scene_->app();
+    double elapsed = secondsSince(lastTick_);
+    lastTick_ = SDL_GetPerformanceCounter();
     if (window_->inBackground() && !app.runInBackground()) {
         // Paused: no time passes for the game and the sound holds.
         if (device_) device_->setPaused(true);
-        SDL_WaitEventTimeout(nullptr, 100);
-        lastTick_ = SDL_GetPerformanceCounter();
+        steps_.reset();
+        SDL_WaitEventTimeout(nullptr, kPausedWaitMs);
         return;
     }
     if (device_) device_->setPaused(false);
-    // A stall (a dragged window, a breakpoint) does not become one huge step.
-    double dt = std::min(secondsSince(lastTick_), 0.1);
-    lastTick_ = SDL_GetPerformanceCounter();
-    scene_->step(dt);
-    if (!device_ || !device_->isOpen()) mix(size_t(dt * pt::kMixRate), false);
-    screen_->draw(scene_->root());
-    scene_->endFrame();
-    screen_->present();
-    // Vsync may run faster than the game's target (or be missing): wait out the rest.
-    int fps = app.targetFrameRate() > 0 ? app.targetFrameRate() : 60;
-    double left = 1.0 / fps - secondsSince(frameStart);
-    if (left > 0.001) SDL_Delay(Uint32(left * 1000));
+    // A game that asks for fewer frames than steps is drawn less often.
+    int fps = std::clamp(app.targetFrameRate() > 0 ? app.targetFrameRate() : 60, 1, 60);
+    bool drawDue = secondsSince(lastDraw_) >= 1.0 / fps - kDrawSlack;
+    int due = steps_.advance(elapsed);
+    for (int i = 0; i < due; ++i) gameStep(drawDue && i + 1 == due);
+    if (due > 0 && drawDue) {
+        screen_->present();
+        lastDraw_ = SDL_GetPerformanceCounter();
+    }
+    // Input cuts the wait short; vsync, where there is one, has already waited in present.
+    double wait = steps_.untilNext() - secondsSince(lastTick_);
+    if (wait > 0) SDL_WaitEventTimeout(nullptr, int(std::ceil(wait * 1000)));
 }
 
 bool Session::run(double seconds) {
     if (headless_) {
         long frames = std::lround(seconds / pt::kFrameSeconds);
-        for (long i = 0; i < frames && !quitting(); ++i) virtualFrame();
+        for (long i = 0; i < frames && !quitting(); ++i) gameStep(false);
     } else {
         uint64_t start = SDL_GetPerformanceCounter();
         while (!quitting() && secondsSince(start) < seconds) realFrame();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "platform/FixedStep.h"
 #include "platform/Input.h"
 #include "platform/Scene.h"
 #include "platform/audio/WavWriter.h"
@@ -47,7 +48,7 @@ public:
     bool finish(std::string& error);
 
 private:
-    void virtualFrame();
+    void gameStep(bool draw);
     void realFrame();
     void mix(size_t frames, bool keep);
 
@@ -60,7 +61,8 @@ private:
     std::unique_ptr<pt::AudioDevice> device_;
     pt::WavWriter wav_;
     std::vector<float> mixBuffer_;
-    uint64_t lastTick_ = 0;
+    pt::FixedStep steps_;
+    uint64_t lastTick_ = 0, lastDraw_ = 0;
     bool sdlVideo_ = false;
 };
 

@@ -112,6 +112,10 @@ TEST_F(WindowPlay, AWindowPresentsFramesAndAClickCallsTheButton) {
     ASSERT_FALSE(session->headless());
     session->run(0.2);
     EXPECT_GT(session->screen().framesPresented(), 3u);
+    // The window plays whole steps of the headless run's length, never a measured frame time.
+    const pt::Scene& scene = session->scene();
+    EXPECT_NEAR(scene.time(), double(scene.frameCount()) * pt::kFrameSeconds, 1e-9);
+    EXPECT_GT(scene.frameCount(), 3u);
     EXPECT_EQ(session->screen().pixelWidth(), 540);
 
     // The button's centre in window pixels: layout (0, -400) at half scale.
