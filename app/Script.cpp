@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/Clock.h"
+
 namespace plumtik {
 
 namespace {
@@ -62,6 +64,9 @@ std::optional<std::string> parseLine(std::string_view line, Command& out) {
                 auto v = number(rest);
                 if (!v) return wrong;
                 if (s.kind == Command::Kind::Wait && *v < 0) return std::string("wait needs 0 or more seconds");
+                if (s.kind == Command::Kind::Clock && std::fabs(*v) > pt::Clock::kMaxShiftSeconds)
+                    return "clock moves at most " + std::to_string(int64_t(pt::Clock::kMaxShiftSeconds)) +
+                           " seconds either way";
                 out.number = *v;
                 return std::nullopt;
             }

@@ -1,6 +1,8 @@
 #include "platform/Clock.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 namespace pt {
@@ -32,6 +34,13 @@ int64_t Clock::systemLocalTicks() {
     localtime_r(&t, &local);
     auto sinceEpoch = duration_cast<nanoseconds>(now.time_since_epoch()).count();
     return kUnixEpochTicks + sinceEpoch / 100 + int64_t(local.tm_gmtoff) * kTicksPerSecond;
+}
+
+void Clock::shift(double seconds) {
+    if (!std::isfinite(seconds)) return;
+    const auto limit = int64_t(kMaxShiftSeconds) * kTicksPerSecond;
+    const auto ticks = int64_t(std::clamp(seconds, -kMaxShiftSeconds, kMaxShiftSeconds) * kTicksPerSecond);
+    offset_ = std::clamp(offset_ + ticks, -limit, limit);
 }
 
 int64_t Clock::nowTicks() const { return (source_ ? source_() : systemLocalTicks()) + offset_; }

@@ -18,8 +18,12 @@ public:
     int64_t nowTicks() const;
     // Tests inject a source; nullptr goes back to the system clock.
     void setSource(std::function<int64_t()> source) { source_ = std::move(source); }
-    // Moves the clock forward (or back with a negative number).
-    void shift(double seconds) { offset_ += int64_t(seconds * kTicksPerSecond); }
+    // How far the clock may be moved either way in all (about 317 years), so that
+    // no tick count can overflow.
+    static constexpr double kMaxShiftSeconds = 1e10;
+    // Moves the clock forward (or back with a negative number), never past the
+    // limit; nothing for a number that is not finite.
+    void shift(double seconds);
 
     static int64_t systemLocalTicks();
 

@@ -46,10 +46,18 @@ Vec2 PointerInput::sliderPoint(const Object& slider, float fraction) {
     return {r.left + fraction * r.width(), r.centre().y};
 }
 
-bool PointerInput::alive(const Object* object) const {
-    bool found = false;
-    root_.visit([&](Object& o) { found = found || &o == object; });
-    return found && object->activeInHierarchy();
+Object* PointerInput::inTree(uint64_t serial) const {
+    Object* found = nullptr;
+    if (serial)
+        root_.visit([&](Object& o) {
+            if (o.serial() == serial) found = &o;
+        });
+    return found;
+}
+
+Object* PointerInput::alive(uint64_t serial) const {
+    Object* o = inTree(serial);
+    return o && o->activeInHierarchy() ? o : nullptr;
 }
 
 void PointerInput::press(Vec2 point) {
@@ -57,30 +65,33 @@ void PointerInput::press(Vec2 point) {
     down_ = true;
     dragging_ = false;
     start_ = point;
-    pressed_ = hitTest(drawn, point);
-    auto* slider = pressed_ ? pressed_->get<Slider>() : nullptr;
-    slider_ = slider && slider->enabled ? pressed_ : nullptr;
-    scroll_ = nullptr;
-    if (!slider_) {
+    Object* pressed = hitTest(drawn, point);
+    auto* slider = pressed ? pressed->get<Slider>() : nullptr;
+    Object* scroll = nullptr;
+    if (!(slider && slider->enabled)) {
+        slider = nullptr;
         // The list a press lands in scrolls; with nothing tappable under the
         // point, the topmost scroll view there does.
-        for (Object* o = pressed_; o && !scroll_; o = o->parent())
-            if (scrollOf(o)) scroll_ = o;
-        for (auto it = drawn.rbegin(); !pressed_ && !scroll_ && it != drawn.rend(); ++it)
-            if (scrollOf(it->object) && under(*it, point)) scroll_ = it->object;
+        for (Object* o = pressed; o && !scroll; o = o->parent())
+            if (scrollOf(o)) scroll = o;
+        for (auto it = drawn.rbegin(); !pressed && !scroll && it != drawn.rend(); ++it)
+            if (scrollOf(it->object) && under(*it, point)) scroll = it->object;
     }
-    if (scroll_) scrollStart_ = scrollOf(scroll_)->offset();
-    if (slider_) slider_->get<Slider>()->dragTo(sliderFraction(*slider_, point));
+    pressed_ = pressed ? pressed->serial() : 0;
+    slider_ = slider ? pressed_ : 0;
+    scroll_ = scroll ? scroll->serial() : 0;
+    if (scroll) scrollStart_ = scrollOf(scroll)->offset();
+    if (slider) slider->dragTo(sliderFraction(*pressed, point));
 }
 
 void PointerInput::move(Vec2 point) {
     if (!down_) return;
     if (std::hypot(point.x - start_.x, point.y - start_.y) > kDragThreshold) dragging_ = true;
     if (slider_) {
-        if (alive(slider_)) slider_->get<Slider>()->dragTo(sliderFraction(*slider_, point));
-    } else if (dragging_ && scroll_ && alive(scroll_)) {
+        if (Object* slider = alive(slider_)) slider->get<Slider>()->dragTo(sliderFraction(*slider, point));
+    } else if (Object* scroll = dragging_ ? alive(scroll_) : nullptr) {
         // Dragging up moves the content up, by exactly the pointer's travel.
-        scrollOf(scroll_)->scrollTo(scrollStart_ + (point.y - start_.y));
+        if (auto* view = scrollOf(scroll)) view->scrollTo(scrollStart_ + (point.y - start_.y));
     }
 }
 
@@ -90,7 +101,7 @@ Object* PointerInput::release(Vec2 point) {
     down_ = false;
     if (dragging_ || slider_) return nullptr;
     Object* target = hitTest(drawList(root_), point);
-    if (!target || target != pressed_) return nullptr;
+    if (!target || target->serial() != pressed_) return nullptr;
     if (auto* button = target->get<Button>()) button->click();
     return target;
 }

@@ -2,6 +2,7 @@
 // Pointer input on the layout canvas, shared by the window and the script
 // driver: hit-testing, taps, slider drags and scroll-view drags. Points are in
 // layout units (the backend maps pixels through its Letterbox).
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,21 +35,22 @@ public:
     // Returns the object that was tapped (its Button clicked), or nullptr.
     Object* release(Vec2 point);
     bool down() const { return down_; }
-    // The object the current or last press landed on (or nullptr).
-    Object* pressed() const { return pressed_; }
+    // The object the current or last press landed on, while it is in the tree.
+    Object* pressed() const { return inTree(pressed_); }
 
     // Where along its track a slider's fraction lies (mirroring included).
     static Vec2 sliderPoint(const Object& slider, float fraction);
 
 private:
-    bool alive(const Object* object) const;
+    // The objects of a gesture are kept by serial number: a list rebuilt under the
+    // finger can put another object at a remembered address. 0 is none.
+    Object* inTree(uint64_t serial) const;
+    Object* alive(uint64_t serial) const;  // in the tree and active
 
     Object& root_;
     bool down_ = false, dragging_ = false;
     Vec2 start_;
-    Object* pressed_ = nullptr;
-    Object* slider_ = nullptr;
-    Object* scroll_ = nullptr;
+    uint64_t pressed_ = 0, slider_ = 0, scroll_ = 0;
     float scrollStart_ = 0;
 };
 

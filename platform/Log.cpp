@@ -1,15 +1,16 @@
 #include "platform/Log.h"
 
 #include <cstdio>
+#include <deque>
 #include <mutex>
 #include <set>
 
 namespace pt {
 namespace {
 std::mutex mutex;
-std::vector<std::string>& lines() {
-    static std::vector<std::string> all;
-    return all;
+std::deque<std::string>& lines() {
+    static std::deque<std::string> kept;
+    return kept;
 }
 std::set<std::string, std::less<>>& onceKeys() {
     static std::set<std::string, std::less<>> keys;
@@ -20,12 +21,13 @@ std::set<std::string, std::less<>>& onceKeys() {
 void log(std::string_view line) {
     std::lock_guard lock(mutex);
     lines().emplace_back(line);
+    if (lines().size() > kKeptLogLines) lines().pop_front();
     std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
 }
 
 std::vector<std::string> logLines() {
     std::lock_guard lock(mutex);
-    return lines();
+    return {lines().begin(), lines().end()};
 }
 
 void logOnce(std::string_view key, std::string_view line) {

@@ -7,7 +7,12 @@
 
 namespace pt {
 
+// The lines kept for the dump: the last few thousand, so that a game left
+// running for days keeps its memory flat.
+constexpr size_t kKeptLogLines = 4000;
+
 void log(std::string_view line);
+// The kept lines, oldest first.
 std::vector<std::string> logLines();
 
 // Says a line only the first time this key is seen (unknown mixer names and the like).

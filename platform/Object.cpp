@@ -1,12 +1,20 @@
 #include "platform/Object.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/Scene.h"
 
 namespace pt {
 
-Object::Object(std::string objectName) : name(std::move(objectName)) {}
+namespace {
+uint64_t nextSerial() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+}  // namespace
+
+Object::Object(std::string objectName) : name(std::move(objectName)), serial_(nextSerial()) {}
 
 Object::~Object() {
     // Children first, then own components, so nothing outlives what it points into.

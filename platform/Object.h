@@ -1,6 +1,7 @@
 #pragma once
 // The scene tree: named objects with a tag, an active flag, ordered children,
 // a local placement and components found by type.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -76,6 +77,9 @@ public:
     }
 
     bool destroyed() const { return destroyed_; }
+    // A number no other object of this run is given: a reference kept across
+    // frames by it can never match a newer object in the old one's memory.
+    uint64_t serial() const { return serial_; }
 
 private:
     friend Object* instantiate(const Object& original, Object* parent);
@@ -87,6 +91,7 @@ private:
     std::unique_ptr<Object> detach();
     void destroyTree();
 
+    const uint64_t serial_;
     Object* parent_ = nullptr;
     Scene* scene_ = nullptr;
     bool activeSelf_ = true;

@@ -3,17 +3,36 @@
 #include <png.h>
 
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "platform/Storage.h"
 
 namespace pt {
 
-std::optional<Picture> decodePng(const std::string& path) {
+namespace {
+std::optional<Picture> fail(std::string* error, std::string reason) {
+    if (error) *error = std::move(reason);
+    return std::nullopt;
+}
+}  // namespace
+
+std::optional<Picture> decodePng(const std::string& path, std::string* error) {
+    std::error_code failed;
+    const uintmax_t fileBytes = std::filesystem::file_size(path, failed);
+    if (failed) return fail(error, "cannot open " + path);
+    if (fileBytes > kMaxPngFileBytes)
+        return fail(error, "file of " + std::to_string(fileBytes) + " bytes is over the cap");
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return std::nullopt;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return fail(error, image.message);
+    if (image.width > kMaxPngSide || image.height > kMaxPngSide ||
+        uint64_t(image.width) * image.height > kMaxPngPixels) {
+        png_image_free(&image);
+        return fail(error, "picture of " + std::to_string(image.width) + " x " +
+                               std::to_string(image.height) + " is over the cap");
+    }
     image.format = PNG_FORMAT_RGBA;
     Picture picture;
     picture.width = int(image.width);
@@ -21,8 +40,9 @@ std::optional<Picture> decodePng(const std::string& path) {
     picture.channels = 4;
     picture.pixels.resize(PNG_IMAGE_SIZE(image));
     if (!png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr)) {
+        std::string why = image.message;
         png_image_free(&image);
-        return std::nullopt;
+        return fail(error, why);
     }
     return picture;
 }

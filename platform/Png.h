@@ -13,7 +13,14 @@ struct Picture {
     std::vector<uint8_t> pixels;  // rows top to bottom, no padding
 };
 
-std::optional<Picture> decodePng(const std::string& path);  // always RGBA
+// Files come from the player's override folder too: one larger than these caps
+// is refused before anything is allocated for its pixels.
+constexpr uint64_t kMaxPngFileBytes = uint64_t(32) << 20;
+constexpr uint32_t kMaxPngSide = 8192;
+constexpr uint64_t kMaxPngPixels = uint64_t(4096) * 4096;  // 64 MiB as RGBA
+
+// Always RGBA; none (and a reason) when the file is unreadable or too large.
+std::optional<Picture> decodePng(const std::string& path, std::string* error = nullptr);
 bool encodePng(const Picture& picture, std::string& out);  // 8-bit RGB or RGBA
 bool writePng(const std::string& path, const Picture& picture);  // atomically
 

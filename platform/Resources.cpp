@@ -1,6 +1,7 @@
 #include "platform/Resources.h"
 
 #include <cctype>
+#include <new>
 
 #include "platform/Log.h"
 #include "platform/Storage.h"
@@ -16,6 +17,20 @@ bool plainName(std::string_view name) {
         if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == ' '))
             return false;
     return true;
+}
+
+// Each file is refused over its caps; should memory run out all the same, the
+// name gets the usual empty image or silent channel and the game goes on.
+template <class Loaded, class Load>
+std::shared_ptr<const Loaded> loadOrLog(const std::string& path, const char* what, Load&& load) {
+    std::string error;
+    try {
+        if (std::shared_ptr<const Loaded> loaded = load(error)) return loaded;
+    } catch (const std::bad_alloc&) {
+        error = "out of memory";
+    }
+    log(std::string("cannot use the ") + what + " " + path + ": " + error);
+    return nullptr;
 }
 }  // namespace
 
@@ -44,14 +59,14 @@ std::shared_ptr<const Sprite> Resources::sprite(std::string_view name) {
     if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
     std::shared_ptr<const Sprite> loaded;
     if (std::string path = locate(name, ".png"); !path.empty()) {
-        if (auto picture = decodePng(path)) {
+        loaded = loadOrLog<Sprite>(path, "picture", [&](std::string& error) -> std::shared_ptr<const Sprite> {
+            auto picture = decodePng(path, &error);
+            if (!picture) return nullptr;
             auto sprite = std::make_shared<Sprite>();
             sprite->name = std::string(name);
             sprite->picture = std::move(*picture);
-            loaded = std::move(sprite);
-        } else {
-            log("unreadable picture " + path);
-        }
+            return sprite;
+        });
     }
     sprites_.emplace(std::string(name), loaded);
     return loaded;
@@ -66,13 +81,11 @@ std::shared_ptr<const Clip> Resources::clip(std::string_view name) {
     std::string path = locateIn(overrideDir_, name, ".wav");
     if (path.empty()) path = locate(name, ".ogg");
     if (!path.empty()) {
-        std::string error;
-        if (auto clip = loadClip(path, &error)) {
-            clip->name = std::string(name);
-            loaded = std::move(clip);
-        } else {
-            log("unreadable sound " + path + ": " + error);
-        }
+        loaded = loadOrLog<Clip>(path, "sound", [&](std::string& error) -> std::shared_ptr<const Clip> {
+            auto clip = loadClip(path, &error);
+            if (clip) clip->name = std::string(name);
+            return clip;
+        });
     }
     clips_.emplace(std::string(name), loaded);
     return loaded;

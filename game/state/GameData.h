@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+// A count of copies (the stock and obtained arrays) stays within this either way,
+// however damaged the file it came from, so no count arithmetic can overflow.
+constexpr int kMaxCount = 999'999;
+
 struct GameData {
     bool Tutorial = false;
     bool Tutorial2 = false;

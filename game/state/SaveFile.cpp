@@ -109,10 +109,27 @@ bool read(const nlohmann::json& j, std::string& out) {
 
 // Entries beyond the file's length keep their new-game values; extra entries are cut.
 template <class T, size_t N>
-bool read(const nlohmann::json& j, std::array<T, N>& out) {
+bool readEach(const nlohmann::json& j, std::array<T, N>& out) {
     if (!j.is_array()) return false;
     bool whole = j.size() == N;
     for (size_t i = 0; i < N && i < j.size(); ++i) whole = read(j[i], out[i]) && whole;
+    return whole;
+}
+
+template <class T, size_t N>
+bool read(const nlohmann::json& j, std::array<T, N>& out) {
+    return readEach(j, out);
+}
+
+// The 99-entry int arrays are all counts of copies: one past kMaxCount is
+// brought back to it, so the game can add to them.
+bool read(const nlohmann::json& j, std::array<int, 99>& counts) {
+    bool whole = readEach(j, counts);
+    for (int& count : counts) {
+        if (count >= -kMaxCount && count <= kMaxCount) continue;
+        count = count < 0 ? -kMaxCount : kMaxCount;
+        whole = false;
+    }
     return whole;
 }
 

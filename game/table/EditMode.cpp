@@ -172,12 +172,10 @@ void EditMode::GetBackAll() {
     data.Slot[kStagePosition] = "B00";
     data.Slot[kMusicPosition] = "C00";
 
-    // The basic stage stands on the table again, so it is not in stock.
-    auto basic = std::find(data.BItemList.begin(), data.BItemList.end(), "B00");
-    if (basic != data.BItemList.end()) data.BItemList.erase(basic);
-    data.Blist[0] -= 1;
-    // The welcome music likewise leaves the stock when a copy is there, so that
-    // taking everything back again and again never makes copies of it.
+    // The basic stage and the welcome music stand on the table again: each leaves
+    // the stock when a copy is there, so that taking everything back again and
+    // again never makes copies of them, and a damaged count never goes below 0.
+    takeOut(data, "B00");
     takeOut(data, "C00");
 
     if (auto* table = Main ? Main->get<MainManager>() : nullptr) table->refresh();

@@ -22,6 +22,11 @@ std::optional<Entry> entryOf(GameData& data, std::string_view code) {
     return Entry{(*stock->counts)[size_t(*index)], *stock->list};
 }
 
+// One more copy; a count at the limit stays there.
+void addCopy(int& count) {
+    if (count < kMaxCount) count += 1;
+}
+
 }  // namespace
 
 std::optional<KindStock> stockOf(GameData& data, std::string_view code) {
@@ -43,7 +48,7 @@ void returnToStock(GameData& data, const std::string& code) {
     auto e = entryOf(data, code);
     if (!e) return;
     if (!listed(e->list, code)) e->list.push_back(code);
-    e->count += 1;
+    addCopy(e->count);
 }
 
 void putBack(GameData& data, const std::string& code) {
@@ -53,7 +58,7 @@ void putBack(GameData& data, const std::string& code) {
         e->count = 1;
         e->list.push_back(code);
     } else if (e->count > 0) {
-        e->count += 1;
+        addCopy(e->count);
     }
 }
 

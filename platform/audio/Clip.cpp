@@ -11,11 +11,7 @@ namespace pt {
 
 namespace {
 
-// A sound file larger than this is a mistake, not an asset.
-constexpr std::streamoff kMaxFileBytes = std::streamoff(1) << 30;
 constexpr int kLowestRate = 1000, kHighestRate = 768000;
-// About 46 minutes once converted: plenty for any loop, and positions stay in range.
-constexpr double kMaxFrames = double(1 << 27);
 constexpr uint16_t kFormatPcm = 1, kFormatFloat = 3, kFormatExtensible = 0xFFFE;
 
 uint16_t le16(const uint8_t* p) {
@@ -127,7 +123,10 @@ std::shared_ptr<Clip> decodeWav(const uint8_t* bytes, size_t size, std::string* 
 
     const Format& f = *format;
     const size_t frames = dataBytes / size_t(f.blockAlign);
-    if (double(frames) * kMixRate / f.rate > kMaxFrames) return fail(error, "sound too long");
+    // Both the samples as read and the converted clip must fit, whatever rate the header claims.
+    if (frames > kMaxClipFrames || double(frames) * kMixRate / f.rate > double(kMaxClipFrames))
+        return fail(error, "sound of " + std::to_string(frames) + " frames at " + std::to_string(f.rate) +
+                               " Hz is over the cap");
     const size_t width = size_t(f.bits / 8);
     std::vector<float> stereo(frames * 2);
     for (size_t i = 0; i < frames; ++i) {
@@ -148,7 +147,9 @@ std::shared_ptr<Clip> loadWav(const std::string& path, std::string* error) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return fail(error, "cannot open " + path);
     const std::streamoff size = in.tellg();
-    if (size < 0 || size > kMaxFileBytes) return fail(error, "unreadable size of " + path);
+    if (size < 0) return fail(error, "unreadable size of " + path);
+    if (uint64_t(size) > kMaxSoundFileBytes)
+        return fail(error, "file of " + std::to_string(size) + " bytes is over the cap");
     std::vector<uint8_t> bytes(static_cast<size_t>(size));
     in.seekg(0);
     if (!in.read(reinterpret_cast<char*>(bytes.data()), size))

@@ -17,6 +17,12 @@ struct Clip {
     double seconds() const { return double(frames()) / kMixRate; }
 };
 
+// Sound files come from the player's override folder too: a file, or its
+// samples as read or once converted, over these caps is refused before the
+// samples are allocated.
+constexpr uint64_t kMaxSoundFileBytes = uint64_t(64) << 20;
+constexpr size_t kMaxClipFrames = size_t(300) * kMixRate;  // 5 minutes, 110 MiB in the mixer's format
+
 // Reads a WAV file (8/16/24/32-bit PCM or 32/64-bit float, plain or extensible
 // header, mono or stereo, any rate) and converts it once to the mixer's format.
 // nullptr (and a reason) on failure.

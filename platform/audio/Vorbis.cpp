@@ -15,10 +15,6 @@ namespace pt {
 
 namespace {
 
-// Ten minutes is far past any loop or recording the game plays; a file that
-// claims more is refused before its samples are allocated.
-constexpr double kMaxSeconds = 600;
-constexpr std::streamoff kMaxFileBytes = std::streamoff(64) << 20;
 constexpr int kLowestRate = 8000, kHighestRate = 192000;
 
 std::shared_ptr<Clip> fail(std::string* error, std::string reason) {
@@ -162,9 +158,14 @@ std::shared_ptr<Clip> decodeVorbis(const uint8_t* bytes, size_t size, std::strin
     if (info->rate < kLowestRate || info->rate > kHighestRate)
         return fail(error, "unsupported sample rate " + std::to_string(info->rate));
     const long rate = info->rate;
-    const auto maxFrames = size_t(kMaxSeconds * double(rate));
+    // The clip's caps, both as read and once converted to the mixer's rate.
+    const size_t maxFrames = std::min(kMaxClipFrames, size_t(double(kMaxClipFrames) * double(rate) / kMixRate));
+    auto tooLong = [&] {
+        return fail(error, "sound over the cap of " + std::to_string(maxFrames) + " frames at " +
+                               std::to_string(rate) + " Hz");
+    };
     const ogg_int64_t total = ov_pcm_total(&file, -1);
-    if (total < 0 || size_t(total) > maxFrames) return fail(error, "sound too long");
+    if (total < 0 || size_t(total) > maxFrames) return tooLong();
 
     std::vector<float> stereo;
     stereo.reserve(size_t(total) * 2);
@@ -177,7 +178,7 @@ std::shared_ptr<Clip> decodeVorbis(const uint8_t* bytes, size_t size, std::strin
         const vorbis_info* now = ov_info(&file, section);
         if (!now || now->channels != info->channels || now->rate != rate)
             return fail(error, "Ogg Vorbis layout changes within the file");
-        if (stereo.size() / 2 + size_t(n) > maxFrames) return fail(error, "sound too long");
+        if (stereo.size() / 2 + size_t(n) > maxFrames) return tooLong();
         const float* left = pcm[0];
         const float* right = info->channels == 2 ? pcm[1] : pcm[0];
         for (long i = 0; i < n; ++i) {
@@ -196,7 +197,9 @@ std::shared_ptr<Clip> loadClip(const std::string& path, std::string* error) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return fail(error, "cannot open " + path);
     const std::streamoff size = in.tellg();
-    if (size < 0 || size > kMaxFileBytes) return fail(error, "too large or unreadable: " + path);
+    if (size < 0) return fail(error, "unreadable size of " + path);
+    if (uint64_t(size) > kMaxSoundFileBytes)
+        return fail(error, "file of " + std::to_string(size) + " bytes is over the cap");
     std::vector<uint8_t> bytes(static_cast<size_t>(size));
     in.seekg(0);
     if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return fail(error, "cannot read " + path);

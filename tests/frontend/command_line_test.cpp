@@ -107,6 +107,8 @@ TEST(Script, AMalformedLineFailsWithItsNumber) {
         {"scroll Main/List far\n", "line 1: expected scroll PATH DY"},
         {"quit now\n", "line 1: expected quit"},
         {"clock inf\n", "line 1: expected clock SECONDS"},
+        {"wait 1\nclock 1e300\n", "line 2: clock moves at most 10000000000 seconds either way"},
+        {"clock -10000000001\n", "line 1: clock moves at most 10000000000 seconds either way"},
     };
     for (const Case& c : cases) {
         std::string error;

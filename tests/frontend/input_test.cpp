@@ -170,3 +170,24 @@ TEST(Pointer, AGestureThatOutlivesItsObjectIsHarmless) {
     pointer.move({100, 0});
     EXPECT_EQ(pointer.release({100, 0}), nullptr);
 }
+
+// A list rebuilt under the finger: the entry pressed is gone, and a new one at
+// the same place (very likely in the old one's memory) is not tapped by the release.
+TEST(Pointer, AReleaseOnANewObjectWhereThePressedOneWasIsNoTap) {
+    Scene scene;
+    int oldTaps = 0, newTaps = 0;
+    Object* list = fixture::place(&scene.root(), "List", {0, 0}, {400, 400});
+    Object* entry = fixture::button(list, "Entry", {0, 0}, {400, 100}, &oldTaps);
+    scene.start();
+    PointerInput pointer(scene.root());
+    pointer.press({0, 0});
+    destroy(entry);
+    scene.endFrame();
+    Object* rebuilt = fixture::button(list, "Entry", {0, 0}, {400, 100}, &newTaps);
+    EXPECT_EQ(pointer.pressed(), nullptr) << "the pressed entry is gone";
+    EXPECT_EQ(pointer.release({0, 0}), nullptr);
+    EXPECT_EQ(oldTaps + newTaps, 0);
+    pointer.press({0, 0});
+    EXPECT_EQ(pointer.release({0, 0}), rebuilt) << "a fresh press taps it";
+    EXPECT_EQ(newTaps, 1);
+}

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 #include "platform/Scene.h"
 
 using namespace pt;
@@ -67,6 +70,27 @@ TEST(Clock, TicksOfLocalDates) {
     clock.setSource([] { return int64_t(1000); });
     clock.shift(2.5);
     EXPECT_EQ(clock.nowTicks(), 1000 + 25'000'000);
+}
+
+TEST(Clock, ShiftsStopAtTheLimitWhateverTheyAddUpTo) {
+    const int64_t limit = int64_t(Clock::kMaxShiftSeconds) * kTicksPerSecond;
+    struct Case {
+        std::vector<double> shifts;
+        int64_t offset;
+    };
+    const Case cases[] = {
+        {{1e300}, limit},
+        {{-1e300}, -limit},
+        {std::vector<double>(40, 9e9), limit},
+        {{9e9, 9e9, -1e10}, limit - int64_t(1e10) * kTicksPerSecond},
+        {{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(), 1}, kTicksPerSecond},
+    };
+    for (const Case& c : cases) {
+        Clock clock;
+        clock.setSource([] { return int64_t(0); });
+        for (double s : c.shifts) clock.shift(s);
+        EXPECT_EQ(clock.nowTicks(), c.offset) << c.shifts.front() << " x " << c.shifts.size();
+    }
 }
 
 TEST(RandomSource, InclusiveRangesReachBothEnds) {

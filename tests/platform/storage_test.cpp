@@ -3,7 +3,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -21,6 +24,51 @@ struct TempDir {
     }
     ~TempDir() { fs::remove_all(path); }
 };
+
+std::string bytesOf(const Picture& picture) {
+    std::string png;
+    EXPECT_TRUE(encodePng(picture, png));
+    return png;
+}
+
+// A small picture whose header claims another size (the header's checksum made to match).
+std::string pngClaiming(uint32_t width, uint32_t height) {
+    std::string png = bytesOf({1, 1, 4, {1, 2, 3, 4}});
+    auto put32 = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) png[at + size_t(i)] = char(v >> (24 - 8 * i));
+    };
+    put32(16, width);
+    put32(20, height);
+    uint32_t crc = 0xFFFFFFFF;
+    for (size_t i = 12; i < 29; ++i) {
+        crc ^= uint8_t(png[i]);
+        for (int k = 0; k < 8; ++k) crc = crc >> 1 ^ (0xEDB88320u & (0u - (crc & 1)));
+    }
+    put32(29, ~crc);
+    return png;
+}
+
+// A plain PCM header; the samples follow (or the file is stretched to hold them).
+std::string wavHeader(int channels, int rate, int bits, uint32_t dataBytes) {
+    std::string b;
+    auto put = [&](uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) b.push_back(char(v >> (8 * i)));
+    };
+    const int block = channels * bits / 8;
+    b += "RIFF";
+    put(36 + dataBytes, 4);
+    b += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2);
+    put(uint32_t(channels), 2);
+    put(uint32_t(rate), 4);
+    put(uint32_t(rate * block), 4);
+    put(uint32_t(block), 2);
+    put(uint32_t(bits), 2);
+    b += "data";
+    put(dataBytes, 4);
+    return b;
+}
 }  // namespace
 
 TEST(Prefs, SurviveARestartAndDeleteAllEmptiesTheFile) {
@@ -64,6 +112,52 @@ TEST(Storage, UnwritableFolderFailsWithALogLineAndKeepsTheOldFile) {
     if (!wrote) EXPECT_EQ(readFile(file), "old");
     EXPECT_FALSE(writeFileAtomic(dir.path + "/missing/save.json", "x"));
     EXPECT_NE(logLines().back().find("cannot write"), std::string::npos);
+}
+
+TEST(Log, KeepsOnlyTheLastLinesForTheDump) {
+    for (size_t n = 0; n < kKeptLogLines + 10; ++n) log("line " + std::to_string(n));
+    const auto lines = logLines();
+    ASSERT_EQ(lines.size(), kKeptLogLines);
+    EXPECT_EQ(lines.front(), "line 10");
+    EXPECT_EQ(lines.back(), "line " + std::to_string(kKeptLogLines + 9));
+}
+
+// Files a player drops into the override folder: those over a cap give the
+// usual empty image or silent channel and one log line, before their pixels or
+// samples are allocated (a sparse file stands in for a large one).
+TEST(Resources, OverridesOverTheirCapsAreRefusedWithOneLogLine) {
+    struct Case {
+        const char* what;
+        const char* file;
+        std::string bytes;
+        uintmax_t stretchTo;  // 0: as it is
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a picture file over 32 MiB", "Big.png", bytesOf({1, 1, 4, {9, 9, 9, 255}}), (32u << 20) + 1, "over the cap"},
+        {"a picture wider than 8192", "Wide.png", pngClaiming(8193, 1), 0, "over the cap"},
+        {"a picture of more than 16 M pixels", "Huge.png", pngClaiming(5000, 5000), 0, "over the cap"},
+        {"a sound file over 64 MiB", "Big.wav", wavHeader(1, 48000, 16, 2) + "ab", (64u << 20) + 1, "over the cap"},
+        {"a sound file over 64 MiB in Ogg", "BigOgg.ogg", "OggS", (64u << 20) + 1, "over the cap"},
+        {"a few seconds' bytes at 1 kHz, too long once converted", "Slow.wav", wavHeader(1, 1000, 8, 400000) + std::string(400000, '\x80'), 0, "over the cap"},
+        {"more samples than a clip holds", "Fast.wav", wavHeader(1, 768000, 8, 15000000), 44 + 15000000, "over the cap"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir override_;
+        const std::string path = override_.path + "/" + c.file;
+        ASSERT_TRUE(writeFileAtomic(path, c.bytes));
+        if (c.stretchTo) fs::resize_file(path, c.stretchTo);
+        Resources resources(override_.path, "");
+        const std::string name = std::string(c.file).substr(0, std::strlen(c.file) - 4);
+        const size_t before = logLines().size();
+        const bool loaded = std::string(c.file).ends_with(".png") ? bool(resources.sprite(name)) : bool(resources.clip(name));
+        EXPECT_FALSE(loaded);
+        const auto lines = logLines();
+        ASSERT_EQ(lines.size(), before + 1);
+        EXPECT_NE(lines.back().find(path), std::string::npos) << lines.back();
+        EXPECT_NE(lines.back().find(c.says), std::string::npos) << lines.back();
+    }
 }
 
 // A writer killed at any moment leaves the old or the new file, whole.

@@ -205,3 +205,36 @@ TEST_F(StateTest, AnEmptyObjectIsANewRecord) {
     EXPECT_EQ(parsed->data, newGameRecord());
     EXPECT_TRUE(parsed->mended.empty()) << "members missing from an older file are normal";
 }
+
+// Counts of copies from a damaged file are brought within the limit, so the game
+// can add to them; a count within it is kept as it is.
+TEST_F(StateTest, CountsPastTheLimitAreBroughtWithinIt) {
+    struct Case {
+        const char* member;
+        size_t index;
+        long long inFile;
+        int loaded;
+    };
+    const Case cases[] = {
+        {"Blist", 0, 2147483647, kMaxCount},
+        {"Clist", 5, 1000000, kMaxCount},
+        {"Dlist", 98, -2147483648LL, -kMaxCount},
+        {"BGet", 1, 2147483647, kMaxCount},
+        {"CGet", 12, -1000000, -kMaxCount},
+        {"DGet", 72, 2147483647, kMaxCount},
+        {"Dlist", 3, kMaxCount, kMaxCount},
+        {"DGet", 4, -5, -5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.member) + "[" + std::to_string(c.index) + "] = " + std::to_string(c.inFile));
+        nlohmann::json file = toJson(newGameRecord());
+        file[c.member][c.index] = c.inFile;
+        auto parsed = fromJson(file);
+        ASSERT_TRUE(parsed);
+        nlohmann::json expected = file;
+        expected[c.member][c.index] = c.loaded;
+        EXPECT_EQ(nlohmann::json(toJson(parsed->data)), expected);
+        const bool mended = c.loaded != c.inFile;
+        EXPECT_EQ(parsed->mended, mended ? std::vector<std::string>{c.member} : std::vector<std::string>{});
+    }
+}

@@ -210,6 +210,38 @@ TEST_F(EditTest, TakingEverythingBackTwiceMakesNoCopiesOfTheWelcomeMusic) {
     EXPECT_EQ(data().Slot[8], "C00");
 }
 
+TEST_F(EditTest, CountsAtTheIntLimitInAFileTakeMoreCopiesWithoutOverflowing) {
+    GameData damaged = newGameRecord();
+    damaged.Slot[2] = "D05";
+    damaged.Dlist[5] = 2147483647;
+    damaged.DItemList = {"D05"};
+    damaged.Blist[0] = 2147483647;
+    damaged.Blist[4] = 1;
+    damaged.BItemList = {"B00", "B04"};
+    ASSERT_TRUE(pt::writeFileAtomic(folders.data + "plumtikdata.json", toSaveText(damaged)));
+    open();
+    table->Edit();
+    edit->CallList("D2");
+    edit->GetBack();
+    EXPECT_EQ(data().Dlist[5], kMaxCount) << "taken back";
+    choose("B", "B04");
+    EXPECT_EQ(data().Blist[0], kMaxCount) << "the basic stage put back";
+    EXPECT_EQ(savedRecord(), data());
+}
+
+TEST_F(EditTest, GetBackAllWithoutACopyOfTheBasicStageInStockLeavesItsCountAtNone) {
+    // A damaged record: another stage on the table, yet no basic stage in stock.
+    data().Slot[7] = "B03";
+    data().BItemList = {"B04"};
+    data().Blist[4] = 1;
+    open();
+    table->Edit();
+    edit->GetBackAll();
+    expectStock(data().BItemList, data().Blist, {{"B04", "B03"}, {{0, 0}, {3, 1}, {4, 1}}});
+    choose("B", "B04");
+    expectStock(data().BItemList, data().Blist, {{"B03", "B00"}, {{0, 1}, {3, 1}, {4, 0}}});
+}
+
 TEST_F(EditTest, TurnitemMirrorsAPlaceAndBack) {
     open();
     table->Edit();
