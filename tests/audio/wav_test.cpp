@@ -1,5 +1,6 @@
 // Reading WAV files into the mixer's format, and writing the mixed run out.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstring>
@@ -90,7 +91,7 @@ std::shared_ptr<pt::Clip> decode(const std::vector<uint8_t>& file, std::string* 
 }
 
 std::string tempPath(const char* name) {
-    return (std::filesystem::temp_directory_path() / (std::string("plumtik_audio_") + name))
+    return (std::filesystem::temp_directory_path() / ("plumtik_audio_" + std::to_string(::getpid()) + "_" + name))
         .string();
 }
 

@@ -2,6 +2,7 @@
 // The whole game scene on a scene of its own, past the opening's page switch,
 // on a record the test prepares. Every test gets its own data folder.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -25,7 +26,7 @@ protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         root = std::filesystem::temp_directory_path() / "plumtik-shell-tests" /
-               (std::string(info->test_suite_name()) + "." + info->name());
+               (std::string(info->test_suite_name()) + "." + info->name() + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(root);
         folders = {(root / "data").string(), (root / "cache").string()};
         DataManager::configure(folders);

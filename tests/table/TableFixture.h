@@ -3,6 +3,7 @@
 // shell's object (catalogue and texts) and the page "Main", with the generated
 // pictures and sounds. Every test gets its own data folder and record.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -32,7 +33,7 @@ protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         root = std::filesystem::temp_directory_path() / "plumtik-table-tests" /
-               (std::string(info->test_suite_name()) + "." + info->name());
+               (std::string(info->test_suite_name()) + "." + info->name() + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(root);
         folders = {(root / "data").string(), (root / "cache").string()};
         DataManager::configure(folders);

@@ -2,6 +2,7 @@
 #include "text/Scripts.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -18,7 +19,7 @@ class ScriptsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         root = std::filesystem::temp_directory_path() /
-               ("plumtik-text-tests-" +
+               ("plumtik-text-tests-" + std::to_string(::getpid()) + "-" +
                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(root);
         DataManager::configure({(root / "data").string(), (root / "cache").string()});
