@@ -48,6 +48,8 @@ Session::Session(const Options& options, const std::string& generatedAssets, con
 
     pt::Scene& scene = *scene_;
     scene.resources().setFolders(options.assets, generatedAssets);
+    // A window's frames must never wait on a sound decoding; virtual time stays exact.
+    scene.resources().decodeInBackground(!headless_);
     if (options.seed) scene.random().seed(*options.seed);
     scene.app().setScreenCapturer([this] { return capture(); });
     if (headless_)

@@ -41,18 +41,24 @@ BENCHMARK_CAPTURE(BM_OneAsset, ambience, "B03cp")->Unit(benchmark::kMillisecond)
 BENCHMARK_CAPTURE(BM_OneAsset, figurineLoop, "D66cp1")->Unit(benchmark::kMillisecond);
 
 // What a full table decodes when it first shows: the stage, both music channels
-// and six figurines with both their sounds, from the built set.
-void BM_LoadFullTableClips(benchmark::State& state) {
-    const char* names[] = {"B01cp", "C01cp", "C01cp2"};
+// and six figurines with both their sounds, from the built set. In the foreground
+// (headless runs) that is the whole decode; in the background (the window) the
+// frame only pays for asking, and the decoder's thread does the rest.
+void BM_LoadFullTableClips(benchmark::State& state, bool background) {
+    std::vector<std::string> names = {"B01cp", "C01cp", "C01cp2"};
+    for (int d = 1; d <= 6; ++d)
+        for (int v = 1; v <= 2; ++v) names.push_back("D0" + std::to_string(d) + "cp" + std::to_string(v));
     for (auto _ : state) {
         pt::Resources resources("", PLUMTIK_BINARY_DIR "/assets");
-        for (const char* name : names) benchmark::DoNotOptimize(resources.clip(name));
-        for (int d = 1; d <= 6; ++d)
-            for (int v = 1; v <= 2; ++v)
-                benchmark::DoNotOptimize(resources.clip("D0" + std::to_string(d) + "cp" + std::to_string(v)));
+        resources.decodeInBackground(background);
+        for (const std::string& name : names) benchmark::DoNotOptimize(resources.clip(name));
+        state.PauseTiming();
+        resources.finishDecoding();
+        state.ResumeTiming();
     }
 }
-BENCHMARK(BM_LoadFullTableClips)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadFullTableClips, foreground, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadFullTableClips, background, true)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -80,7 +80,13 @@ std::shared_ptr<const Clip> Resources::clip(std::string_view name) {
     // recording as a WAV too.
     std::string path = locateIn(overrideDir_, name, ".wav");
     if (path.empty()) path = locate(name, ".ogg");
-    if (!path.empty()) {
+    if (!path.empty() && background_) {
+        auto pending = std::make_shared<Clip>();
+        pending->name = std::string(name);
+        pending->loaded.store(false);
+        background_->decode(path, pending);
+        loaded = std::move(pending);
+    } else if (!path.empty()) {
         loaded = loadOrLog<Clip>(path, "sound", [&](std::string& error) -> std::shared_ptr<const Clip> {
             auto clip = loadClip(path, &error);
             if (clip) clip->name = std::string(name);
@@ -89,6 +95,20 @@ std::shared_ptr<const Clip> Resources::clip(std::string_view name) {
     }
     clips_.emplace(std::string(name), loaded);
     return loaded;
+}
+
+void Resources::decodeInBackground(bool on) {
+    std::lock_guard lock(mutex_);
+    if (on && !background_) background_ = std::make_unique<ClipDecoder>();
+    if (!on && background_) {
+        background_->finish();
+        background_.reset();
+    }
+}
+
+void Resources::finishDecoding() {
+    std::lock_guard lock(mutex_);
+    if (background_) background_->finish();
 }
 
 }  // namespace pt

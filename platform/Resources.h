@@ -9,6 +9,7 @@
 
 #include "platform/Png.h"
 #include "platform/audio/Clip.h"
+#include "platform/audio/ClipDecoder.h"
 
 namespace pt {
 
@@ -29,6 +30,12 @@ public:
 
     std::shared_ptr<const Sprite> sprite(std::string_view name);  // NAME.png
     std::shared_ptr<const Clip> clip(std::string_view name);      // NAME.ogg (or NAME.wav in the override folder)
+    // From now on sounds decode on a thread of their own: clip() hands out a clip
+    // that becomes ready later (the window's game, which must never stall a frame).
+    // Off, the default, clip() returns it decoded, so virtual-time runs repeat exactly.
+    void decodeInBackground(bool on);
+    // Blocks until every clip handed out so far is ready.
+    void finishDecoding();
     // The file a name would load from, or empty; names are plain (no folders).
     std::string locate(std::string_view name, std::string_view extension) const;
 
@@ -38,6 +45,7 @@ private:
     std::mutex mutex_;
     std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> sprites_;
     std::map<std::string, std::shared_ptr<const Clip>, std::less<>> clips_;
+    std::unique_ptr<ClipDecoder> background_;
 };
 
 }  // namespace pt

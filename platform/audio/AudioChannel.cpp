@@ -10,6 +10,7 @@ namespace pt {
 namespace {
 // Far beyond any musical use; keeps a wild value from racing through a clip.
 constexpr float kMaxPitch = 16.0f;
+constexpr size_t kMaxHeldOneShots = 16;
 }  // namespace
 
 AudioChannel::AudioChannel(const AudioChannel& other)
@@ -30,7 +31,18 @@ void AudioChannel::onCreate() {
     if (!s) return;
     engine_ = &s->audio();
     voice_ = engine_->impl().addVoice();
+    playHeld();
+}
+
+void AudioChannel::update(float) {
+    if (playRequested_ || !heldOneShots_.empty()) playHeld();
+}
+
+void AudioChannel::playHeld() {
     if (playRequested_) play();
+    auto held = std::move(heldOneShots_);
+    heldOneShots_.clear();
+    for (auto& clip : held) playOneShot(std::move(clip));
 }
 
 void AudioChannel::onDestroy() {
@@ -70,7 +82,7 @@ void AudioChannel::setPitch(float pitch) {
 }
 
 void AudioChannel::play() {
-    if (voice_ < 0) {
+    if (voice_ < 0 || (clip_ && !clip_->ready())) {
         playRequested_ = true;
         return;
     }
@@ -80,16 +92,22 @@ void AudioChannel::play() {
 
 void AudioChannel::stop() {
     playRequested_ = false;
+    heldOneShots_.clear();
     if (voice_ >= 0) engine_->impl().stopAll(voice_);
 }
 
 bool AudioChannel::isPlaying() const {
-    if (voice_ < 0) return playRequested_ && clip_ && clip_->frames() > 0;
-    return engine_->impl().mainPlaying(voice_);
+    if (playRequested_) return clip_ && (!clip_->ready() || clip_->frames() > 0);
+    return voice_ >= 0 && engine_->impl().mainPlaying(voice_);
 }
 
 void AudioChannel::playOneShot(std::shared_ptr<const Clip> clip) {
-    if (voice_ >= 0)
+    if (!clip) return;
+    if (voice_ < 0 || !clip->ready()) {
+        // A channel that never starts must not gather sounds without end.
+        if (heldOneShots_.size() == kMaxHeldOneShots) heldOneShots_.erase(heldOneShots_.begin());
+        heldOneShots_.push_back(std::move(clip));
+    } else
         engine_->impl().playOneShot(voice_, {std::move(clip), output_, false, mute_, pitch_});
 }
 

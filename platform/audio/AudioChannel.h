@@ -3,8 +3,9 @@
 // overlapping one-shots, through one group of a mixer.
 //
 // Settings made before the channel is in an active scene are kept and take effect
-// when it gets its voice (its first activation); a play() asked for before then
-// starts at that moment. Deactivating the object does not stop the sound: only
+// when it gets its voice (its first activation); a play() or a one-shot asked for
+// before then starts at that moment. So does one whose clip is still decoding
+// (see Resources::decodeInBackground): it starts on the first frame it is ready. Deactivating the object does not stop the sound: only
 // stop(), a new clip or the object's destruction do, each with a short fade.
 #include <memory>
 #include <vector>
@@ -36,7 +37,7 @@ public:
 
     void play();  // the own clip from its start; nothing without a clip
     void stop();  // the own clip and every one-shot
-    // The own clip is sounding (or asked to, before the channel has its voice);
+    // The own clip is sounding (or asked to, before the channel or the clip is ready);
     // one-shots do not count. A one-time clip stops counting at its end.
     bool isPlaying() const;
     // Plays over whatever the channel plays, without touching its own clip.
@@ -45,6 +46,7 @@ public:
     std::vector<std::shared_ptr<const Clip>> oneShots() const;
 
     void onCreate() override;
+    void update(float dt) override;
     void onDestroy() override;
 
 private:
@@ -56,6 +58,8 @@ private:
     bool loop_ = false, mute_ = false;
     float pitch_ = 1.0f;
     bool playRequested_ = false;
+    std::vector<std::shared_ptr<const Clip>> heldOneShots_;  // until the voice and clip are ready
+    void playHeld();
 };
 
 }  // namespace pt

@@ -1,5 +1,6 @@
 #pragma once
 // A sound in the mixer's own format: 48 kHz, stereo, float, interleaved.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -12,8 +13,13 @@ constexpr int kMixRate = 48000;
 
 struct Clip {
     std::string name;
-    std::vector<float> samples;  // L R L R ...
-    size_t frames() const { return samples.size() / 2; }
+    std::vector<float> samples;  // L R L R ... (once ready)
+    // A clip decoded in the background is handed out at once and filled later;
+    // until then it has no frames and channels hold what they were asked to play.
+    std::atomic<bool> loaded{true};
+
+    bool ready() const { return loaded.load(std::memory_order_acquire); }
+    size_t frames() const { return ready() ? samples.size() / 2 : 0; }
     double seconds() const { return double(frames()) / kMixRate; }
 };
 

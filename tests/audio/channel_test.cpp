@@ -359,3 +359,45 @@ TEST(Channel, ACopyKeepsTheSettingsButNotTheSound) {
     original.stop();
     EXPECT_TRUE(c->isPlaying());
 }
+
+// A clip still decoding in the background: what the channel was asked to play
+// waits for it, then starts from its beginning on the first frame it is ready.
+TEST(Channel, ASoundWhoseClipIsStillDecodingStartsWhenItIsReady) {
+    for (bool oneShot : {false, true}) {
+        SCOPED_TRACE(oneShot ? "one-shot" : "own clip");
+        Table t;
+        pt::AudioChannel& c = t.channel(kGroupEffects);
+        auto pending = std::make_shared<pt::Clip>();
+        pending->loaded.store(false);
+        if (oneShot) {
+            c.playOneShot(pending);
+        } else {
+            c.setClip(pending);
+            c.play();
+            EXPECT_TRUE(c.isPlaying()) << "asked to, and on its way";
+        }
+        t.scene.advance(0.1);
+        EXPECT_TRUE(silent(t.render(4800), 0, 4800));
+
+        pending->samples = tone(4800, 0.5)->samples;
+        pending->loaded.store(true);
+        EXPECT_TRUE(silent(t.render(480), 0, 480)) << "nothing starts between frames";
+        t.scene.advance(1.0 / 60);
+        const auto out = t.render(4800);
+        EXPECT_NEAR(out[2 * 300], tone(4800, 0.5)->samples[2 * 300], 1e-3) << "from its start, past the fade-in";
+        EXPECT_NEAR(levelDb(out, kSettle, 4800), -6.02, 0.1);
+    }
+}
+
+// One-shots asked of a channel before it is in the running scene are held for it.
+TEST(Channel, AOneShotAskedBeforeTheChannelIsActiveSoundsWhenItIs) {
+    Table t;
+    pt::Object* page = t.scene.root().addChild("page", false);
+    auto* c = page->addChild("channel")->add<pt::AudioChannel>();
+    c->setOutput(t.scene.audio().group(kGroupEffects));
+    c->playOneShot(tone(4800, 0.5));
+    EXPECT_TRUE(silent(t.render(4800), 0, 4800));
+    page->setActive(true);
+    EXPECT_EQ(c->oneShots().size(), 1u);
+    EXPECT_NEAR(levelDb(t.render(4800), kSettle, 4800), -6.02, 0.1);
+}

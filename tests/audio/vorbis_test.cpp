@@ -116,3 +116,29 @@ TEST(Vorbis, GeneratedSoundsAreOggAndOnlyTheOverrideFolderTakesAWav) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window's game decodes in the background: clips come back at once and are
+// ready later with the same samples as a decode in the foreground.
+TEST(Vorbis, BackgroundDecodingGivesTheSameClipLater) {
+    char dirName[] = "/tmp/plumtik-vorbis-XXXXXX";
+    const std::string dir = mkdtemp(dirName);
+    std::vector<float> s = twoTones(30000);
+    ASSERT_TRUE(pt::writeFileAtomic(dir + "/B01cp.ogg", pt::encodeVorbis(s.data(), 30000)));
+    ASSERT_TRUE(pt::writeFileAtomic(dir + "/B02cp.ogg", "damaged"));
+
+    pt::Resources foreground("", dir), background("", dir);
+    background.decodeInBackground(true);
+    auto later = background.clip("B01cp"), damaged = background.clip("B02cp");
+    ASSERT_TRUE(later && damaged);
+    EXPECT_EQ(background.clip("B01cp"), later) << "asked again, the same clip";
+    background.finishDecoding();
+    ASSERT_TRUE(later->ready() && damaged->ready());
+    EXPECT_EQ(later->samples, foreground.clip("B01cp")->samples);
+    EXPECT_EQ(damaged->frames(), 0u) << "a damaged file is a silent clip";
+    EXPECT_FALSE(background.clip("B03cp")) << "a missing one is still nothing";
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

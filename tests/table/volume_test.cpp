@@ -146,9 +146,10 @@ TEST_F(TableTest, EffectsAtTheirOffValueStillRunButAreNotHeard) {
     auto* player = at("Main/SE")->get<soundeffect>();
     player->pay = player->coin = constantClip(9600, 0.5f);
     volumes->ControllSE(-40);
+    const size_t before = effects().size();  // the table's own "set" sounds of its start
     player->playse("pay");
     player->playse("coin");
-    EXPECT_EQ(effects().size(), 1u) << "the call ran";
+    EXPECT_EQ(effects().size(), before + 1) << "the call ran";
     EXPECT_EQ(renderedDb(scene, 4800), -1000);
     volumes->ControllSE(0);
     player->playse("pay");
