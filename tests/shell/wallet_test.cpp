@@ -92,15 +92,17 @@ TEST_F(ShellTest, AChargerBookingToExactlyTheCapEndsTheCountUpOn999) {
 TEST_F(ShellTest, SpendingShowsAtOnceSavesAndPaysAudiblyOnlyForMoreThanOneCoin) {
     data().Coin = 3;
     open();
+    std::vector<std::string> heard = sounding(kEffects);  // the table's own "set" sounds of its start
     shell->coinless(1);
     EXPECT_EQ(labelAt(kCounter), "2");
     EXPECT_EQ(animAt(kCounter), "CoinLess");
-    EXPECT_TRUE(sounding(kEffects).empty()) << "a pack is paid in silence";
+    EXPECT_EQ(sounding(kEffects), heard) << "a pack is paid in silence";
     EXPECT_EQ(savedRecord().Coin, 2);
 
     shell->coinless(5);
     EXPECT_EQ(labelAt(kCounter), "-3") << "the callers check the balance, not the wallet";
-    EXPECT_EQ(sounding(kEffects), std::vector<std::string>{"pay"});
+    heard.push_back("pay");
+    EXPECT_EQ(sounding(kEffects), heard);
     EXPECT_EQ(savedRecord().Coin, -3);
     EXPECT_EQ(saves(), 2);
 }
