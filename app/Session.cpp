@@ -30,12 +30,7 @@ double secondsSince(uint64_t tick) {
 Session::Session(const Options& options, const std::string& generatedAssets, const SceneBuilder& build)
     : headless_(options.headless), scene_(std::make_unique<pt::Scene>()), pointer_(scene_->root()) {
     // Headless runs never touch a display or a sound card.
-    if (headless_)
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-    else
-        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
+    pt::startVideo(headless_);
     sdlVideo_ = true;
     fonts_ = std::make_unique<pt::Fonts>(options.font);
     screen_ = headless_ ? pt::Screen::offscreen(options.width, options.height, *fonts_)

@@ -15,6 +15,7 @@
 #include "platform/sdl/AudioDevice.h"
 #include "platform/sdl/Fonts.h"
 #include "platform/sdl/Screen.h"
+#include "platform/sdl/Video.h"
 #include "platform/sdl/WindowInput.h"
 
 namespace plumtik {
@@ -25,7 +26,8 @@ class Session {
 public:
     // generatedAssets: the folder of generated pictures and sounds (beside the
     // executable). Builds and starts the scene, then draws and presents the
-    // first frame. Throws std::runtime_error with a message for the player.
+    // first frame. Throws std::runtime_error with a message for the player
+    // (pt::NoDisplay when a window was wanted and no display opened).
     Session(const Options& options, const std::string& generatedAssets, const SceneBuilder& build);
     ~Session();
     Session(const Session&) = delete;

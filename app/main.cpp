@@ -71,6 +71,9 @@ int main(int argc, char** argv) {
             return 1;
         }
         return result;
+    } catch (const pt::NoDisplay& e) {
+        std::cerr << "plumtik-table: " << e.what() << "\n";
+        return 2;
     } catch (const std::exception& e) {
         std::cerr << "plumtik-table: " << e.what() << "\n";
         return 1;

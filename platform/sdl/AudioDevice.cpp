@@ -3,6 +3,9 @@
 #include "platform/audio/SoftLimit.h"
 
 #include <SDL.h>
+#if PLUMTIK_ALSA
+#include <alsa/asoundlib.h>
+#endif
 
 #include <string>
 
@@ -12,6 +15,12 @@
 namespace pt {
 
 namespace {
+#if PLUMTIK_ALSA
+// The ALSA library prints a dozen lines of its own when it finds no card; the
+// game says it once, in its own line below.
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
 void sayNoDevice() {
     logOnce("audio:device",
             std::string("no sound device (") + SDL_GetError() + "); playing silently");
@@ -24,6 +33,9 @@ AudioDevice::~AudioDevice() {
 
 bool AudioDevice::open() {
     if (device_) return true;
+#if PLUMTIK_ALSA
+    snd_lib_error_set_handler(ignoreAlsaError);
+#endif
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         sayNoDevice();
         return false;

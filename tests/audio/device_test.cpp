@@ -52,3 +52,18 @@ TEST(AudioDevice, TheDevicePullsTheMixFromItsOwnThread) {
     device.close();
     EXPECT_FALSE(device.isOpen());
 }
+
+// Without a card the ALSA library would print its own lines for every probe; the
+// player sees only the game's one line.
+TEST(AudioDevice, ALSAsOwnErrorLinesStayOffTheTerminal) {
+    ::setenv("SDL_AUDIODRIVER", "alsa", 1);
+    ::setenv("AUDIODEV", "plumtik-no-such-device", 1);  // SDL's ALSA driver opens this one
+    Table t;
+    pt::AudioDevice device(t.scene.audio());
+    ::testing::internal::CaptureStderr();
+    const bool opened = device.open();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    ::unsetenv("AUDIODEV");
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(said.find("ALSA lib"), std::string::npos) << said;
+}

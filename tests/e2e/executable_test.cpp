@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <map>
 
 #include "E2eFixture.h"
 
@@ -22,6 +25,24 @@ TEST_F(Play, TheExecutableNamesABadOptionAndExitsTwo) {
         EXPECT_NE(said.find(c.says), std::string::npos) << said;
         EXPECT_NE(said.find("usage:"), std::string::npos) << "with the usage";
     }
+}
+
+// Tried as a new user would on a machine without a display: one line that says
+// what to do, and exit 2, instead of a game that nobody can see.
+TEST_F(Play, WithoutADisplayTheWindowedGameSaysSoInOneLineAndExitsTwo) {
+    std::map<std::string, std::string> kept;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) {
+        if (const char* v = std::getenv(name)) kept[name] = v;
+        ::unsetenv(name);
+    }
+    std::string err;
+    const int code = runExecutable({"--data-dir", options.dataDir, "--cache-dir", options.cacheDir}, "", dir, &err);
+    for (const auto& [name, value] : kept) ::setenv(name.c_str(), value.c_str(), 1);
+    EXPECT_EQ(code, 2);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("no display"), std::string::npos) << err;
+    EXPECT_NE(err.find("xvfb-run make run"), std::string::npos) << err;
+    EXPECT_NE(err.find("--headless"), std::string::npos) << err;
 }
 
 TEST_F(Play, TheExecutablePlaysAScriptFromStandardInput) {

@@ -14,7 +14,7 @@ using namespace e2e;
 
 namespace {
 
-// An Xvfb of our own on a free display; skipped where Xvfb is not installed.
+// An Xvfb of our own on a free display.
 class VirtualDisplay {
 public:
     VirtualDisplay() {
@@ -38,6 +38,7 @@ public:
             waitpid(pid_, nullptr, 0);
         }
     }
+    bool installed() const { return pid_ != 0; }
     const std::string& display() const { return display_; }
 
 private:
@@ -54,7 +55,9 @@ class WindowPlay : public Play {
 protected:
     void SetUp() override {
         Play::SetUp();
-        if (x->display().empty()) return;
+        // Skipped only where Xvfb is not installed; where it is, the window must open.
+        if (!x->installed()) GTEST_SKIP() << "Xvfb is not installed";
+        ASSERT_FALSE(x->display().empty()) << "Xvfb did not start";
         setenv("DISPLAY", x->display().c_str(), 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
@@ -70,6 +73,7 @@ protected:
 #if defined(__SANITIZE_ADDRESS__)
         __lsan_enable();
 #endif
+        ASSERT_TRUE(videoStarted) << SDL_GetError();
         options.headless = false;
     }
     void open(const plumtik::SceneBuilder& build) {
@@ -94,7 +98,6 @@ protected:
 }  // namespace
 
 TEST_F(WindowPlay, AWindowPresentsFramesAndAClickCallsTheButton) {
-    if (!videoStarted) GTEST_SKIP() << "no Xvfb";
     int clicks = 0;
     auto build = [&](pt::Scene& scene) {
         pt::Object* go = scene.root().addChild("Go");
@@ -160,7 +163,6 @@ TEST_F(WindowPlay, AWindowPresentsFramesAndAClickCallsTheButton) {
 }
 
 TEST_F(WindowPlay, InTheBackgroundTimeStopsUnlessTheGameAskedToRunThere) {
-    if (!videoStarted) GTEST_SKIP() << "no Xvfb";
     open([](pt::Scene&) {});
     auto focus = [&](Uint8 what) {
         SDL_Event e{};

@@ -1,7 +1,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 #include "FrontendFixture.h"
 #include "platform/sdl/Fonts.h"
@@ -108,11 +107,10 @@ TEST(Fonts, AFontWithoutHangulOrKanaIsRefusedWithAClearMessage) {
         const char* says;
     };
     const Case cases[] = {
-        {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "does not cover Hangul and kana"},
+        {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "does not cover Hangul and kana"},  // fonts-dejavu-core
         {"/nonexistent/font.ttf", "cannot be opened"},
     };
     for (const Case& c : cases) {
-        if (c.file.rfind("/usr", 0) == 0 && !std::filesystem::exists(c.file)) continue;  // no such font here
         try {
             Fonts fonts(c.file);
             ADD_FAILURE() << c.file << " was taken";
