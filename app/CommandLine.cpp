@@ -33,6 +33,7 @@ std::string usage() {
            "  --size WxH          window or frame size in pixels (default 540x960)\n"
            "  --audio-out FILE    headless: write the mixed sound of the run as WAV\n"
            "  --font FILE         the labels' font (default: Noto Sans CJK)\n"
+           "  --renderer NAME     auto, gpu or software (default: PLUMTIK_RENDERER, else auto)\n"
            "  --help              this text\n";
 }
 
@@ -97,6 +98,13 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
                 ok = false;
             }
             if (ok) o.seed = seed;
+        } else if (name == "--renderer") {
+            ok = take();
+            if (ok) o.renderer = pt::rendererChoiceNamed(value);
+            if (ok && !o.renderer) {
+                error = "--renderer needs auto, gpu or software, not '" + value + "'";
+                ok = false;
+            }
         } else if (name == "--size") {
             ok = take();
             if (ok && !size(value, o.width, o.height)) {

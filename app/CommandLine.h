@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/RendererChoice.h"
+
 namespace plumtik {
 
 struct Options {
@@ -14,6 +16,7 @@ struct Options {
     std::string audioOut;           // headless only
     std::string font;               // empty: Noto Sans CJK through fontconfig
     std::optional<uint64_t> seed;
+    std::optional<pt::RendererChoice> renderer;  // unset: PLUMTIK_RENDERER, else auto
     int width = 540, height = 960;
     bool headless = false;
     bool help = false;

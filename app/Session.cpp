@@ -34,7 +34,8 @@ Session::Session(const Options& options, const std::string& generatedAssets, con
     sdlVideo_ = true;
     fonts_ = std::make_unique<pt::Fonts>(options.font);
     screen_ = headless_ ? pt::Screen::offscreen(options.width, options.height, *fonts_)
-                        : pt::Screen::window("Plumtik Table", options.width, options.height, *fonts_);
+                        : pt::Screen::window("Plumtik Table", options.width, options.height, *fonts_,
+                                             options.renderer.value_or(pt::rendererChoiceFromEnvironment()));
 
     pt::AppFolders folders = pt::AppFolders::defaults();
     if (!options.dataDir.empty()) folders.data = options.dataDir;

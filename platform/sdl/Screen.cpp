@@ -4,21 +4,69 @@
 
 #include <stdexcept>
 
+#include "platform/Log.h"
 #include "platform/Object.h"
 
 namespace pt {
 
-std::unique_ptr<Screen> Screen::window(const std::string& title, int width, int height, Fonts& fonts) {
+namespace {
+
+SDL_Window* openWindow(const std::string& title, int width, int height) {
+    // Hidden until its renderer is settled: choosing may take a second window.
+    SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    if (!w) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    return w;
+}
+
+bool drawsInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+// What the OpenGL context that the renderer made current runs on ("llvmpipe (LLVM 15...)").
+std::string glRenderer(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).rfind("opengl", 0) != 0) return {};
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+}  // namespace
+
+std::unique_ptr<Screen> Screen::window(const std::string& title, int width, int height, Fonts& fonts,
+                                       RendererChoice choice) {
     std::unique_ptr<Screen> s(new Screen);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    s->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                  height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!s->window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-    s->renderer_ =
-        SDL_CreateRenderer(s->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!s->renderer_) s->renderer_ = SDL_CreateRenderer(s->window_, -1, SDL_RENDERER_SOFTWARE);
+    s->window_ = openWindow(title, width, height);
+    if (choice != RendererChoice::Software) {
+        s->renderer_ = SDL_CreateRenderer(s->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        bool software = s->renderer_ && drawsInSoftware(s->renderer_);  // SDL_RENDER_DRIVER asked for it
+        if (s->renderer_ && choice == RendererChoice::Auto && !software) {
+            std::string gl = glRenderer(s->renderer_);
+            software = isSoftwareRasteriser(gl);
+            if (software) log("OpenGL here is " + gl + ", a software rasteriser: drawing with SDL's software renderer");
+        }
+        if (software) {
+            // A fresh window, without the OpenGL one's context.
+            SDL_DestroyRenderer(s->renderer_);
+            SDL_DestroyWindow(s->window_);
+            s->renderer_ = nullptr;
+            s->window_ = openWindow(title, width, height);
+        }
+    }
+    if (!s->renderer_) {
+        // Else SDL shows the software renderer's frames through an OpenGL texture, which
+        // on a software rasteriser costs more than drawing them.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        s->renderer_ = SDL_CreateRenderer(s->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!s->renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
     s->scene_ = std::make_unique<SceneRenderer>(s->renderer_, fonts);
+    SDL_ShowWindow(s->window_);
     return s;
 }
 
@@ -38,6 +86,11 @@ Screen::~Screen() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
+}
+
+std::string Screen::rendererName() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "";
 }
 
 void Screen::draw(Object& root) { scene_->draw(root); }

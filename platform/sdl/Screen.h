@@ -1,12 +1,14 @@
 #pragma once
-// Where frames go: a resizable window (accelerated renderer with vsync, the
-// software one where there is no GPU), or an offscreen surface drawn by SDL's
-// software renderer for headless runs. Either way a frame can be read back as
+// Where frames go: a resizable window (a GPU's renderer with vsync, SDL's
+// software one where there is no GPU or only a software rasteriser; see
+// RendererChoice.h), or an offscreen surface drawn by SDL's software renderer
+// for headless runs. Either way a frame can be read back as
 // a 24-bit RGB picture at the output's pixel size.
 #include <memory>
 #include <string>
 
 #include "platform/Png.h"
+#include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/SceneRenderer.h"
 
 struct SDL_Window;
@@ -21,7 +23,8 @@ class Object;
 class Screen {
 public:
     // Needs SDL's video subsystem. Throws std::runtime_error when no window can be made.
-    static std::unique_ptr<Screen> window(const std::string& title, int width, int height, Fonts& fonts);
+    static std::unique_ptr<Screen> window(const std::string& title, int width, int height, Fonts& fonts,
+                                          RendererChoice choice = RendererChoice::Auto);
     static std::unique_ptr<Screen> offscreen(int width, int height, Fonts& fonts);
     ~Screen();
     Screen(const Screen&) = delete;
@@ -40,6 +43,8 @@ public:
     SDL_Window* sdlWindow() const { return window_; }
     SceneRenderer& renderer() { return *scene_; }
     uint64_t framesPresented() const { return presented_; }
+    // SDL's name for the renderer ("software", "opengl", ...).
+    std::string rendererName() const;
 
 private:
     Screen() = default;

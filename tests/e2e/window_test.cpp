@@ -193,3 +193,21 @@ TEST_F(WindowPlay, InTheBackgroundTimeStopsUnlessTheGameAskedToRunThere) {
     session->run(0.2);
     EXPECT_GT(session->scene().time(), before + 0.1) << "back in front, time goes on";
 }
+
+// Xvfb's OpenGL is always a software rasteriser, so by itself the game draws with SDL's own.
+TEST_F(WindowPlay, TheRendererIsChosenAndCanBeForced) {
+    if (!videoStarted) GTEST_SKIP() << "no Xvfb";
+    struct Case {
+        std::optional<pt::RendererChoice> choice;
+        bool software;
+    };
+    for (Case c : {Case{std::nullopt, true}, Case{pt::RendererChoice::Software, true},
+                   Case{pt::RendererChoice::Gpu, false}}) {
+        options.renderer = c.choice;
+        open([](pt::Scene&) {});
+        EXPECT_EQ(session->screen().rendererName() == "software", c.software) << session->screen().rendererName();
+        session->run(0.05);
+        EXPECT_GT(session->screen().framesPresented(), 1u);
+        session.reset();
+    }
+}

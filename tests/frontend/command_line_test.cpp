@@ -9,7 +9,7 @@ TEST(CommandLine, EveryOptionIsRead) {
     std::string error;
     auto o = parseCommandLine({"--data-dir", "/d", "--cache-dir=/c", "--assets", "/a", "--headless", "--script",
                                "-", "--seed", "42", "--size", "300x500", "--audio-out", "run.wav", "--font",
-                               "/f.ttc"},
+                               "/f.ttc", "--renderer", "software"},
                               error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->dataDir, "/d");
@@ -22,6 +22,7 @@ TEST(CommandLine, EveryOptionIsRead) {
     EXPECT_EQ(o->height, 500);
     EXPECT_EQ(o->audioOut, "run.wav");
     EXPECT_EQ(o->font, "/f.ttc");
+    EXPECT_EQ(o->renderer, pt::RendererChoice::Software);
 
     auto plain = parseCommandLine({}, error);
     ASSERT_TRUE(plain);
@@ -29,6 +30,7 @@ TEST(CommandLine, EveryOptionIsRead) {
     EXPECT_EQ(plain->height, 960);
     EXPECT_FALSE(plain->headless);
     EXPECT_FALSE(plain->seed);
+    EXPECT_FALSE(plain->renderer);
 }
 
 TEST(CommandLine, ABadOptionIsNamed) {
@@ -47,6 +49,7 @@ TEST(CommandLine, ABadOptionIsNamed) {
         {{"--data-dir", ""}, "--data-dir needs a value"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--audio-out", "a.wav"}, "--audio-out needs --headless"},
+        {{"--renderer", "vulkan"}, "--renderer needs auto, gpu or software"},
     };
     for (const Case& c : cases) {
         std::string error;

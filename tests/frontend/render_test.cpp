@@ -5,6 +5,7 @@
 
 #include "FrontendFixture.h"
 #include "platform/sdl/Fonts.h"
+#include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/Screen.h"
 
 using namespace pt;
@@ -154,4 +155,19 @@ TEST_F(Render, LabelsWriteEveryScriptInTheirColour) {
     EXPECT_GT(inkRows, 45) << "three lines of 30-pixel text";
     EXPECT_EQ(outside, 0);
     EXPECT_TRUE(near(at(p, 5, 5), {0, 0, 0}));
+}
+
+TEST(RendererChoice, OnlyASoftwareRasteriserCountsAsNoGpu) {
+    struct Case {
+        const char* glRenderer;
+        bool software;
+    };
+    for (Case c : {Case{"llvmpipe (LLVM 15.0.6, 256 bits)", true}, Case{"softpipe", true},
+                   Case{"Mesa X11 swrast", true}, Case{"Software Rasterizer", true},
+                   Case{"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+                   Case{"NVIDIA GeForce RTX 3060/PCIe/SSE2", false}, Case{"AMD Radeon RX 6600 (radeonsi, navi23)", false},
+                   Case{"", false}})
+        EXPECT_EQ(isSoftwareRasteriser(c.glRenderer), c.software) << c.glRenderer;
+    EXPECT_EQ(rendererChoiceNamed("gpu"), RendererChoice::Gpu);
+    EXPECT_EQ(rendererChoiceNamed("GPU"), std::nullopt);
 }
