@@ -9,6 +9,7 @@
 #include "game/state/DataManager.h"
 #include "platform/Log.h"
 #include "platform/Storage.h"
+#include "platform/audio/SoftLimit.h"
 
 namespace plumtik {
 
@@ -92,11 +93,14 @@ pt::Picture Session::capture() {
     return screen_->capture();
 }
 
-// Mixes frames of sound; into the WAV file when there is one.
+// Mixes frames of sound; into the WAV file when there is one, as the speakers
+// would get it (the device's limiter included).
 void Session::mix(size_t frames, bool keep) {
     mixBuffer_.resize(frames * 2);
     scene_->audio().render(mixBuffer_.data(), frames);
-    if (keep && wav_.isOpen()) wav_.write(mixBuffer_.data(), frames);
+    if (!keep || !wav_.isOpen()) return;
+    pt::softLimit(mixBuffer_.data(), mixBuffer_.size());
+    wav_.write(mixBuffer_.data(), frames);
 }
 
 // One step of game time, exactly as long in a window as headless: due

@@ -18,6 +18,7 @@ packages=(
   libasound2-dev                              # quieting ALSA's own error lines
   fonts-dejavu-core                           # a font without Hangul for the text test
   sox                                         # measuring rendered sound in tests
+  libebur128-dev                              # loudness (EBU R128) of the generated sounds
 )
 
 missing=()

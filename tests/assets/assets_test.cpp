@@ -1,18 +1,19 @@
 // The generated set in build/assets: every name there and loadable, pictures
-// at their sizes, sounds unclipped, matched in loudness, seamless where they
-// loop, within their durations, and the same bytes on every run.
+// at their sizes, sounds at their class's loudness under the true-peak ceiling,
+// never stopping dead, seamless where they loop, within their durations, and
+// the same bytes on every run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <set>
 #include <stdexcept>
 
 #include "game/table/FigurineKinds.h"
 #include "game/table/StageLayouts.h"
+#include "Measure.h"
 #include "platform/Resources.h"
 #include "platform/Storage.h"
 #include "tools/assetgen/Dsp.h"
@@ -36,18 +37,6 @@ protected:
     static pt::Resources* resources;
 };
 pt::Resources* GeneratedSet::resources = nullptr;
-
-double rmsDb(const pt::Clip& c) {
-    double sum = 0;
-    for (float x : c.samples) sum += double(x) * x;
-    return 10 * std::log10(sum / std::max<size_t>(1, c.samples.size()) + 1e-20);
-}
-
-float peak(const pt::Clip& c) {
-    float p = 0;
-    for (float x : c.samples) p = std::max(p, std::abs(x));
-    return p;
-}
 
 TEST(AssetInventory, NamesAreUniqueAndCoverTheGame) {
     std::set<std::string> names;
@@ -176,30 +165,47 @@ TEST_F(GeneratedSet, PopFramesAreVisiblyDifferent) {
     }
 }
 
-TEST_F(GeneratedSet, EverySoundLoadsUnclippedWithinItsDuration) {
-    const float ceiling = float(std::pow(10.0, assetgen::kPeakCeilingDb / 20.0));
+TEST_F(GeneratedSet, EverySoundLoadsWithinItsDuration) {
     for (const Asset& a : assetgen::inventory()) {
         if (a.isPicture) continue;
         const auto sound = clip(a.name);
         ASSERT_TRUE(sound) << a.name << " is missing or unreadable in " << kAssetDir;
         const assetgen::SoundClassInfo& cls = assetgen::soundClass(a.sound);
-        EXPECT_LE(peak(*sound), ceiling) << a.name;
         EXPECT_GE(sound->seconds(), cls.minSeconds) << a.name;
         EXPECT_LE(sound->seconds(), cls.maxSeconds) << a.name;
     }
 }
 
-TEST_F(GeneratedSet, LoudnessIsMatchedWithinEachClass) {
-    std::map<SoundClass, std::vector<std::pair<double, std::string>>> levels;
-    for (const Asset& a : assetgen::inventory())
-        if (!a.isPicture && clip(a.name)) levels[a.sound].push_back({rmsDb(*clip(a.name)), a.name});
-    for (auto& [cls, members] : levels) {
-        std::vector<double> sorted;
-        for (auto& m : members) sorted.push_back(m.first);
-        std::sort(sorted.begin(), sorted.end());
-        double median = sorted[sorted.size() / 2];
-        for (auto& [db, name] : members)
-            EXPECT_NEAR(db, median, 3.0) << name << " in class " << assetgen::soundClass(cls).name;
+TEST_F(GeneratedSet, EverySoundIsAtItsClassLoudnessUnderTheCeiling) {
+    for (const Asset& a : assetgen::inventory()) {
+        if (a.isPicture || !clip(a.name)) continue;
+        double truePeak = 0, lufs = measure::loudness(*clip(a.name), &truePeak);
+        const assetgen::SoundClassInfo& cls = assetgen::soundClass(a.sound);
+        EXPECT_NEAR(lufs, cls.lufs, 1.0) << a.name << " in class " << cls.name;
+        EXPECT_LE(truePeak, std::min(assetgen::kPeakCeilingDb, cls.peakDb)) << a.name << " (dBTP)";
+    }
+}
+
+// A sound cut to silence clicks. Over 5 ms windows its level never falls by
+// more than 30 dB at once while it is within 40 dB of its loudest window (a
+// loop across its seam too), and a one-shot ends 40 dB under its loudest.
+TEST_F(GeneratedSet, NoSoundStopsDead) {
+    for (const Asset& a : assetgen::inventory()) {
+        if (a.isPicture || !clip(a.name)) continue;
+        const bool loops = assetgen::soundClass(a.sound).loops;
+        const std::vector<double> level = measure::windowLevels(*clip(a.name));
+        ASSERT_GE(level.size(), 2u) << a.name;
+        const double loudest = *std::max_element(level.begin(), level.end());
+        const size_t pairs = loops ? level.size() : level.size() - 1;
+        for (size_t k = 0; k < pairs; ++k) {
+            const double from = level[k], to = level[(k + 1) % level.size()];
+            if (from < loudest - 40 || from - to <= 30) continue;
+            ADD_FAILURE() << a.name << " falls " << from - to << " dB at " << (k + 1) * 5 << " ms";
+            break;
+        }
+        if (!loops) {
+            EXPECT_LE(level.back(), loudest - 40) << a.name << " ends while still sounding";
+        }
     }
 }
 

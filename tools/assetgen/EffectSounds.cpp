@@ -111,8 +111,8 @@ Take effect(const std::string& name) {
         return take(1.5, [&](Sound& s) {
             const double notes[] = {784, 988, 1175, 1568};
             for (int i = 0; i < 3; ++i) place(s, bar(notes[i], 0.15), i * 0.12, 0.6, 0);
-            place(s, chime(notes[3], 0.35), 0.36, 0.6, 0);
-            place(s, chime(notes[1] * 2, 0.3), 0.36, 0.3, 0);
+            place(s, chime(notes[3], 0.3), 0.36, 0.6, 0);
+            place(s, chime(notes[1] * 2, 0.25), 0.36, 0.3, 0);
         }, 0.25);
     if (name == "shot")
         return take(0.45, [&](Sound& s) {

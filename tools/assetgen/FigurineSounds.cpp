@@ -20,9 +20,12 @@ Take loop(double seconds, const std::function<void(Sound&, double)>& body) {
     return t;
 }
 
+// A sound played once, in the small room of the table: its early echoes carry
+// every stop softly down instead of cutting it to silence.
 Take once(double seconds, const std::function<void(Sound&, double)>& body) {
     Take t{Sound(frames(seconds)), 0};
     body(t.sound, seconds);
+    reverb(t.sound, 0.08, 0.15, 0.5);
     return t;
 }
 
@@ -207,6 +210,7 @@ Take writing(Rng& rng, double hz, double span) {
             place(s, rustle(rng, len, hz * rng.uniform(0.8, 1.2), 0.7), t, 0.8, rng.uniform(-0.1, 0.1));
             t += len + rng.uniform(0.04, 0.2);
         }
+        reverb(s, 0.08, 0.15, 0.5);
     });
 }
 
@@ -923,7 +927,7 @@ Take shortOf(int n, int which, Rng& rng) {
                     place(s, clink(rng, 1350, 0.12), 0.02, 0.6, 0);
                     place(s, clink(rng, 1350, 0.12), 0.2, 0.5, 0);
                 } else {
-                    place(s, clink(rng, 720, 0.3), 0.02, 0.7, 0);
+                    place(s, clink(rng, 720, 0.22), 0.02, 0.7, 0);  // damped by the table
                     place(s, knock(rng, 260, 0.02), 0.02, 0.4, 0);
                 }
                 break;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <stdexcept>
 #include <vector>
 
 #include "platform/audio/Vorbis.h"
+#include "tools/assetgen/Loudness.h"
 
 namespace assetgen {
 
@@ -14,6 +14,8 @@ namespace {
 
 // Transparent for these sounds and about a tenth of 16-bit PCM's size.
 constexpr float kVorbisQuality = 0.4f;
+// A little under the ceiling, so the coding's ringing seldom lifts a peak over it.
+constexpr double kCodingRoomDb = 0.4;
 
 void foldLoop(Sound& s, int length) {
     for (int i = length; i < s.size(); ++i) {
@@ -28,44 +30,55 @@ void foldLoop(Sound& s, int length) {
     for (int i = 0; i < length; ++i) s.left[i] -= float(meanL), s.right[i] -= float(meanR);
 }
 
-// Drops the quiet end of a tail and fades out over the last few hundredths.
-void trimTail(Sound& s, int minimum) {
-    float floor = 0;
-    for (int i = 0; i < s.size(); ++i)
-        floor = std::max({floor, std::abs(s.left[i]), std::abs(s.right[i])});
-    floor *= 0.01f;  // 40 dB under the peak: a tail past it is lost under the game
-    int end = s.size();
-    while (end > minimum && std::abs(s.left[end - 1]) <= floor && std::abs(s.right[end - 1]) <= floor)
-        --end;
-    end = std::min(s.size(), std::max(end + frames(0.03), minimum));
-    s.left.resize(end), s.right.resize(end);
-    int fade = std::min(end, frames(0.06));
-    for (int i = 0; i < fade; ++i) {
-        float g = float(i) / fade;
-        s.left[end - 1 - i] *= g, s.right[end - 1 - i] *= g;
+// The level of each 5 ms window, in dB (power of both channels).
+std::vector<double> windowLevels(const Sound& s) {
+    const int w = frames(0.005);
+    std::vector<double> out;
+    for (int at = 0; at < s.size(); at += w) {
+        double sum = 0;
+        int end = std::min(s.size(), at + w);
+        for (int i = at; i < end; ++i) sum += double(s.left[i]) * s.left[i] + double(s.right[i]) * s.right[i];
+        out.push_back(10 * std::log10(sum / w + 1e-30));
     }
+    return out;
 }
 
-double rms(const Sound& s) {
-    double sum = 0;
-    for (int i = 0; i < s.size(); ++i) sum += double(s.left[i]) * s.left[i] + double(s.right[i]) * s.right[i];
-    return std::sqrt(sum / std::max(1, 2 * s.size()));
+// Ends a one-shot where its tail has died 45 dB under its loudest moment,
+// with a raised-cosine fade that starts once the sound is 25 dB down (or over
+// the last 150 ms of a sound that is still loud at its end), so it never stops
+// dead. A little silence follows, where the coding's ringing settles.
+void endTail(Sound& s, int minimum) {
+    const int w = frames(0.005);
+    std::vector<double> level = windowLevels(s);
+    if (level.empty()) return;
+    const double loudest = *std::max_element(level.begin(), level.end());
+    int lastAudible = 0, lastLoud = 0;
+    for (int k = 0; k < int(level.size()); ++k) {
+        if (level[k] >= loudest - 45) lastAudible = k;
+        if (level[k] >= loudest - 25) lastLoud = k;
+    }
+    const int end = std::max(minimum, (lastAudible + 1) * w + frames(0.01));
+    s.grow(end);
+    s.left.resize(end), s.right.resize(end);
+    int fadeFrom = std::max(end - frames(0.15), (lastLoud + 1) * w);
+    if (fadeFrom > end - frames(0.03)) fadeFrom = std::max(0, end - frames(0.15));
+    const int fade = end - fadeFrom;
+    for (int i = 0; i < fade; ++i) {
+        float g = float(0.5 + 0.5 * std::cos(kPi * (i + 1) / fade));
+        s.left[fadeFrom + i] *= g, s.right[fadeFrom + i] *= g;
+    }
+    s.grow(end + frames(0.03));
 }
 
-float peak(const Sound& s) {
-    float p = 0;
-    for (int i = 0; i < s.size(); ++i) p = std::max({p, std::abs(s.left[i]), std::abs(s.right[i])});
-    return p;
-}
-
-// Memoryless, so a loop stays seamless: linear below the knee, then bends
-// smoothly towards the ceiling.
-float softLimit(float x, float knee, float ceiling) {
-    float a = std::abs(x);
-    if (a <= knee) return x;
-    float room = ceiling - knee;
-    float bent = knee + room * std::tanh((a - knee) / room);
-    return x < 0 ? -bent : bent;
+Sound decode(const std::string& bytes) {
+    auto decoded = pt::decodeVorbis(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    if (!decoded) throw std::runtime_error("Ogg Vorbis encoding failed");
+    Sound heard(int(decoded->frames()));
+    for (int i = 0; i < heard.size(); ++i) {
+        heard.left[size_t(i)] = decoded->samples[2 * size_t(i)];
+        heard.right[size_t(i)] = decoded->samples[2 * size_t(i) + 1];
+    }
+    return heard;
 }
 
 }  // namespace
@@ -75,41 +88,31 @@ std::string finishSound(Sound sound, SoundClass cls, int loopFrames) {
     if (info.loops)
         foldLoop(sound, loopFrames);
     else
-        trimTail(sound, frames(info.minSeconds));
-    const float ceiling = float(dbToGain(kPeakCeilingDb)) * 0.985f;
-    const float knee = ceiling * 0.6f;
-    double target = dbToGain(info.rmsDb);
-    for (int pass = 0; pass < 6; ++pass) {
-        double level = rms(sound);
-        if (level <= 0) break;
-        sound.scale(target / level);
-        if (peak(sound) <= ceiling) break;
-        for (int i = 0; i < sound.size(); ++i) {
-            sound.left[i] = softLimit(sound.left[i], knee, ceiling);
-            sound.right[i] = softLimit(sound.right[i], knee, ceiling);
-        }
+        endTail(sound, frames(info.minSeconds));
+    // Lossy coding rings around sharp edges and moves a short clip's level a
+    // little: what the game decodes is measured, and the sound levelled again
+    // until that is on target and under the ceiling.
+    const double ceilingDb = std::min(kPeakCeilingDb, info.peakDb);
+    double room = kCodingRoomDb, aim = info.lufs;
+    for (int attempt = 0;; ++attempt) {
+        Sound levelled = sound;
+        normalise(levelled, aim, ceilingDb - room, info.loops);
+        std::string bytes = encodeSound(levelled);
+        Sound heard = decode(bytes);
+        const double over = truePeakDb(heard) - ceilingDb, off = loudness(heard) - info.lufs;
+        if ((over <= 0 && std::abs(off) <= 0.25) || attempt == 5) return bytes;
+        if (over > 0) room += over + 0.1;
+        aim -= off;
     }
-    if (float p = peak(sound); p > ceiling) sound.scale(ceiling / p);
-    return encodeSound(sound, ceiling);
 }
 
-std::string encodeSound(Sound sound, float ceiling) {
-    for (int attempt = 0;; ++attempt) {
-        std::vector<float> interleaved(size_t(sound.size()) * 2);
-        for (int i = 0; i < sound.size(); ++i) {
-            interleaved[2 * size_t(i)] = sound.left[size_t(i)];
-            interleaved[2 * size_t(i) + 1] = sound.right[size_t(i)];
-        }
-        std::string bytes = pt::encodeVorbis(interleaved.data(), size_t(sound.size()), kVorbisQuality);
-        // Lossy coding rings around sharp edges: what the game decodes must stay
-        // under the ceiling too, so measure it and take the level down if not.
-        auto decoded = pt::decodeVorbis(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-        if (!decoded) throw std::runtime_error("Ogg Vorbis encoding failed");
-        float p = 0;
-        for (float x : decoded->samples) p = std::max(p, std::abs(x));
-        if (p <= ceiling || attempt == 4) return bytes;
-        sound.scale(ceiling / p * 0.99);
+std::string encodeSound(const Sound& sound) {
+    std::vector<float> interleaved(size_t(sound.size()) * 2);
+    for (int i = 0; i < sound.size(); ++i) {
+        interleaved[2 * size_t(i)] = sound.left[size_t(i)];
+        interleaved[2 * size_t(i) + 1] = sound.right[size_t(i)];
     }
+    return pt::encodeVorbis(interleaved.data(), size_t(sound.size()), kVorbisQuality);
 }
 
 }  // namespace assetgen

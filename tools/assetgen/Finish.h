@@ -11,8 +11,7 @@ namespace assetgen {
 // folded back onto the start); one-shots pass 0 and lose their silent tail.
 std::string finishSound(Sound sound, SoundClass cls, int loopFrames);
 
-// Ogg Vorbis, 48 kHz, stereo (the set stays small enough for a phone's download),
-// its decoded peaks at or under `ceiling`.
-std::string encodeSound(Sound sound, float ceiling);
+// Ogg Vorbis, 48 kHz, stereo (the set stays small enough for a phone's download).
+std::string encodeSound(const Sound& sound);
 
 }  // namespace assetgen

@@ -5,8 +5,9 @@
 namespace assetgen {
 
 Mono tick(Rng& rng, double hz, double q, double tau) {
-    Mono out = noiseBurst(rng, tau * 8, hz, q, [&](double t) { return hit(t, 0.0003, tau); });
-    Mono ping = modal({{hz * 1.5, 0.25, tau * 2}}, tau * 8, 0.0003);
+    // Long enough for the ping's ring to die away, not be cut off.
+    Mono out = noiseBurst(rng, tau * 16, hz, q, [&](double t) { return hit(t, 0.0003, tau); });
+    Mono ping = modal({{hz * 1.5, 0.25, tau * 2}}, tau * 16, 0.0003);
     for (size_t i = 0; i < out.size(); ++i) out[i] += ping[i];
     return out;
 }

@@ -55,18 +55,23 @@ PictureSize pictureSize(PictureGroup group) {
 }
 
 const std::vector<SoundClassInfo>& soundClasses() {
-    // Levels leave room under the ceiling for each class's own peaks: clicks
-    // and knocks are all transient, beds and music are dense.
+    // Integrated loudness (LUFS). The table sums a music, an ambience and up to
+    // six figurines at 0 dB: the music leads at -21, every looping figurine and
+    // the ambience sit 6 LU under it, so four loops and the rest make about
+    // -17.5 LUFS and a table of one loop about -19. One-shots come now and then
+    // over the rest and may stand a little higher; effects are heard over a
+    // page's music alone. A figurine's steps and knocks keep their peaks 6 dB
+    // under full scale, so that a full table sums under -1 dBFS.
     static const std::vector<SoundClassInfo> classes = {
-        {SoundClass::Ambience, "ambience", true, 4.0, 30.0, -24.0},
-        {SoundClass::Music, "music", true, 20.0, 40.0, -20.0},
-        {SoundClass::FigurineLoop, "figurine loop", true, 1.5, 8.0, -22.0},
-        {SoundClass::FigurineLoopVariant, "figurine loop variant", false, 0.3, 3.0, -22.0},
-        {SoundClass::FigurineMiddle, "figurine middle", false, 1.2, 6.0, -22.0},
-        {SoundClass::FigurineShort, "figurine short", false, 0.1, 1.5, -22.0},
-        {SoundClass::Effect, "effect", false, 0.05, 2.0, -24.0},
-        {SoundClass::Dial, "dial", false, 0.03, 0.25, -26.0},
-        {SoundClass::ToyPop, "toy pop", false, 0.05, 0.6, -24.0},
+        {SoundClass::Ambience, "ambience", true, 4.0, 30.0, -27.0, -1.0},
+        {SoundClass::Music, "music", true, 20.0, 40.0, -21.0, -1.0},
+        {SoundClass::FigurineLoop, "figurine loop", true, 1.5, 8.0, -27.0, -6.0},
+        {SoundClass::FigurineLoopVariant, "figurine loop variant", false, 0.3, 3.0, -27.0, -6.0},
+        {SoundClass::FigurineMiddle, "figurine middle", false, 1.2, 6.0, -26.0, -6.0},
+        {SoundClass::FigurineShort, "figurine short", false, 0.1, 1.5, -26.0, -6.0},
+        {SoundClass::Effect, "effect", false, 0.05, 2.0, -24.0, -1.0},
+        {SoundClass::Dial, "dial", false, 0.03, 0.25, -26.0, -1.0},
+        {SoundClass::ToyPop, "toy pop", false, 0.05, 0.6, -24.0, -1.0},
     };
     return classes;
 }

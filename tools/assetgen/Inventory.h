@@ -38,12 +38,13 @@ struct SoundClassInfo {
     const char* name;
     bool loops;             // seamless: the last sample leads into the first
     double minSeconds, maxSeconds;
-    double rmsDb;           // the loudness every sound of the class is set to
+    double lufs;            // the loudness every sound of the class is set to
+    double peakDb;          // its true peaks stay at or below this (dBTP)
 };
 const std::vector<SoundClassInfo>& soundClasses();
 const SoundClassInfo& soundClass(SoundClass cls);
 
-// Every peak stays at or below this (dBFS).
+// Every true peak stays at or below this (dBTP).
 constexpr double kPeakCeilingDb = -1.0;
 constexpr int kSampleRate = 48000;
 
