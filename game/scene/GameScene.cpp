@@ -5,6 +5,7 @@
 #include "scene/ShellPage.h"
 #include "scene/TablePage.h"
 #include "scene/TitleScreen.h"
+#include "scene/ToyPage.h"
 #include "shell/TitleManager.h"
 #include "state/LoadManager.h"
 #include "text/Scripts.h"
@@ -39,6 +40,8 @@ void buildGameScene(pt::Scene& scene) {
 
     // Each page's builder fills its own object, one call per page, each in its own file.
     buildTablePage(scene, main);
+    // The toy's page lies over the shop's own objects, so it comes after them.
+    buildToyPage(scene, shop, ui, scene.find("Main/SE"));
     // Last of the pages: the shell takes the others' objects.
     buildShellPage(scene, ui);
 

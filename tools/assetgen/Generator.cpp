@@ -32,13 +32,15 @@ CanvasPtr draw(const Asset& a) {
         case PictureGroup::FigurineTile: return figurineTile(a.number);
         case PictureGroup::Card: return characterCard(a.number);
         case PictureGroup::Pack: return pack(a.number);
-        case PictureGroup::BuyButton: return buyButton(a.number == 1);
+        case PictureGroup::BuyButton: return buyButton(a.number == 1, a.variant);
         case PictureGroup::ArrowLook: return arrowLook(a.number == 1);
         case PictureGroup::NotGot: return notGot();
         case PictureGroup::UnlockButton: return unlockButton();
         case PictureGroup::Advert: return advertButton(a.number, a.variant == 1);
         case PictureGroup::Face: return guideFace(a.number);
         case PictureGroup::Toy: return toyBubble(a.number, a.variant);
+        case PictureGroup::ToySheet: return toySheet(a.number);
+        case PictureGroup::ToyBackdrop: return toyBackdrop();
         case PictureGroup::TitleBackground: return titleBackground();
         case PictureGroup::Logo: return logo();
         default: return interfacePart(a);

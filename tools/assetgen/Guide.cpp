@@ -1,4 +1,4 @@
-// The tutorial guide (a little plum with a leaf) and the bubble toys.
+// The tutorial guide: a little plum with a leaf.
 #include <cmath>
 
 #include "tools/assetgen/Pictures.h"
@@ -93,78 +93,6 @@ CanvasPtr guideFace(int expression) {
         setColor(cr, hex(0xFF8FA8, 0.55));
         cairo_fill(cr);
     }
-    return c;
-}
-
-namespace {
-
-void toyShape(cairo_t* cr, int toy, double cx, double cy, double r) {
-    switch (toy) {
-        case 2: roundedRect(cr, cx - r, cy - r, 2 * r, 2 * r, r * 0.45); break;
-        case 3: {
-            for (int i = 0; i < 10; ++i) {
-                double a = -1.5707963 + i * 3.14159265 / 5, rr = (i % 2) ? r * 0.55 : r * 1.05;
-                if (i == 0) cairo_move_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
-                else cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
-            }
-            cairo_close_path(cr);
-            break;
-        }
-        default: circle(cr, cx, cy, r);
-    }
-}
-
-}  // namespace
-
-CanvasPtr toyBubble(int toy, int state) {
-    static const double hues[6] = {0, 200, 340, 45, 155, 270};
-    CanvasPtr c = newCanvas(PictureGroup::Toy);
-    cairo_t* cr = c->cr();
-    const Color body = hsl(hues[toy], 0.65, 0.74);
-    const double cx = 150, cy = 150, r = 118;
-    if (toy == 4) {  // the silicone toy's rim
-        circle(cr, cx, cy + 6, r + 22);
-        setColor(cr, body.darker(0.2));
-        cairo_fill(cr);
-        circle(cr, cx, cy, r + 22);
-        setColor(cr, body.lighter(0.2));
-        cairo_fill(cr);
-    }
-    if (state == 1) {
-        // Popped: flat, a little crumpled and see-through.
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        toyShape(cr, toy, cx, cy + 10, r * 0.9);
-        setColor(cr, body.darker(0.15).withAlpha(0.55));
-        cairo_fill(cr);
-        toyShape(cr, toy, cx, cy + 10, r * 0.9);
-        setColor(cr, body.darker(0.35).withAlpha(0.6));
-        cairo_set_line_width(cr, 6);
-        cairo_stroke(cr);
-        cairo_move_to(cr, cx - 50, cy - 20);
-        cairo_line_to(cr, cx - 10, cy + 20);
-        cairo_line_to(cr, cx + 30, cy - 10);
-        cairo_line_to(cr, cx + 60, cy + 30);
-        setColor(cr, hex(0xFFFFFF, 0.5));
-        cairo_set_line_width(cr, 5);
-        cairo_stroke(cr);
-        return c;
-    }
-    toyShape(cr, toy, cx, cy + 10, r);
-    setColor(cr, body.darker(0.3).withAlpha(0.5));
-    cairo_fill(cr);
-    toyShape(cr, toy, cx, cy, r);
-    fillRadial(cr, cx - 40, cy - 45, r * 1.7, body.lighter(0.55), body);
-    if (state == 2) coin(cr, cx, cy + 6, r * 0.55);
-    toyShape(cr, toy, cx, cy, r);
-    setColor(cr, hex(0xFFFFFF, 0.12));
-    cairo_fill(cr);
-    ellipse(cr, cx - r * 0.38, cy - r * 0.42, r * 0.26, r * 0.14);
-    setColor(cr, hex(0xFFFFFF, 0.8));
-    cairo_fill(cr);
-    circle(cr, cx + r * 0.35, cy + r * 0.38, r * 0.07);
-    setColor(cr, hex(0xFFFFFF, 0.5));
-    cairo_fill(cr);
     return c;
 }
 

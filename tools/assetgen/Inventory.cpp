@@ -29,6 +29,8 @@ const std::vector<PictureSize>& pictureSizes() {
         {PictureGroup::Advert, 480, 160},
         {PictureGroup::Face, 400, 400},
         {PictureGroup::Toy, 300, 300},
+        {PictureGroup::ToySheet, 1000, 1300},
+        {PictureGroup::ToyBackdrop, 1080, 1920},
         {PictureGroup::TitleBackground, 1080, 1920},
         {PictureGroup::Logo, 900, 420},
         {PictureGroup::ButtonRound, 256, 256},
@@ -132,8 +134,8 @@ std::vector<Asset> build() {
         picture(code + "_card", PictureGroup::Card, n);
     }
     for (int n = 1; n <= 12; ++n) picture("Pack" + twoDigits(n), PictureGroup::Pack, n);
-    picture("canbuy", PictureGroup::BuyButton, 1);
-    picture("cantbuy", PictureGroup::BuyButton, 0);
+    picture("canbuy", PictureGroup::BuyButton, 1, 1);
+    picture("cantbuy", PictureGroup::BuyButton, 0, 1);
     picture("liveB", PictureGroup::ArrowLook, 1);
     picture("deadB", PictureGroup::ArrowLook, 0);
     picture("notget", PictureGroup::NotGot);
@@ -150,7 +152,11 @@ std::vector<Asset> build() {
         picture(toy + "_unpop", PictureGroup::Toy, t, 0);
         picture(toy + "_pop", PictureGroup::Toy, t, 1);
         picture(toy + "_coinpop", PictureGroup::Toy, t, 2);
+        picture(toy + "_sheet", PictureGroup::ToySheet, t);
     }
+    picture("ToyBG", PictureGroup::ToyBackdrop);
+    picture("ToyStart", PictureGroup::BuyButton, 1, 5);
+    picture("ToyStartOff", PictureGroup::BuyButton, 0, 5);
     picture("TitleBG", PictureGroup::TitleBackground);
     picture("Logo", PictureGroup::Logo);
     picture("ButtonRound", PictureGroup::ButtonRound);

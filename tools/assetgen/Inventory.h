@@ -12,7 +12,7 @@ enum class PictureGroup {
     Stage, StageItem, StageTile,
     Cover, MusicItem, MusicTile,
     EmptyPlace, Figurine, FigurinePop, FigurineItem, FigurineTile, Card,
-    Pack, BuyButton, ArrowLook, NotGot, UnlockButton, Advert, Face, Toy,
+    Pack, BuyButton, ArrowLook, NotGot, UnlockButton, Advert, Face, Toy, ToySheet, ToyBackdrop,
     TitleBackground, Logo, ButtonRound, ButtonPill, Panel, Dim,
     SliderTrack, SliderHandle, Icon, EditMarker, ListEntry, NewBadge, Arrow, MusicPlayer,
     CoinPanel,
@@ -54,7 +54,7 @@ struct Asset {
     PictureGroup group{};    // pictures
     SoundClass sound{};      // sounds
     int number = 0;          // the item, pack, toy or variant number it is drawn for
-    int variant = 0;         // a second index: 1 or 2 for figurine sounds, clip number for families
+    int variant = 0;         // a second index: 1 or 2 for figurine sounds, clip number for families, a price
     std::string file() const { return name + (isPicture ? ".png" : ".ogg"); }
 };
 

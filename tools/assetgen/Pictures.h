@@ -26,13 +26,15 @@ CanvasPtr musicItem(int number);
 CanvasPtr musicTile(int number);
 
 CanvasPtr pack(int number);
-CanvasPtr buyButton(bool canBuy);
+CanvasPtr buyButton(bool canBuy, int price);  // "x price" beside a coin
 CanvasPtr arrowLook(bool live);
 CanvasPtr notGot();
 CanvasPtr unlockButton();
 CanvasPtr advertButton(int language, bool ready);  // 0 Kor, 1 Eng, 2 Jpn
 CanvasPtr guideFace(int expression);               // 1 or 2
 CanvasPtr toyBubble(int toy, int state);           // 0 intact, 1 popped, 2 with a coin
+CanvasPtr toySheet(int toy);                       // the board under toy 1 to 5's bubbles
+CanvasPtr toyBackdrop();
 
 CanvasPtr titleBackground();
 CanvasPtr logo();

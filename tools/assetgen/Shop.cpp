@@ -125,7 +125,7 @@ CanvasPtr pack(int number) {
     return c;
 }
 
-CanvasPtr buyButton(bool canBuy) {
+CanvasPtr buyButton(bool canBuy, int price) {
     CanvasPtr c = newCanvas(PictureGroup::BuyButton);
     cairo_t* cr = c->cr();
     if (canBuy)
@@ -142,7 +142,7 @@ CanvasPtr buyButton(bool canBuy) {
     t.size = 64, t.color = hex(0xFFFFFF);
     t.outline = canBuy ? hsl(345, 0.5, 0.45) : hex(0x9A9095);
     t.outlineWidth = 5;
-    text(cr, "\u00D7 1", 290, 72, t);
+    text(cr, "\u00D7 " + std::to_string(price), 290, 72, t);
     return c;
 }
 
