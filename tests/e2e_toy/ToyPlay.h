@@ -6,10 +6,15 @@
 #include "../e2e_table/TablePlay.h"
 #include "toy/Toy.h"
 
+// The toy's page and its controls.
+inline const std::string kPage = "Shop/Toy";
+inline std::string onPage(const std::string& name) { return kPage + "/" + name; }
+inline const std::string kOffer = onPage("gamebutton2");
+inline const std::string kStart = onPage("ChallInfo/Window/gamebutton");
+inline const std::string kPractice = onPage("justbutton");
+
 class ToyPlay : public TablePlay {
 protected:
-    static constexpr const char* kPage = "Shop/Toy";
-
     static GameData recordWith(int coins, const char* language = "Eng") {
         GameData r = newGameRecord();
         r.Tutorial = true;
@@ -36,7 +41,10 @@ protected:
         }
         return 0;
     }
-    static std::string sheet(int n) { return std::string(kPage) + "/Sheets/Toy" + std::to_string(n); }
+    static std::string sheet(int n) { return onPage("Sheets/Toy" + std::to_string(n)); }
+    static std::string label(const nlohmann::json& dump, const std::string& path) {
+        return object(dump, path)["label"];
+    }
     static std::string bubble(int n, int k) { return sheet(n) + "/Bubble" + std::to_string(k); }
     // Taps on bubbles first .. last of sheet n.
     static std::string taps(int n, int first, int last) {

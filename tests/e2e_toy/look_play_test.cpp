@@ -1,19 +1,53 @@
-// Screenshots of the toy's page, kept in the build folder (shots/) to be looked at.
+// Screenshots of the toy's page, kept in the build folder (shots/) to be looked
+// at: every sheet, a challenge sheet half popped around its coin bubble, the
+// challenge explanation and the result panel.
 #include <filesystem>
 
 #include "ToyPlay.h"
+#include "platform/Png.h"
+#include "toy/ToyKinds.h"
 
 namespace {
 const std::string kShots = PLUMTIK_BINARY_DIR "/shots/";
 }
 
-class ToyLook : public ToyPlay {};
+class ToyLook : public ToyPlay {
+protected:
+    pt::Picture shoot(const std::string& lines, const std::string& name) {
+        std::filesystem::create_directories(kShots);
+        step(lines + "\nshot " + kShots + name);
+        auto picture = pt::decodePng(kShots + name);
+        EXPECT_TRUE(picture) << name;
+        return picture.value_or(pt::Picture{});
+    }
+};
 
-TEST_F(ToyLook, EverySheet) {
-    std::filesystem::create_directories(kShots);
+TEST_F(ToyLook, EverySheetLooksItsOwn) {
     openToy(recordWith(7));
+    std::vector<pt::Picture> shots;
     for (int n = 1; n <= 5; ++n) {
         for (int m = 1; m <= 5; ++m) toy().toyObject(m)->setActive(m == n);
-        step("wait 0.5\nshot " + kShots + "toy-sheet" + std::to_string(n) + ".png");
+        shots.push_back(shoot("wait 0.5", "toy-sheet" + std::to_string(n) + ".png"));
     }
+    for (size_t a = 0; a < shots.size(); ++a)
+        for (size_t b = a + 1; b < shots.size(); ++b) EXPECT_NE(shots[a].pixels, shots[b].pixels) << a + 1 << b + 1;
+}
+
+TEST_F(ToyLook, AChallengeHalfPoppedAroundItsCoinThenItsResult) {
+    options.seed = 3;
+    openToy(recordWith(12));
+    shoot("tap " + kOffer + "\nwait 0.3", "toy-challenge-offer.png");
+    step("tap " + kStart);
+    const int n = current();
+    std::string lines;
+    int coin = 0;
+    for (int k = 1; k <= toyKind(n)->bubbles; ++k) {
+        const bool isCoin = toy().toyObject(n)->child(size_t(k - 1))->get<pt::Image>()->sprite->name.ends_with("_coinpop");
+        if (isCoin) coin = k;
+        else if (k % 2) lines += "tap " + bubble(n, k) + "\n";
+    }
+    ASSERT_GT(coin, 0) << "this seed hides a coin in the first sheet";
+    const pt::Picture half = shoot(lines + "wait 0.4", "toy-half-popped.png");
+    const pt::Picture result = shoot("tap " + bubble(n, coin) + "\nwait 61", "toy-result-Eng.png");
+    EXPECT_NE(half.pixels, result.pixels);
 }
