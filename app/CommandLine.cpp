@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cstdlib>
 
 namespace plumtik {
 
@@ -34,6 +35,8 @@ std::string usage() {
            "  --audio-out FILE    headless: write the mixed sound of the run as WAV\n"
            "  --font FILE         the labels' font (default: Noto Sans CJK)\n"
            "  --renderer NAME     auto, gpu or software (default: PLUMTIK_RENDERER, else auto)\n"
+           "  --export FILE       write the saved table's soundscape to FILE (.ogg or .wav) and exit\n"
+           "  --minutes N         how long the export plays (up to 600)\n"
            "  --help              this text\n";
 }
 
@@ -105,6 +108,16 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
                 error = "--renderer needs auto, gpu or software, not '" + value + "'";
                 ok = false;
             }
+        } else if (name == "--export") {
+            ok = text(o.exportFile);
+        } else if (name == "--minutes") {
+            ok = take();
+            char* end = nullptr;
+            if (ok) o.exportMinutes = std::strtod(value.c_str(), &end);
+            if (ok && (value.empty() || *end != '\0' || !(o.exportMinutes > 0 && o.exportMinutes <= 600))) {
+                error = "--minutes needs a number of minutes from above 0 to 600, not '" + value + "'";
+                ok = false;
+            }
         } else if (name == "--size") {
             ok = take();
             if (ok && !size(value, o.width, o.height)) {
@@ -116,6 +129,14 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
             ok = false;
         }
         if (!ok) return std::nullopt;
+    }
+    if (o.exportFile.empty() != (o.exportMinutes == 0)) {
+        error = "--export and --minutes go together";
+        return std::nullopt;
+    }
+    if (!o.exportFile.empty() && (!o.script.empty() || !o.audioOut.empty())) {
+        error = "--export plays by itself: no --script or --audio-out with it";
+        return std::nullopt;
     }
     if (!o.audioOut.empty() && !o.headless) {
         error = "--audio-out needs --headless (a window plays through the sound device)";

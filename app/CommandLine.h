@@ -15,6 +15,8 @@ struct Options {
     std::string script;             // "-" reads standard input
     std::string audioOut;           // headless only
     std::string font;               // empty: Noto Sans CJK through fontconfig
+    std::string exportFile;         // --export: render the table into this file and exit
+    double exportMinutes = 0;
     std::optional<uint64_t> seed;
     std::optional<pt::RendererChoice> renderer;  // unset: PLUMTIK_RENDERER, else auto
     int width = 540, height = 960;

@@ -98,7 +98,9 @@ pt::Picture Session::capture() {
 void Session::mix(size_t frames, bool keep) {
     mixBuffer_.resize(frames * 2);
     scene_->audio().render(mixBuffer_.data(), frames);
-    if (!keep || !wav_.isOpen()) return;
+    if (!keep) return;
+    if (tap_) tap_(mixBuffer_.data(), frames);  // linear: the export fades before it limits
+    if (!wav_.isOpen()) return;
     pt::softLimit(mixBuffer_.data(), mixBuffer_.size());
     wav_.write(mixBuffer_.data(), frames);
 }

@@ -48,6 +48,9 @@ public:
     pt::Picture capture();
     // Completes --audio-out; false with a reason when the file could not be finished.
     bool finish(std::string& error);
+    // Headless: every frame's mixed sound (interleaved stereo at the mixer's rate)
+    // also goes to `tap` (the export).
+    void setSoundTap(std::function<void(const float*, size_t)> tap) { tap_ = std::move(tap); }
 
 private:
     void gameStep(bool draw);
@@ -63,6 +66,7 @@ private:
     std::unique_ptr<pt::AudioDevice> device_;
     pt::WavWriter wav_;
     std::vector<float> mixBuffer_;
+    std::function<void(const float*, size_t)> tap_;
     pt::FixedStep steps_;
     uint64_t lastTick_ = 0, lastDraw_ = 0;
     bool sdlVideo_ = false;

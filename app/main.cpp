@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/CommandLine.h"
+#include "app/Export.h"
 #include "app/Script.h"
 #include "app/ScriptDriver.h"
 #include "app/Session.h"
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
         std::cout << plumtik::usage();
         return 0;
     }
+    if (!options->exportFile.empty())
+        return plumtik::exportSoundscape(*options, assetsBesideExecutable(), buildGameScene, std::cerr);
     std::vector<plumtik::Command> commands;
     if (!options->script.empty()) {
         std::string text;

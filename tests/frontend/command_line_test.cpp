@@ -50,6 +50,12 @@ TEST(CommandLine, ABadOptionIsNamed) {
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--audio-out", "a.wav"}, "--audio-out needs --headless"},
         {{"--renderer", "vulkan"}, "--renderer needs auto, gpu or software"},
+        {{"--export", "a.ogg"}, "--export and --minutes go together"},
+        {{"--minutes", "5"}, "--export and --minutes go together"},
+        {{"--export", "a.ogg", "--minutes", "0"}, "--minutes needs a number of minutes"},
+        {{"--export", "a.ogg", "--minutes", "601"}, "--minutes needs a number of minutes"},
+        {{"--export", "a.ogg", "--minutes", "5m"}, "--minutes needs a number of minutes"},
+        {{"--export", "a.ogg", "--minutes", "1", "--script", "-"}, "--export plays by itself"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -1,0 +1,70 @@
+// The soundscape saved as audio: the executable's --export renders the saved
+// table offline, the same every time, faded at both ends, without touching the save.
+#include "TablePlay.h"
+#include "platform/audio/Vorbis.h"
+
+namespace {
+
+double rmsDb(const pt::Clip& c, size_t from, size_t to) {
+    double sum = 0;
+    for (size_t i = 2 * from; i < 2 * to; ++i) sum += double(c.samples[i]) * c.samples[i];
+    return 10 * std::log10(sum / double(2 * (to - from)) + 1e-30);
+}
+
+}  // namespace
+
+TEST_F(TablePlay, AnExportIsTheSavedTableFadedInAndOutTheSameEveryTime) {
+    GameData r = newGameRecord();
+    r.Tutorial = r.Tutorial2 = r.Tutorial3 = true;
+    r.Slot = {"", "D25", "D26", "D27", "D28", "D29", "D30", "B05", "C05"};
+    prepare(r);
+    const std::string saveBefore = e2e::readAll(savePath());
+    auto exportTo = [&](const std::string& name, const char* minutes) {
+        std::string err;
+        const int code = e2e::runExecutable({"--export", file(name), "--minutes", minutes, "--data-dir",
+                                             options.dataDir},
+                                            "", dir, &err);
+        EXPECT_EQ(code, 0) << err;
+        return e2e::readAll(file(name));
+    };
+    const std::string ogg = exportTo("a.ogg", "0.25");
+    EXPECT_EQ(exportTo("b.ogg", "0.25"), ogg) << "the same table and seed give the same file";
+    EXPECT_EQ(e2e::readAll(savePath()), saveBefore) << "the export plays on a copy";
+
+    auto heard = pt::decodeVorbis(reinterpret_cast<const uint8_t*>(ogg.data()), ogg.size());
+    ASSERT_TRUE(heard);
+    const size_t frames = 15 * 48000;
+    ASSERT_EQ(heard->frames(), frames);
+    EXPECT_GT(rmsDb(*heard, 48000, frames - 5 * 48000), -30) << "the table is heard";
+    EXPECT_LT(rmsDb(*heard, 0, 480), rmsDb(*heard, 48000, 96000) - 20) << "it fades in";
+    EXPECT_LT(rmsDb(*heard, frames - 480, frames), rmsDb(*heard, 48000, 96000) - 20) << "and out";
+
+    auto wav = pt::loadWav(file("c.wav"));
+    EXPECT_FALSE(wav);
+    exportTo("c.wav", "0.1");
+    wav = pt::loadWav(file("c.wav"));
+    ASSERT_TRUE(wav) << "a .wav name gives a WAV";
+    EXPECT_EQ(wav->frames(), 6u * 48000);
+}
+
+TEST_F(TablePlay, AnExportThatCannotBeWrittenSaysWhyAndLeavesNoFile) {
+    struct Row {
+        std::string target;
+        const char* says;
+    };
+    const Row rows[] = {
+        {file("no/such/folder/a.ogg"), "cannot export to"},
+        {file("a.mp3"), "must end in .ogg or .wav"},
+        {file(""), "must end in .ogg or .wav"},  // the folder itself
+    };
+    for (const Row& row : rows) {
+        std::string err;
+        EXPECT_EQ(e2e::runExecutable({"--export", row.target, "--minutes", "0.1", "--data-dir", options.dataDir},
+                                     "", dir, &err),
+                  1)
+            << row.target;
+        EXPECT_NE(err.find(row.says), std::string::npos) << err;
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
+        EXPECT_EQ(entry.path().string().find(".part"), std::string::npos) << entry.path();
+}
