@@ -7,6 +7,7 @@ namespace plumtik {
 
 namespace {
 
+// The whole text is one number of type T, nothing before or after it.
 template <class T>
 bool whole(const std::string& text, T& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -37,6 +38,10 @@ std::string usage() {
            "  --renderer NAME     auto, gpu or software (default: PLUMTIK_RENDERER, else auto)\n"
            "  --export FILE       write the saved table's soundscape to FILE (.ogg or .wav) and exit\n"
            "  --minutes N         how long the export plays (up to 600)\n"
+           "  --ad-seconds S      the advert countdown in seconds (default 15)\n"
+           "  --no-ad-fill        the advert network has no advert to give\n"
+           "  --ad-unit ID        the game's rewarded advert unit\n"
+           "  --ad-test-unit ID   the advert network's test unit\n"
            "  --help              this text\n";
 }
 
@@ -118,6 +123,22 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
                 error = "--minutes needs a number of minutes from above 0 to 600, not '" + value + "'";
                 ok = false;
             }
+        } else if (name == "--ad-seconds") {
+            double seconds = 0;
+            ok = take();
+            if (ok && !(whole(value, seconds) && seconds >= 0.1 && seconds <= 600)) {
+                error = "--ad-seconds needs seconds from 0.1 to 600, not '" + value + "'";
+                ok = false;
+            }
+            if (ok) o.adverts.countdownSeconds = seconds;
+        } else if (name == "--no-ad-fill") {
+            bool noFill = false;
+            ok = flag(noFill);
+            o.adverts.fill = !noFill;
+        } else if (name == "--ad-unit") {
+            ok = text(o.adverts.units.rewarded);
+        } else if (name == "--ad-test-unit") {
+            ok = text(o.adverts.units.testRewarded);
         } else if (name == "--size") {
             ok = take();
             if (ok && !size(value, o.width, o.height)) {

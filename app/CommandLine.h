@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/sdl/RendererChoice.h"
+#include "platform/ads/OfflineAdNetwork.h"
 
 namespace plumtik {
 
@@ -19,6 +20,7 @@ struct Options {
     double exportMinutes = 0;
     std::optional<uint64_t> seed;
     std::optional<pt::RendererChoice> renderer;  // unset: PLUMTIK_RENDERER, else auto
+    pt::OfflineAdSettings adverts;  // the offline advert network: units, countdown, fill
     int width = 540, height = 960;
     bool headless = false;
     bool help = false;

@@ -9,6 +9,7 @@
 #include "game/state/DataManager.h"
 #include "platform/Log.h"
 #include "platform/Storage.h"
+#include "platform/ads/OfflineAdNetwork.h"
 #include "platform/audio/SoftLimit.h"
 
 namespace plumtik {
@@ -47,7 +48,18 @@ Session::Session(const Options& options, const std::string& generatedAssets, con
     scene.resources().setFolders(options.assets, generatedAssets);
     // A window's frames must never wait on a sound decoding; virtual time stays exact.
     scene.resources().decodeInBackground(!headless_);
-    if (options.seed) scene.random().seed(*options.seed);
+    auto adverts = std::make_unique<pt::OfflineAdNetwork>(scene, options.adverts);
+    if (options.seed) {
+        scene.random().seed(*options.seed);
+        adverts->seed(*options.seed);
+    }
+    scene.setAdverts(std::move(adverts));
+    if (headless_) {
+        // Virtual time moves the local clock too, from the moment the run starts.
+        const int64_t start = pt::Clock::systemLocalTicks();
+        scene.clock().setSource(
+            [start, &scene] { return start + std::llround(scene.time() * pt::kTicksPerSecond); });
+    }
     scene.app().setScreenCapturer([this] { return capture(); });
     if (headless_)
         scene.app().setUrlOpener([](const std::string& address) {

@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "platform/Animator.h"
+#include "platform/ads/OfflineAdNetwork.h"
 
 namespace pt {
 
-Scene::Scene() : root_(std::make_unique<Object>("")) {
+Scene::Scene()
+    : root_(std::make_unique<Object>("")), adverts_(std::make_unique<OfflineAdNetwork>(*this)) {
     root_->activeSelf_ = false;
     root_->scene_ = this;
 }
@@ -31,9 +33,26 @@ Object* Scene::findWithTag(std::string_view tag) {
     return found;
 }
 
+void Scene::post(std::function<void()> fn) {
+    std::lock_guard guard(postedLock_);
+    posted_.push_back(std::move(fn));
+}
+
+// What a call posts while these run waits for the next frame, so a notification
+// that posts another never runs the two in one go.
+void Scene::runPosted() {
+    std::vector<std::function<void()>> batch;
+    {
+        std::lock_guard guard(postedLock_);
+        batch.swap(posted_);
+    }
+    for (auto& fn : batch) fn();
+}
+
 void Scene::step(double dt) {
     scheduler_.now_ += dt;
     ++frames_;
+    runPosted();
     scheduler_.runDue();
     std::vector<Component*> active;
     root_->visit([&](Object& o) {

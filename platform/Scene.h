@@ -2,10 +2,12 @@
 // One scene: the object tree, its clock and scheduler, and the services that
 // components reach through it (resources, sound, random, local clock, app).
 //
-// A frame: due sequences, update, animators, (the backend draws), end-of-frame
-// waiters, then the objects destroyed in that frame are freed.
+// A frame: what was posted to the main thread, due sequences, update, animators,
+// (the backend draws), end-of-frame waiters, then the objects destroyed in that
+// frame are freed.
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/Sequence.h"
+#include "platform/ads/AdService.h"
 #include "platform/audio/AudioEngine.h"
 
 namespace pt {
@@ -42,6 +45,13 @@ public:
     Random& random() { return random_; }
     Clock& clock() { return clock_; }
     App& app() { return app_; }
+    // The rewarded-advert service; the offline advert network unless one is set.
+    AdService& adverts() { return *adverts_; }
+    void setAdverts(std::unique_ptr<AdService> service) { adverts_ = std::move(service); }
+
+    // Runs fn on the main thread between frames (at the start of the next step).
+    // Safe from any thread: services deliver their notifications this way.
+    void post(std::function<void()> fn);
 
     Object* findWithTag(std::string_view tag);
     Object* find(std::string_view path) { return root_->find(path); }
@@ -57,6 +67,7 @@ public:
     void retire(std::unique_ptr<Object> object);
 
 private:
+    void runPosted();
     std::unique_ptr<Object> root_;
     Scheduler scheduler_;
     Resources resources_;
@@ -64,6 +75,9 @@ private:
     Random random_;
     Clock clock_;
     App app_;
+    std::mutex postedLock_;
+    std::vector<std::function<void()>> posted_;
+    std::unique_ptr<AdService> adverts_;
     uint64_t frames_ = 0;
     std::vector<std::unique_ptr<Object>> retired_;
 };

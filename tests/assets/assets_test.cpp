@@ -46,7 +46,8 @@ TEST(AssetInventory, NamesAreUniqueAndCoverTheGame) {
                              "notget", "UnlockButton", "ADable_Jpn", "NOAD_Kor", "face2",
                              "Toy5_coinpop", "TitleBG", "Logo", "SliderHandle", "IconStage",
                              "MusicPlayer", "B12cp", "C00cp", "C12cp2", "D72cp2", "newitem", "dial5",
-                             "toy3_4", "toy5_6"})
+                             "toy3_4", "toy5_6", "AdArt3", "AdJingle3", "AdTag", "AdRing", "AdClose",
+                             "AdCheck", "AdBar"})
         EXPECT_TRUE(names.count(name)) << name;
     for (const char* absent : {"B00cp", "C00cp2", "C99cp", "D00cp1", "toy3_5", "dial6"})
         EXPECT_FALSE(names.count(absent)) << absent;

@@ -232,6 +232,13 @@ TEST_F(Play, TheGamesSceneRunsHeadlessInVirtualTime) {
     EXPECT_TRUE(j["mixer"].contains("MasterVol"));
 }
 
+TEST_F(Play, HeadlessTheLocalClockMovesWithVirtualTime) {
+    ASSERT_EQ(play("wait 0\n", [](pt::Scene&) {}).code, 0);
+    const int64_t start = session->scene().clock().nowTicks();
+    ASSERT_EQ(play("wait 2\nclock 60\n").code, 0);
+    EXPECT_EQ(session->scene().clock().nowTicks() - start, 62 * pt::kTicksPerSecond);
+}
+
 TEST_F(Play, ClockAndQuit) {
     Outcome first = play("wait 0\n", [](pt::Scene&) {});
     ASSERT_EQ(first.code, 0);

@@ -9,7 +9,8 @@ TEST(CommandLine, EveryOptionIsRead) {
     std::string error;
     auto o = parseCommandLine({"--data-dir", "/d", "--cache-dir=/c", "--assets", "/a", "--headless", "--script",
                                "-", "--seed", "42", "--size", "300x500", "--audio-out", "run.wav", "--font",
-                               "/f.ttc", "--renderer", "software"},
+                               "/f.ttc", "--renderer", "software", "--ad-seconds", "0.5", "--no-ad-fill",
+                               "--ad-unit", "u1", "--ad-test-unit=t1"},
                               error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->dataDir, "/d");
@@ -23,6 +24,10 @@ TEST(CommandLine, EveryOptionIsRead) {
     EXPECT_EQ(o->audioOut, "run.wav");
     EXPECT_EQ(o->font, "/f.ttc");
     EXPECT_EQ(o->renderer, pt::RendererChoice::Software);
+    EXPECT_EQ(o->adverts.countdownSeconds, 0.5);
+    EXPECT_FALSE(o->adverts.fill);
+    EXPECT_EQ(o->adverts.units.rewarded, "u1");
+    EXPECT_EQ(o->adverts.units.testRewarded, "t1");
 
     auto plain = parseCommandLine({}, error);
     ASSERT_TRUE(plain);
@@ -31,6 +36,8 @@ TEST(CommandLine, EveryOptionIsRead) {
     EXPECT_FALSE(plain->headless);
     EXPECT_FALSE(plain->seed);
     EXPECT_FALSE(plain->renderer);
+    EXPECT_EQ(plain->adverts.countdownSeconds, 15);
+    EXPECT_TRUE(plain->adverts.fill);
 }
 
 TEST(CommandLine, ABadOptionIsNamed) {
@@ -56,6 +63,10 @@ TEST(CommandLine, ABadOptionIsNamed) {
         {{"--export", "a.ogg", "--minutes", "601"}, "--minutes needs a number of minutes"},
         {{"--export", "a.ogg", "--minutes", "5m"}, "--minutes needs a number of minutes"},
         {{"--export", "a.ogg", "--minutes", "1", "--script", "-"}, "--export plays by itself"},
+        {{"--ad-seconds", "0"}, "--ad-seconds needs seconds from 0.1 to 600"},
+        {{"--ad-seconds", "nan"}, "--ad-seconds needs seconds"},
+        {{"--ad-seconds", "5s"}, "--ad-seconds needs seconds"},
+        {{"--ad-unit", ""}, "--ad-unit needs a value"},
     };
     for (const Case& c : cases) {
         std::string error;

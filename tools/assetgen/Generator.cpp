@@ -43,6 +43,10 @@ CanvasPtr draw(const Asset& a) {
         case PictureGroup::ToyBackdrop: return toyBackdrop();
         case PictureGroup::TitleBackground: return titleBackground();
         case PictureGroup::Logo: return logo();
+        case PictureGroup::AdArt: return advertArt(a.number);
+        case PictureGroup::AdBadge:
+        case PictureGroup::AdTag:
+        case PictureGroup::AdBar: return advertChip(a.name);
         default: return interfacePart(a);
     }
 }
@@ -58,6 +62,7 @@ Take synthesise(const Asset& a) {
         case SoundClass::Effect: return effect(a.name);
         case SoundClass::Dial: return dial(a.variant);
         case SoundClass::ToyPop: return toyPop(a.number, a.variant);
+        case SoundClass::AdJingle: return advertJingle(a.number);
     }
     throw std::logic_error("sound class without a recipe");
 }
@@ -65,10 +70,12 @@ Take synthesise(const Asset& a) {
 // Long work first, so no thread is left with a big item at the end.
 int cost(const Asset& a) {
     if (a.isPicture)
-        return a.group == PictureGroup::Stage || a.group == PictureGroup::TitleBackground ? 40 : 2;
+        return a.group == PictureGroup::Stage || a.group == PictureGroup::TitleBackground ||
+                       a.group == PictureGroup::AdArt ? 40 : 2;
     switch (a.sound) {
         case SoundClass::Music: return 100;
-        case SoundClass::Ambience: return 50;
+        case SoundClass::Ambience:
+        case SoundClass::AdJingle: return 50;
         case SoundClass::FigurineLoop:
         case SoundClass::FigurineMiddle: return 10;
         default: return 1;

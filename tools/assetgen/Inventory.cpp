@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "game/table/FigurineKinds.h"
+#include "platform/ads/AdCreatives.h"
 
 namespace assetgen {
 
@@ -46,6 +47,10 @@ const std::vector<PictureSize>& pictureSizes() {
         {PictureGroup::Arrow, 160, 160},
         {PictureGroup::MusicPlayer, 600, 200},
         {PictureGroup::CoinPanel, 400, 132},
+        {PictureGroup::AdArt, 1080, 1920},
+        {PictureGroup::AdBadge, 160, 160},
+        {PictureGroup::AdTag, 200, 88},
+        {PictureGroup::AdBar, 16, 16},
     };
     return sizes;
 }
@@ -74,6 +79,7 @@ const std::vector<SoundClassInfo>& soundClasses() {
         {SoundClass::Effect, "effect", false, 0.05, 2.0, -24.0, -1.0},
         {SoundClass::Dial, "dial", false, 0.03, 0.25, -26.0, -1.0},
         {SoundClass::ToyPop, "toy pop", false, 0.05, 0.6, -24.0, -1.0},
+        {SoundClass::AdJingle, "advert jingle", true, 6.0, 16.0, -21.0, -1.0},
     };
     return classes;
 }
@@ -176,6 +182,10 @@ std::vector<Asset> build() {
     picture("ArrowRight", PictureGroup::Arrow, 1);
     picture("MusicPlayer", PictureGroup::MusicPlayer);
     picture("CoinPanel", PictureGroup::CoinPanel);
+    for (int n = 1; n <= pt::kAdCreativeCount; ++n) picture(pt::adArtName(n), PictureGroup::AdArt, n);
+    for (const char* chip : {"AdRing", "AdClose", "AdCheck"}) picture(chip, PictureGroup::AdBadge);
+    picture("AdTag", PictureGroup::AdTag);
+    picture("AdBar", PictureGroup::AdBar);
 
     for (int n = 1; n <= 12; ++n) sound("B" + twoDigits(n) + "cp", SoundClass::Ambience, n);
     sound("C00cp", SoundClass::Music, 0, 1);
@@ -196,6 +206,7 @@ std::vector<Asset> build() {
     for (int t = 1; t <= 5; ++t)
         for (int k = 1; k <= kToyPops[t - 1]; ++k)
             sound("toy" + std::to_string(t) + "_" + std::to_string(k), SoundClass::ToyPop, t, k);
+    for (int n = 1; n <= pt::kAdCreativeCount; ++n) sound(pt::adJingleName(n), SoundClass::AdJingle, n);
     return out;
 }
 

@@ -16,6 +16,7 @@ enum class PictureGroup {
     TitleBackground, Logo, ButtonRound, ButtonPill, Panel, Dim,
     SliderTrack, SliderHandle, Icon, EditMarker, ListEntry, NewBadge, Arrow, MusicPlayer,
     CoinPanel,
+    AdArt, AdBadge, AdTag, AdBar,  // the offline advert network's page
 };
 
 struct PictureSize {
@@ -30,7 +31,7 @@ PictureSize pictureSize(PictureGroup group);
 enum class SoundClass {
     Ambience, Music,
     FigurineLoop, FigurineLoopVariant, FigurineMiddle, FigurineShort,
-    Effect, Dial, ToyPop,
+    Effect, Dial, ToyPop, AdJingle,
 };
 
 struct SoundClassInfo {

@@ -2,6 +2,7 @@
 // Every picture of the game, by group. Each returns a finished canvas of the
 // size its group has in the inventory.
 #include <memory>
+#include <string>
 
 #include "tools/assetgen/Canvas.h"
 #include "tools/assetgen/Inventory.h"
@@ -35,6 +36,9 @@ CanvasPtr guideFace(int expression);               // 1 or 2
 CanvasPtr toyBubble(int toy, int state);           // 0 intact, 1 popped, 2 with a coin
 CanvasPtr toySheet(int toy);                       // the board under toy 1 to 5's bubbles
 CanvasPtr toyBackdrop();
+
+CanvasPtr advertArt(int number);                   // 1 to pt::kAdCreativeCount
+CanvasPtr advertChip(const std::string& name);     // AdTag, AdRing, AdClose, AdCheck, AdBar
 
 CanvasPtr titleBackground();
 CanvasPtr logo();

@@ -18,5 +18,6 @@ Take figurineSound(int number, int which); // which: 1 (cp1) or 2 (cp2)
 Take effect(const std::string& name);
 Take dial(int k);                          // 1 to 5
 Take toyPop(int toy, int k);
+Take advertJingle(int number);             // 1 to pt::kAdCreativeCount
 
 }  // namespace assetgen
