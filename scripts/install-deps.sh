@@ -19,6 +19,7 @@ packages=(
   fonts-dejavu-core                           # a font without Hangul for the text test
   sox                                         # measuring rendered sound in tests
   libebur128-dev                              # loudness (EBU R128) of the generated sounds
+  libfluidsynth-dev musescore-general-soundfont-small  # the musics' instruments, rendered at build time
 )
 
 missing=()

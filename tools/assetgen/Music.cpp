@@ -1,8 +1,9 @@
 // The thirteen musics: gentle loops composed from a chord progression, a
-// melody grown from a two-bar motif, and a small band. Each is drawn in two
-// mixes of the very same performance: the full one for the shop and the
-// collection, and a softer one for the table (no drums, the lead set back),
-// so the game can swap them without a jump.
+// melody grown from a two-bar motif, and a small band of the SoundFont's
+// instruments in each theme's colours. Each is rendered in two mixes of the
+// very same performance: the full one for the shop and the collection, and a
+// softer one for the table (no drums, the lead set back), so the game can swap
+// them without a jump.
 #include <algorithm>
 #include <vector>
 
@@ -28,67 +29,70 @@ struct Piece {
     int beatsPerBar;
     std::vector<int> chords;  // a scale degree (0 = tonic) per bar
     bool sevenths;
-    Instrument lead, comp;
+    Program lead, comp;
     Comp compStyle;
     BassLine bassLine;
-    Instrument bassVoice;
+    Program bassVoice;
     Groove groove;
     double swing;             // 0 straight, 0.33 triplet swing
     double wet;               // reverb
-    bool pad;                 // a sustained pad under everything
+    Program pad;              // held chords under everything; kNoPad for none
     bool crackle;             // a record's crackle (the lo-fi playlist)
     double leadOctave;        // lead register above the root, in octaves
+    Program kit = gm::kStandardKit;
 };
+
+constexpr Program kNoPad{-1, -1};
 
 const Piece kPieces[13] = {
     // Welcome: a music box over kalimba and a warm pad.
-    {60, kMajor, 96, 4, {0, 5, 3, 4, 0, 5, 1, 4}, false, Instrument::MusicBox, Instrument::Kalimba,
-     Comp::Arpeggio, BassLine::Root, Instrument::Bass, Groove::Shaker, 0.0, 0.35, true, false, 1},
+    {60, kMajor, 96, 4, {0, 5, 3, 4, 0, 5, 1, 4}, false, gm::kMusicBox, gm::kKalimba,
+     Comp::Arpeggio, BassLine::Root, gm::kAcousticBass, Groove::Shaker, 0.0, 0.35, gm::kWarmPad, false, 1},
     // A light morning radio: ukulele strums, glockenspiel, claps.
-    {65, kMajor, 144, 4, {0, 4, 5, 3, 0, 4, 5, 3, 1, 4, 0, 4}, false, Instrument::Glockenspiel,
-     Instrument::Ukulele, Comp::Strum, BassLine::RootFifth, Instrument::Bass, Groove::Pop, 0.0, 0.2,
-     false, false, 1},
-    // Warm and gray: a slow waltz of piano over strings.
-    {62, kMinor, 72, 3, {0, 5, 2, 6, 0, 3, 5, 4}, false, Instrument::Piano, Instrument::Piano,
-     Comp::Waltz, BassLine::Waltz, Instrument::Cello, Groove::None, 0.0, 0.45, true, false, 1},
+    {65, kMajor, 144, 4, {0, 4, 5, 3, 0, 4, 5, 3, 1, 4, 0, 4}, false, gm::kGlockenspiel,
+     gm::kUkulele, Comp::Strum, BassLine::RootFifth, gm::kAcousticBass, Groove::Pop, 0.0, 0.2,
+     kNoPad, false, 1},
+    // Warm and gray: a slow waltz of soft piano over strings.
+    {62, kMinor, 72, 3, {0, 5, 2, 6, 0, 3, 5, 4}, false, gm::kGrandPiano, gm::kGrandPiano,
+     Comp::Waltz, BassLine::Waltz, gm::kCello, Groove::None, 0.0, 0.45, gm::kSlowStrings, false, 1},
     // A cooking class: marimba and pizzicato, a wood block keeping time.
-    {67, kMajor, 144, 4, {0, 3, 4, 0, 5, 1, 4, 0, 0, 3, 4, 0}, false, Instrument::Marimba,
-     Instrument::Guitar, Comp::Offbeat, BassLine::RootFifth, Instrument::Bass, Groove::Calypso, 0.0,
-     0.2, false, false, 1},
+    {67, kMajor, 144, 4, {0, 3, 4, 0, 5, 1, 4, 0, 0, 3, 4, 0}, false, gm::kMarimba,
+     gm::kPizzicato, Comp::Offbeat, BassLine::RootFifth, gm::kAcousticBass, Groove::Calypso, 0.0,
+     0.2, kNoPad, false, 1},
     // A lo-fi playlist: electric piano sevenths, lazy drums, a record's crackle.
-    {63, kMajor, 96, 4, {1, 4, 0, 5, 1, 4, 0, 5}, true, Instrument::ElectricPiano,
-     Instrument::ElectricPiano, Comp::Block, BassLine::Root, Instrument::Bass, Groove::LoFi, 0.3,
-     0.3, false, true, 1},
-    // News on the beach: steel pan and guitar, calypso percussion.
-    {60, kMajor, 144, 4, {0, 3, 4, 0, 0, 3, 4, 0, 5, 1, 4, 0}, false, Instrument::SteelPan,
-     Instrument::Guitar, Comp::Offbeat, BassLine::RootFifth, Instrument::Bass, Groove::Calypso, 0.0,
-     0.2, false, false, 1},
+    {63, kMajor, 96, 4, {1, 4, 0, 5, 1, 4, 0, 5}, true, gm::kElectricPiano,
+     gm::kElectricPiano, Comp::Block, BassLine::Root, gm::kAcousticBass, Groove::LoFi, 0.3,
+     0.3, kNoPad, true, 1},
+    // News on the beach: steel pan and nylon guitar, calypso percussion.
+    {60, kMajor, 144, 4, {0, 3, 4, 0, 0, 3, 4, 0, 5, 1, 4, 0}, false, gm::kSteelDrums,
+     gm::kNylonGuitar, Comp::Offbeat, BassLine::RootFifth, gm::kAcousticBass, Groove::Calypso, 0.0,
+     0.2, kNoPad, false, 1},
     // A piano ringing in the town: piano alone, in a big room.
-    {63, kMajor, 72, 3, {0, 5, 3, 4, 0, 2, 3, 4}, false, Instrument::Piano, Instrument::Piano,
-     Comp::Waltz, BassLine::Waltz, Instrument::Piano, Groove::None, 0.0, 0.55, false, false, 1},
-    // Snow street music: celesta, sleigh bells, pizzicato bass.
-    {58, kMajor, 96, 4, {0, 5, 1, 4, 0, 5, 1, 4}, false, Instrument::Glockenspiel,
-     Instrument::Harp, Comp::Arpeggio, BassLine::Walking, Instrument::Bass, Groove::Sleigh, 0.0,
-     0.35, true, false, 1},
-    // The cinema: harp arpeggios, strings swelling, a timpani roll.
-    {62, kMajor, 96, 4, {0, 4, 5, 3, 0, 4, 3, 4}, false, Instrument::Flute, Instrument::Harp,
-     Comp::Arpeggio, BassLine::Root, Instrument::Cello, Groove::Cinema, 0.0, 0.45, true, false, 0},
-    // A cafe in the mall: bossa guitar, vibraphone, rim and shaker.
-    {65, kMajor, 144, 4, {0, 0, 1, 4, 2, 5, 1, 4, 0, 3, 1, 4}, true, Instrument::Vibraphone,
-     Instrument::Guitar, Comp::Bossa, BassLine::Bossa, Instrument::Bass, Groove::Bossa, 0.0, 0.25,
-     false, false, 1},
+    {63, kMajor, 72, 3, {0, 5, 3, 4, 0, 2, 3, 4}, false, gm::kGrandPiano, gm::kGrandPiano,
+     Comp::Waltz, BassLine::Waltz, gm::kGrandPiano, Groove::None, 0.0, 0.55, kNoPad, false, 1},
+    // Snow street music: celesta, harp, sleigh bells, pizzicato bass.
+    {58, kMajor, 96, 4, {0, 5, 1, 4, 0, 5, 1, 4}, false, gm::kCelesta,
+     gm::kHarp, Comp::Arpeggio, BassLine::Walking, gm::kPizzicato, Groove::Sleigh, 0.0,
+     0.35, gm::kHaloPad, false, 1},
+    // The cinema: flute over harp arpeggios, strings swelling, timpani.
+    {62, kMajor, 96, 4, {0, 4, 5, 3, 0, 4, 3, 4}, false, gm::kFlute, gm::kHarp,
+     Comp::Arpeggio, BassLine::Root, gm::kCello, Groove::Cinema, 0.0, 0.45, gm::kSlowStrings, false, 0},
+    // A cafe in the mall: bossa nylon guitar, vibraphone, rim and shaker.
+    {65, kMajor, 144, 4, {0, 0, 1, 4, 2, 5, 1, 4, 0, 3, 1, 4}, true, gm::kVibraphone,
+     gm::kNylonGuitar, Comp::Bossa, BassLine::Bossa, gm::kAcousticBass, Groove::Bossa, 0.0, 0.25,
+     kNoPad, false, 1},
     // A concert hall heard down the hallway: harpsichord and strings, far off.
-    {57, kMinor, 72, 3, {0, 3, 4, 0, 5, 3, 4, 0}, false, Instrument::Strings,
-     Instrument::Harpsichord, Comp::Alberti, BassLine::Waltz, Instrument::Cello, Groove::None, 0.0,
-     0.7, false, false, 1},
-    // An adventurer's journal: flute and lute over a frame drum.
-    {62, kDorian, 108, 3, {0, 6, 3, 0, 0, 6, 3, 0, 2, 3, 6, 0}, false, Instrument::Flute,
-     Instrument::Harp, Comp::Arpeggio, BassLine::Drone, Instrument::Cello, Groove::Jig, 0.0, 0.3,
-     false, false, 1},
+    {57, kMinor, 72, 3, {0, 3, 4, 0, 5, 3, 4, 0}, false, gm::kViolin,
+     gm::kHarpsichord, Comp::Alberti, BassLine::Waltz, gm::kCello, Groove::None, 0.0,
+     0.7, gm::kStrings, false, 1},
+    // An adventurer's journal: recorder and a lute-like guitar over a frame drum.
+    {62, kDorian, 108, 3, {0, 6, 3, 0, 0, 6, 3, 0, 2, 3, 6, 0}, false, gm::kRecorder,
+     gm::kNylonGuitar, Comp::Arpeggio, BassLine::Drone, gm::kCello, Groove::Jig, 0.0, 0.3,
+     kNoPad, false, 1},
     // The office elevator: vibraphone and electric piano, soft brushes.
-    {58, kMajor, 96, 4, {0, 5, 1, 4, 2, 5, 1, 4}, true, Instrument::Vibraphone,
-     Instrument::ElectricPiano, Comp::Block, BassLine::Walking, Instrument::Bass, Groove::Brushes,
-     0.25, 0.3, false, false, 1},
+    {58, kMajor, 96, 4, {0, 5, 1, 4, 2, 5, 1, 4}, true, gm::kVibraphone,
+     gm::kElectricPiano, Comp::Block, BassLine::Walking, gm::kAcousticBass, Groove::Brushes,
+     0.25, 0.3, kNoPad, false, 1, gm::kBrushKit},
 };
 
 struct Note {
@@ -345,13 +349,23 @@ struct Player {
     }
 };
 
-void perform(Sound& bus, const std::vector<Note>& notes, Instrument instrument, const Player& player,
-             double gain, double spread, Rng& rng) {
-    for (const Note& n : notes) {
-        Mono m = playNote(instrument, n.midi, n.length * player.secondsPerBeat, n.velocity, rng);
-        double pan = std::clamp((n.midi - 60) / 24.0 * spread, -0.8, 0.8);
-        bus.add(m, frames(player.at(n.beat, rng)), gain, pan);
-    }
+// The band's channels. The kit and the backbone (kicks, snares, claps) are
+// apart, so the table's mix can leave the backbone out.
+enum Channel { kLead, kComp, kBass, kPad, kTimpani, kKit = 9, kBackbone = 10 };
+
+// Each part's level in the two mixes (gains, under the channel's full volume).
+struct Levels {
+    double lead, comp, bass, pad, kit, backbone;
+};
+constexpr Levels kFullMix{0.75, 0.45, 0.6, 0.3, 0.45, 0.55};
+constexpr Levels kTableMix{0.34, 0.5, 0.48, 0.42, 0.22, 0.0};
+
+// MIDI velocity from the composition's 0..1: soft throughout, for a felt touch.
+double touch(double v) { return 0.2 + 0.6 * v; }
+
+void play(Score& score, int channel, const std::vector<Note>& notes, const Player& player, Rng& rng) {
+    for (const Note& n : notes)
+        score.note(channel, player.at(n.beat, rng), n.length * player.secondsPerBeat, int(n.midi), touch(n.velocity));
 }
 
 }  // namespace
@@ -361,41 +375,44 @@ Take music(int number, int mix) {
     const double spb = 60.0 / p.bpm;
     const int bars = int(p.chords.size());
     const double length = bars * p.beatsPerBar * spb;
-    const int total = frames(length + 4.0);
     // One seed for both mixes: the same notes, the same timing.
     Rng rng("music", uint64_t(number));
     Player player{p, spb};
+    const bool table = mix == 2;
+    const Levels& level = table ? kTableMix : kFullMix;
 
-    Sound lead(total), comp(total), low(total), kit(total), backbone(total), pad(total);
-    perform(lead, melody(p, rng), p.lead, player, 0.5, 0.3, rng);
-    perform(comp, accompaniment(p, rng), p.comp, player, 0.3, 0.8, rng);
-    perform(low, bassLine(p, rng), p.bassVoice, player, 0.5, 0.0, rng);
+    Score score;
+    score.instrument(kLead, p.lead, level.lead, 0.15);
+    score.instrument(kComp, p.comp, level.comp, -0.3);
+    score.instrument(kBass, p.bassVoice, level.bass, 0.0);
+    score.instrument(kKit, p.kit, level.kit, 0.2);
+    score.instrument(kBackbone, p.kit, level.backbone, 0.0);
+    play(score, kLead, melody(p, rng), player, rng);
+    play(score, kComp, accompaniment(p, rng), player, rng);
+    play(score, kBass, bassLine(p, rng), player, rng);
     for (const Hit& h : drums(p)) {
-        Mono m = playDrum(h.drum, h.velocity, rng);
-        (h.backbone ? backbone : kit).add(m, frames(player.at(h.beat, rng)), 0.5, h.drum == Drum::Hat ? 0.3 : h.drum == Drum::Shaker ? -0.3 : 0.0);
+        const double at = player.at(h.beat, rng);
+        if (h.drum == Drum::Timpani)  // on the bar's root
+            score.note(kTimpani, at, 1.5 * spb, scaleNote(p, p.chords[size_t(h.beat) / size_t(p.beatsPerBar)]) - 24,
+                       touch(h.velocity));
+        else
+            score.note(h.backbone ? kBackbone : kKit, at, 0.2, int(h.drum), touch(h.velocity));
     }
-    if (p.pad)
+    if (p.groove == Groove::Cinema) score.instrument(kTimpani, gm::kTimpani, level.backbone, 0.0);
+    if (p.pad.bank >= 0) {
+        score.instrument(kPad, p.pad, level.pad, 0.0);
         for (int bar = 0; bar < bars; ++bar)
-            for (int d : chordDegrees(p, bar)) {
-                Mono m = playNote(Instrument::Pad, scaleNote(p, d) - 12, p.beatsPerBar * spb * 0.98, 0.5, rng);
-                pad.add(m, frames(bar * p.beatsPerBar * spb), 0.12, d % 2 ? 0.4 : -0.4);
-            }
+            for (int d : chordDegrees(p, bar))
+                score.note(kPad, bar * p.beatsPerBar * spb, p.beatsPerBar * spb * 0.98, scaleNote(p, d) - 12, 0.45);
+    }
+    // Rendered past the loop's end, so held notes and releases fold back onto its start.
+    Sound out = score.render(length + 4.0);
     if (p.crackle)
         for (int i = 0; i < int(length * 14); ++i) {
             double t = rng.uniform(0, length), a = std::pow(rng.uniform(), 3.0);
             Mono c = noiseBurst(rng, 0.01, rng.uniform(1500, 6000), 1.0, [](double x) { return hit(x, 0.0002, 0.0012); });
-            kit.add(c, frames(t), 0.05 + 0.25 * a, rng.uniform(-0.6, 0.6));
+            out.add(c, frames(t), (table ? 0.5 : 1.0) * (0.01 + 0.05 * a), rng.uniform(-0.6, 0.6));
         }
-
-    // The two mixes of one performance.
-    const bool table = mix == 2;
-    Sound out(total);
-    out.add(lead, 0, table ? 0.45 : 1.0);
-    out.add(comp, 0, table ? 1.1 : 1.0);
-    out.add(low, 0, table ? 0.8 : 1.0);
-    out.add(kit, 0, table ? 0.5 : 1.0);
-    if (!table) out.add(backbone, 0, 1.0);
-    out.add(pad, 0, table ? 1.4 : 1.0);
     if (table) {
         // Softer and warmer under the figurines.
         Biquad l = Biquad::lowpass(3200), r = Biquad::lowpass(3200);
