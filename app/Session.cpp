@@ -20,6 +20,10 @@ namespace {
 constexpr size_t kFramesPerTick = size_t(pt::kMixRate / 60);
 // A paused game only waits for the window to come back.
 constexpr int kPausedWaitMs = 250;
+// A hidden window running in the background wakes five times per second,
+// well inside what the fixed step catches up.
+constexpr double kHiddenWakeSeconds = 0.2;
+static_assert(kHiddenWakeSeconds < pt::FixedStep::kMaxCatchUp);
 // A wake-up a little early for a drawing still draws.
 constexpr double kDrawSlack = 0.002;
 
@@ -131,31 +135,40 @@ void Session::gameStep(bool draw) {
 
 // One pass of the window's loop: the events, the steps that real time made
 // due, one drawing of the last of them, then a wait until the next is due.
+// A hidden window draws nothing; running in the background it only wakes a
+// few times per second, and the steps of the time between come at once.
 void Session::realFrame() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) window_->handle(event);
     pt::App& app = scene_->app();
     double elapsed = secondsSince(lastTick_);
     lastTick_ = SDL_GetPerformanceCounter();
+    bool hidden = window_->hidden();
     if (window_->inBackground() && !app.runInBackground()) {
-        // Paused: no time passes for the game and the sound holds.
+        // Paused: no time passes for the game and the sound holds; a window
+        // uncovered meanwhile still shows the game as it stands.
         if (device_) device_->setPaused(true);
         steps_.reset();
+        if (!hidden && window_->takeExposed()) {
+            screen_->draw(scene_->root());
+            screen_->present();
+        }
         SDL_WaitEventTimeout(nullptr, kPausedWaitMs);
         return;
     }
     if (device_) device_->setPaused(false);
     // A game that asks for fewer frames than steps is drawn less often.
     int fps = std::clamp(app.targetFrameRate() > 0 ? app.targetFrameRate() : 60, 1, 60);
-    bool drawDue = secondsSince(lastDraw_) >= 1.0 / fps - kDrawSlack;
+    bool drawDue = !hidden && secondsSince(lastDraw_) >= 1.0 / fps - kDrawSlack;
     int due = steps_.advance(elapsed);
     for (int i = 0; i < due; ++i) gameStep(drawDue && i + 1 == due);
     if (due > 0 && drawDue) {
         screen_->present();
         lastDraw_ = SDL_GetPerformanceCounter();
+        window_->takeExposed();
     }
     // Input cuts the wait short; vsync, where there is one, has already waited in present.
-    double wait = steps_.untilNext() - secondsSince(lastTick_);
+    double wait = (hidden ? kHiddenWakeSeconds : steps_.untilNext()) - secondsSince(lastTick_);
     if (wait > 0) SDL_WaitEventTimeout(nullptr, int(std::ceil(wait * 1000)));
 }
 

@@ -15,6 +15,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev  # tests and benchmarks
   clang-14 libfuzzer-14-dev                   # the save loader's fuzzer
   xvfb xauth                                  # the windowed test without a display
+  xdotool                                     # scripts/idle-cpu.sh hides the window
   libasound2-dev                              # quieting ALSA's own error lines
   fonts-dejavu-core                           # a font without Hangul for the text test
   sox                                         # measuring rendered sound in tests

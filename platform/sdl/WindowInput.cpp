@@ -23,16 +23,29 @@ Vec2 WindowInput::fromFractions(float x, float y) const {
     return screen_.letterbox().toLayout({x * screen_.pixelWidth(), y * screen_.pixelHeight()});
 }
 
+bool WindowInput::takeExposed() {
+    bool was = exposed_;
+    exposed_ = false;
+    return was;
+}
+
 void WindowInput::handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
             closeRequested_ = true;
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) unfocused_ = true;
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) unfocused_ = false;
-            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) minimised_ = true;
-            if (e.window.event == SDL_WINDOWEVENT_RESTORED) minimised_ = false;
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST: unfocused_ = true; break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: unfocused_ = false; break;
+                case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+                case SDL_WINDOWEVENT_HIDDEN: unmapped_ = true; break;
+                case SDL_WINDOWEVENT_RESTORED: minimised_ = false, exposed_ = true; break;
+                case SDL_WINDOWEVENT_SHOWN: unmapped_ = false, exposed_ = true; break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED: exposed_ = true; break;
+                default: break;
+            }
             break;
         // Touches also arrive as mouse events; those are left to the finger events.
         case SDL_MOUSEBUTTONDOWN:

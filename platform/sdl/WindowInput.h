@@ -1,7 +1,8 @@
 #pragma once
 // The window's events for the game: the mouse and the first finger become the
-// pointer (mapped through the letterbox), focus and minimising say whether the
-// game is in the background, closing the window asks to quit.
+// pointer (mapped through the letterbox), focus, hiding and minimising say
+// whether the game is in the background and whether anyone can see it, closing
+// the window asks to quit.
 #include <cstdint>
 
 #include "platform/Math.h"
@@ -19,7 +20,11 @@ public:
 
     void handle(const SDL_Event& event);
     bool closeRequested() const { return closeRequested_; }
-    bool inBackground() const { return unfocused_ || minimised_; }
+    bool inBackground() const { return unfocused_ || hidden(); }
+    // Hidden or minimised: nothing drawn can be seen.
+    bool hidden() const { return minimised_ || unmapped_; }
+    // True once after the window's contents were lost (uncovered, resized, shown again).
+    bool takeExposed();
 
 private:
     Vec2 fromPoints(float x, float y) const;
@@ -27,7 +32,8 @@ private:
 
     Screen& screen_;
     PointerInput& pointer_;
-    bool closeRequested_ = false, unfocused_ = false, minimised_ = false;
+    bool closeRequested_ = false, unfocused_ = false, minimised_ = false, unmapped_ = false;
+    bool exposed_ = false;
     int64_t finger_ = -1;  // the finger that drives the pointer, or -1
 };
 

@@ -162,9 +162,9 @@ TEST_F(WindowPlay, AWindowPresentsFramesAndAClickCallsTheButton) {
     EXPECT_NEAR(px[1], 204, 3) << "the window shows the button";
 }
 
-TEST_F(WindowPlay, InTheBackgroundTimeStopsUnlessTheGameAskedToRunThere) {
+TEST_F(WindowPlay, InTheBackgroundTimeStopsUnlessTheGameAskedToRunThereAndAHiddenWindowDrawsNothing) {
     open([](pt::Scene&) {});
-    auto focus = [&](Uint8 what) {
+    auto windowEvent = [&](Uint8 what) {
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;
         e.window.windowID = SDL_GetWindowID(session->screen().sdlWindow());
@@ -176,18 +176,27 @@ TEST_F(WindowPlay, InTheBackgroundTimeStopsUnlessTheGameAskedToRunThere) {
     for (int i = 0; i < 40 && !(SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS); ++i) session->run(0.05);
     session->run(0.05);
     struct Case {
+        Uint8 away, back;
         bool runInBackground;
-        bool timePasses;
+        bool timePasses, draws;
     };
-    for (Case c : {Case{false, false}, Case{true, true}}) {
+    for (Case c : {Case{SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED, false, false, false},
+                   Case{SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED, true, true, true},
+                   Case{SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN, true, true, false},
+                   Case{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, true, true, false},
+                   Case{SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN, false, false, false}}) {
+        std::string what = "event " + std::to_string(c.away) + ", runInBackground " + std::to_string(c.runInBackground);
         session->scene().app().setRunInBackground(c.runInBackground);
-        focus(SDL_WINDOWEVENT_FOCUS_LOST);
+        windowEvent(c.away);
         session->run(0.05);  // the event is taken
         double before = session->scene().time();
+        uint64_t presented = session->screen().framesPresented();
         session->run(0.3);
-        EXPECT_EQ(session->scene().time() > before + 0.1, c.timePasses) << "runInBackground " << c.runInBackground;
-        focus(SDL_WINDOWEVENT_FOCUS_GAINED);
+        EXPECT_EQ(session->scene().time() > before + 0.1, c.timePasses) << what;
+        EXPECT_EQ(session->screen().framesPresented() > presented, c.draws) << what;
+        windowEvent(c.back);
         session->run(0.05);
+        EXPECT_GT(session->screen().framesPresented(), presented) << what << ": back, it draws";
     }
     double before = session->scene().time();
     session->run(0.2);
@@ -196,7 +205,6 @@ TEST_F(WindowPlay, InTheBackgroundTimeStopsUnlessTheGameAskedToRunThere) {
 
 // Xvfb's OpenGL is always a software rasteriser, so by itself the game draws with SDL's own.
 TEST_F(WindowPlay, TheRendererIsChosenAndCanBeForced) {
-    if (!videoStarted) GTEST_SKIP() << "no Xvfb";
     struct Case {
         std::optional<pt::RendererChoice> choice;
         bool software;
