@@ -23,7 +23,7 @@ struct Jingle {
     int beatsPerBar;
     std::vector<std::vector<int>> chords;  // one triad per bar, as midi notes
     std::vector<Tone> tune;                // as long as the bars
-    Instrument lead, comp;
+    Program lead, comp;
     Comp compStyle;
     bool drums;
     double wet;
@@ -37,8 +37,8 @@ const Jingle kJingles[] = {
      {{0.5, 69}, {0.5, 72}, {1, 77},   {0.5, 76}, {0.5, 77}, {1, 72},   {0.5, 67}, {0.5, 72},
       {1, 76},   {0.5, 74}, {0.5, 72}, {1, 67},   {0.5, 69}, {0.5, 74}, {1, 77},   {0.5, 76},
       {0.5, 74}, {1, 69},   {0.5, 70}, {0.5, 74}, {0.5, 77}, {0.5, 74}, {2, 72}},
-     Instrument::Marimba,
-     Instrument::Ukulele,
+     gm::kMarimba,
+     gm::kUkulele,
      Comp::Strum,
      true,
      0.2},
@@ -59,20 +59,20 @@ const Jingle kJingles[] = {
       {0.5, 83},
       {0.5, 81},
       {1, 76}},
-     Instrument::MusicBox,
-     Instrument::Harp,
+     gm::kMusicBox,
+     gm::kHarp,
      Comp::Arpeggio,
      false,
      0.45},
-    // Cloud Garden: a glockenspiel skipping over plucked offbeats, in G.
+    // Cloud Garden: a glockenspiel skipping over nylon guitar offbeats, in G.
     {108,
      4,
      {{55, 59, 62}, {52, 55, 59}, {48, 52, 55}, {50, 54, 57}},
      {{0.5, 74}, {0.5, 79}, {0.5, 74}, {0.5, 71}, {1, 67},   {1, 71},   {0.5, 76}, {0.5, 79},
       {0.5, 76}, {0.5, 71}, {1, 67},   {1, 71},   {0.5, 76}, {0.5, 79}, {0.5, 76}, {0.5, 72},
       {0.5, 74}, {0.5, 76}, {1, 79},   {1, 78},   {0.5, 76}, {0.5, 74}, {1, 69},   {1, 74}},
-     Instrument::Glockenspiel,
-     Instrument::Guitar,
+     gm::kGlockenspiel,
+     gm::kNylonGuitar,
      Comp::Offbeat,
      true,
      0.25},
@@ -86,6 +86,8 @@ int low(int midi) {
     return midi;
 }
 
+enum Channel { kLead, kComp, kPad, kBass, kKit = 9 };
+
 }  // namespace
 
 Take advertJingle(int number) {
@@ -94,56 +96,51 @@ Take advertJingle(int number) {
     const int bars = int(j.chords.size());
     const double length = bars * j.beatsPerBar * spb;
     Rng rng("AdJingle", uint64_t(number));
-    Sound out(frames(length + 3.0));
-    auto at = [&](double beat) { return frames(beat * spb + rng.uniform(0, 0.005)); };
+    auto at = [&](double beat) { return beat * spb + rng.uniform(0, 0.005); };
 
+    Score score;
+    score.instrument(kLead, j.lead, 0.75, 0.1);
+    score.instrument(kComp, j.comp, 0.45, -0.3);
+    score.instrument(kPad, gm::kWarmPad, 0.25, 0.0);
+    score.instrument(kBass, gm::kAcousticBass, 0.6, 0.0);
+    score.instrument(kKit, gm::kStandardKit, 0.45, 0.0);
     double beat = 0;
     for (const Tone& t : j.tune) {
-        if (t.midi > 0)
-            out.add(playNote(j.lead, t.midi, t.beats * spb * 0.9, rng.uniform(0.75, 0.9), rng),
-                    at(beat), 0.55, 0.1);
+        if (t.midi > 0) score.note(kLead, at(beat), t.beats * spb * 0.9, int(t.midi), rng.uniform(0.65, 0.75));
         beat += t.beats;
     }
     for (int bar = 0; bar < bars; ++bar) {
         const std::vector<int>& chord = j.chords[bar];
         const double start = bar * j.beatsPerBar;
-        auto comp = [&](double b, double beats, int midi, double v, double pan) {
-            out.add(playNote(j.comp, midi, beats * spb, v * rng.uniform(0.85, 1.0), rng),
-                    at(start + b), 0.3, pan);
+        auto comp = [&](double b, double beats, int midi, double v) {
+            score.note(kComp, at(start + b), beats * spb, midi, 0.2 + 0.6 * v * rng.uniform(0.85, 1.0));
         };
         switch (j.compStyle) {
             case Comp::Strum:
                 for (double b : {0.0, 1.0, 1.5, 2.5, 3.0, 3.5})
-                    for (size_t k = 0; k < chord.size(); ++k)
-                        comp(b + k * 0.012, 0.45, chord[k], b == 0 ? 0.7 : 0.45, -0.3);
+                    for (size_t k = 0; k < chord.size(); ++k) comp(b + k * 0.012, 0.45, chord[k], b == 0 ? 0.7 : 0.45);
                 break;
             case Comp::Arpeggio:
-                for (int i = 0; i < j.beatsPerBar * 2; ++i)
-                    comp(i * 0.5, 1.2, chord[i % 3] + (i >= 3 ? 12 : 0), 0.5, i % 2 ? 0.4 : -0.4);
-                for (int midi : chord)
-                    out.add(playNote(Instrument::Pad, midi - 12, j.beatsPerBar * spb, 0.5, rng),
-                            at(start), 0.1, midi % 2 ? 0.4 : -0.4);
+                for (int i = 0; i < j.beatsPerBar * 2; ++i) comp(i * 0.5, 1.2, chord[i % 3] + (i >= 3 ? 12 : 0), 0.5);
+                for (int midi : chord) score.note(kPad, at(start), j.beatsPerBar * spb, midi - 12, 0.45);
                 break;
             case Comp::Offbeat:
                 for (int i = 0; i < j.beatsPerBar; ++i)
-                    for (int midi : chord) comp(i + 0.5, 0.3, midi, 0.5, 0.3);
+                    for (int midi : chord) comp(i + 0.5, 0.3, midi, 0.5);
                 break;
         }
         // The bass on the downbeat and, in four, the fifth on the third beat.
-        out.add(playNote(Instrument::Bass, low(chord[0]), 1.8 * spb, 0.8, rng), at(start), 0.45, 0);
-        if (j.beatsPerBar == 4)
-            out.add(playNote(Instrument::Bass, low(chord[2]), 1.8 * spb, 0.7, rng), at(start + 2),
-                    0.45, 0);
+        score.note(kBass, at(start), 1.8 * spb, low(chord[0]), 0.65);
+        if (j.beatsPerBar == 4) score.note(kBass, at(start + 2), 1.8 * spb, low(chord[2]), 0.6);
         if (j.drums)
             for (int i = 0; i < j.beatsPerBar * 2; ++i) {
-                out.add(playDrum(Drum::Shaker, i % 2 ? 0.2 : 0.3, rng), at(start + i * 0.5), 0.4,
-                        -0.3);
-                if (i % 4 == 0)
-                    out.add(playDrum(Drum::Kick, 0.5, rng), at(start + i * 0.5), 0.45, 0);
-                if (i % 4 == 2)
-                    out.add(playDrum(Drum::Clap, 0.4, rng), at(start + i * 0.5), 0.35, 0.1);
+                score.note(kKit, at(start + i * 0.5), 0.2, int(Drum::Shaker), i % 2 ? 0.3 : 0.4);
+                if (i % 4 == 0) score.note(kKit, at(start + i * 0.5), 0.2, int(Drum::Kick), 0.5);
+                if (i % 4 == 2) score.note(kKit, at(start + i * 0.5), 0.2, int(Drum::Clap), 0.45);
             }
     }
+    // Rendered past the loop's end, so held notes and releases fold back onto its start.
+    Sound out = score.render(length + 3.0);
     reverb(out, j.wet, 0.6, 0.45);
     return {std::move(out), frames(length)};
 }
