@@ -171,7 +171,8 @@ void buildTopRow(pt::Scene& scene, pt::Object* page, Toy& toy, pt::Object* sound
     clock->states = clockStates();
     clock->defaultState = "rest";
 
-    toy.Pophistory = tag(scene, page, "Pophistory", {0, kTopRow}, {360, 140}, 76);
+    toy.Pophistory = tag(scene, page, "Pophistory", {0, kTopRow}, {420, 140}, 76);
+    picture(scene, placed(toy.Pophistory->object(), "Bubble", {-160, 4}, {84, 84}), "Toy1_unpop");
     auto* counter = toy.Pophistory->object()->add<pt::Animator>();
     counter->states = counterStates();
     counter->defaultState = "coinhis";

@@ -51,3 +51,14 @@ TEST_F(ToyLook, AChallengeHalfPoppedAroundItsCoinThenItsResult) {
     const pt::Picture result = shoot("tap " + bubble(n, coin) + "\nwait 61", "toy-result-Eng.png");
     EXPECT_NE(half.pixels, result.pixels);
 }
+
+TEST_F(ToyLook, PracticeWithItsCounterThenTheVeilBetweenGames) {
+    GameData r = recordWith(2);
+    r.Pop = 1234;
+    openToy(r);
+    step("tap " + kPractice);
+    const int n = current();
+    const pt::Picture practice = shoot(taps(n, 1, 5) + "wait 0.4", "toy-practice.png");
+    const pt::Picture between = shoot("tap " + onPage("exit") + "\nwait 0.3", "toy-between-games.png");
+    EXPECT_NE(practice.pixels, between.pixels);
+}
