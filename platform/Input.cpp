@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/Object.h"
+#include "platform/Scene.h"
 #include "platform/Ui.h"
 
 namespace pt {
@@ -61,6 +62,7 @@ Object* PointerInput::alive(uint64_t serial) const {
 }
 
 void PointerInput::press(Vec2 point) {
+    if (Scene* s = root_.scene()) s->noteInput();
     std::vector<DrawItem> drawn = drawList(root_);
     down_ = true;
     dragging_ = false;

@@ -66,6 +66,11 @@ public:
 
     void retire(std::unique_ptr<Object> object);
 
+    // Every press of the pointer (or a key) counts here, so that a component can
+    // tell that the player is back without owning the input (the sleep timer).
+    void noteInput() { ++inputs_; }
+    uint64_t inputCount() const { return inputs_; }
+
 private:
     void runPosted();
     std::unique_ptr<Object> root_;
@@ -78,7 +83,7 @@ private:
     std::mutex postedLock_;
     std::vector<std::function<void()>> posted_;
     std::unique_ptr<AdService> adverts_;
-    uint64_t frames_ = 0;
+    uint64_t frames_ = 0, inputs_ = 0;
     std::vector<std::unique_ptr<Object>> retired_;
 };
 

@@ -14,7 +14,7 @@ void buildGameMixers(pt::AudioEngine& audio) {
     pt::AudioMixer& figurines = audio.addMixer(std::string(kFigurineMixer));
 
     const pt::GroupId master =
-        audio.addGroup(main, leaf(kGroupMaster), pt::kNoGroup, {"MasterVol"});
+        audio.addGroup(main, leaf(kGroupMaster), pt::kNoGroup, {"MasterVol", "SleepVol"});
     audio.addGroup(main, leaf(kGroupEffects), master, {"SEVol"});
     audio.addGroup(main, leaf(kGroupMusic1), master, {"Cvol"});
     audio.addGroup(main, leaf(kGroupMusic2), master, {"Cvol2"});

@@ -1,7 +1,7 @@
 #pragma once
 // The game's two mixers and the groups its channels play through:
 //
-//   Mixer/Master     MasterVol    MasterAudio
+//   Mixer/Master     MasterVol, SleepVol (the sleep timer's fade)    MasterAudio
 //   ├ Mixer/Effects  SEVol        SE, CoinSE
 //   ├ Mixer/Music1   Cvol         CAudio (the page music)
 //   ├ Mixer/Music2   Cvol2        CAudio2 (the table music)

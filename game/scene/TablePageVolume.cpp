@@ -9,6 +9,7 @@
 #include "table/AudioController.h"
 #include "table/ItemScript.h"
 #include "table/MainManager.h"
+#include "table/SleepTimer.h"
 
 using namespace table_layout;
 
@@ -48,6 +49,34 @@ void rowMark(pt::Scene& scene, pt::Object* window, int index, const std::string&
         picture(scene, mark, "ButtonRound");
         caption(mark, text, 44)->bold = true;
     }
+}
+
+// The sleep timer's row: its choices, and what is left of it, also shown under
+// the volume button on the table while it runs.
+// The timer lives on the always active volume object: it counts with the panel closed.
+void buildSleepTimer(pt::Scene& scene, pt::Object* main, pt::Object* volume, pt::Object* window,
+                     MainManager& table, int index) {
+    const float y = kFirstRowY - kRowHeight * float(index);
+    rowMark(scene, window, index, "SleepMark", "IconSleep", "");
+    pt::Object* row = placed(window, "Sleep", {0, y}, {900, kRowHeight});
+    auto* timer = volume->add<SleepTimer>();
+    timer->Audio = scene.audio().mixer(kMainMixer);
+    for (size_t i = 0; i < SleepTimer::kChoices.size(); ++i) {
+        const int minutes = SleepTimer::kChoices[i];
+        pt::Button* choice = pillButton(scene, row, "Sleep" + std::to_string(minutes),
+                                        {-200 + 140 * float(i), 0}, {128, 84}, "", 30);
+        choice->bind("SleepTimer.Set(" + std::to_string(minutes) + ")",
+                     [timer, minutes](pt::Object&) { timer->Set(minutes); });
+        bindEffect(choice, table.SE, "click");
+        timer->Choices[i] = choice->object();
+    }
+    timer->Remaining = caption(placed(row, "Remaining", {370, 0}, {150, 84}), "", 38);
+    timer->Remaining->bold = true;
+    // Under the volume button, on the table itself.
+    pt::Object* onTable = placed(main, "SleepRemaining", {290, -880}, {150, 64}, false);
+    picture(scene, onTable, "ButtonPill");
+    caption(onTable, "", 32)->bold = true;
+    timer->TableRemaining = onTable;
 }
 
 }  // namespace
@@ -108,6 +137,8 @@ void buildTableVolumes(pt::Scene& scene, pt::Object* main, MainManager& table, p
     rowMark(scene, window, 3, "MusicMark", "IconMusic", "");
     for (int n = 1; n <= 6; ++n)
         rowMark(scene, window, 3 + n, "Place" + std::to_string(n) + "Mark", nullptr, std::to_string(n));
+
+    buildSleepTimer(scene, main, volume, window, table, 10);
 
     // The music slider on the table moves the same level.
     mainMusic->bind("AudioController.ControllC(value)", [c = controls](pt::Object&, float v) { c->ControllC(v); });

@@ -170,6 +170,44 @@ void iconStage(cairo_t* cr) {
     strokeInk(cr, 6);
 }
 
+// A crescent moon and a small star: the sleep timer. The crescent is the big disc
+// less the small one, outlined where each edge bounds it.
+void iconSleep(cairo_t* cr) {
+    auto bigDisc = [&] { circle(cr, 46, 56, 32); };
+    auto biteDisc = [&] { circle(cr, 62, 42, 27); };
+    auto outsideBite = [&] {
+        cairo_rectangle(cr, 0, 0, 100, 100);
+        cairo_new_sub_path(cr);
+        biteDisc();
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_clip(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    };
+    cairo_save(cr);
+    outsideBite();
+    bigDisc();
+    setColor(cr, hex(0xFFD66B));
+    cairo_fill_preserve(cr);
+    strokeInk(cr, 5);
+    cairo_restore(cr);
+    cairo_save(cr);
+    bigDisc();
+    cairo_clip(cr);
+    biteDisc();
+    strokeInk(cr, 5);
+    cairo_restore(cr);
+
+    cairo_move_to(cr, 82, 12);
+    for (int i = 1; i < 8; ++i) {
+        const double a = -1.5708 + i * 3.14159265 / 4, r = i % 2 ? 5 : 12;
+        cairo_line_to(cr, 82 + r * std::cos(a), 24 + r * std::sin(a));
+    }
+    cairo_close_path(cr);
+    setColor(cr, hex(0xFFD66B));
+    cairo_fill_preserve(cr);
+    strokeInk(cr, 3);
+}
+
 void icon(cairo_t* cr, const std::string& name) {
     cairo_scale(cr, 1.92, 1.92);
     if (name == "IconEdit") iconEdit(cr);
@@ -183,6 +221,7 @@ void icon(cairo_t* cr, const std::string& name) {
     else if (name == "IconFlip") iconFlip(cr);
     else if (name == "IconMusic") iconMusic(cr);
     else if (name == "IconStage") iconStage(cr);
+    else if (name == "IconSleep") iconSleep(cr);
 }
 
 void raisedPill(cairo_t* cr, double x, double y, double w, double h, const Color& c) {

@@ -93,7 +93,7 @@ const SoundClassInfo& soundClass(SoundClass cls) {
 const std::vector<std::string>& iconNames() {
     static const std::vector<std::string> names = {
         "IconEdit", "IconClose", "IconCamera", "IconShop", "IconBook", "IconSetting",
-        "IconCoin", "IconVolume", "IconFlip", "IconMusic", "IconStage",
+        "IconCoin", "IconVolume", "IconFlip", "IconMusic", "IconStage", "IconSleep",
     };
     return names;
 }
