@@ -131,6 +131,7 @@ TEST(Mixer, ParametersAreReadBackByNameInTheOrderMade) {
 
     using Levels = std::vector<std::pair<std::string, float>>;
     EXPECT_EQ(t.mixer("Mixer").parameters(), (Levels{{"MasterVol", 0},
+                                                     {"SleepVol", 0},
                                                      {"SEVol", 0},
                                                      {"Cvol", -80},
                                                      {"Cvol2", 0},
