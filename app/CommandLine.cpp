@@ -42,6 +42,7 @@ std::string usage() {
            "  --no-ad-fill        the advert network has no advert to give\n"
            "  --ad-unit ID        the game's rewarded advert unit\n"
            "  --ad-test-unit ID   the advert network's test unit\n"
+           "  --pictures-dir DIR  where the share sheet saves pictures (default: the XDG pictures folder)\n"
            "  --help              this text\n";
 }
 
@@ -98,6 +99,8 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
             ok = text(o.audioOut);
         } else if (name == "--font") {
             ok = text(o.font);
+        } else if (name == "--pictures-dir") {
+            ok = text(o.picturesDir);
         } else if (name == "--seed") {
             uint64_t seed = 0;
             ok = take();

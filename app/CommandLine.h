@@ -18,6 +18,7 @@ struct Options {
     std::string font;               // empty: Noto Sans CJK through fontconfig
     std::string exportFile;         // --export: render the table into this file and exit
     double exportMinutes = 0;
+    std::string picturesDir;        // where the share sheet saves pictures; empty: the XDG pictures folder
     std::optional<uint64_t> seed;
     std::optional<pt::RendererChoice> renderer;  // unset: PLUMTIK_RENDERER, else auto
     pt::OfflineAdSettings adverts;  // the offline advert network: units, countdown, fill

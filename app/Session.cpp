@@ -7,7 +7,9 @@
 #include <stdexcept>
 
 #include "game/state/DataManager.h"
+#include "platform/DesktopShareSheet.h"
 #include "platform/Log.h"
+#include "platform/PicturesFolder.h"
 #include "platform/Storage.h"
 #include "platform/ads/OfflineAdNetwork.h"
 #include "platform/audio/SoftLimit.h"
@@ -69,6 +71,14 @@ Session::Session(const Options& options, const std::string& generatedAssets, con
         scene.app().setUrlOpener([](const std::string& address) {
             pt::log("headless: not opening " + address);
             return true;
+        });
+    scene.app().setShareSheet(std::make_unique<pt::DesktopShareSheet>(
+        scene, options.picturesDir.empty() ? pt::picturesFolder() : options.picturesDir, "Plumtik Table"));
+    if (!headless_)
+        scene.app().setClipboardWriter([](const std::string& text) {
+            if (SDL_SetClipboardText(text.c_str()) == 0) return true;
+            pt::log(std::string("cannot copy to the clipboard: ") + SDL_GetError());
+            return false;
         });
     if (!options.audioOut.empty()) {
         std::string why;

@@ -32,4 +32,20 @@ bool App::openWithSystem(const std::string& address) {
     return true;
 }
 
+bool App::copyText(const std::string& text) {
+    copied_ = text;
+    if (clipboardWriter_) return clipboardWriter_(text);
+    log("headless: copied " + std::to_string(text.size()) + " bytes to the clipboard");
+    return true;
+}
+
+void App::share(ShareRequest request) {
+    if (shareSheet_) {
+        shareSheet_->open(std::move(request));
+        return;
+    }
+    log("no share sheet on this platform");
+    if (request.onResult) request.onResult(kShareFailed, "none");
+}
+
 }  // namespace pt

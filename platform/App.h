@@ -1,10 +1,13 @@
 #pragma once
 // Application services that a phone engine gives: quitting, running in the
-// background, the target frame rate and opening an address.
+// background, the target frame rate, opening an address, the clipboard and
+// the share sheet.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/Png.h"
+#include "platform/ShareSheet.h"
 
 namespace pt {
 
@@ -31,12 +34,25 @@ public:
     Picture captureScreen() const { return capturer_ ? capturer_() : Picture{}; }
     void setScreenCapturer(std::function<Picture()> capturer) { capturer_ = std::move(capturer); }
 
+    // Puts a text on the system clipboard; the backend installs the writer. Without
+    // one (headless) the text is only kept here, and said in the log.
+    bool copyText(const std::string& text);
+    void setClipboardWriter(std::function<bool(const std::string&)> writer) { clipboardWriter_ = std::move(writer); }
+    const std::string& copiedText() const { return copied_; }
+
+    // Opens the share sheet for one request; without a sheet the request fails at once.
+    void share(ShareRequest request);
+    void setShareSheet(std::unique_ptr<ShareSheet> sheet) { shareSheet_ = std::move(sheet); }
+
 private:
     bool quitRequested_ = false;
     bool runInBackground_ = false;
     int targetFrameRate_ = 60;
     std::function<bool(const std::string&)> opener_;
     std::function<Picture()> capturer_;
+    std::function<bool(const std::string&)> clipboardWriter_;
+    std::string copied_;
+    std::unique_ptr<ShareSheet> shareSheet_;
 };
 
 }  // namespace pt

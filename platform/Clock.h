@@ -12,6 +12,12 @@ constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 // Ticks of a local calendar date and time (proleptic Gregorian).
 int64_t ticksFromLocal(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
+struct LocalTime {
+    int year, month, day, hour, minute, second;
+};
+// The calendar date and time of a tick count (ticks at or after 0001-01-01).
+LocalTime localFromTicks(int64_t ticks);
+
 class Clock {
 public:
     // The system's local time, moved by any shift.

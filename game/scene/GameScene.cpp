@@ -44,6 +44,7 @@ void buildGameScene(pt::Scene& scene) {
     buildToyPage(scene, shop, ui, scene.find("Main/SE"));
     // Last of the pages: the shell takes the others' objects.
     buildShellPage(scene, ui);
+    captureHidesShell(main, ui);
 
     TitleScreen title = buildTitleScreen(scene);
 

@@ -208,4 +208,5 @@ void buildTablePage(pt::Scene& scene, pt::Object* main) {
     buildTableEditMode(scene, main, *table, shell);
     // After the places: the stored off values mute the channels their figurines unmuted.
     buildTableVolumes(scene, main, *table, mainMusic);
+    buildTableCapture(scene, main, *table);
 }

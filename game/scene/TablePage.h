@@ -6,3 +6,7 @@
 #include "platform/Scene.h"
 
 void buildTablePage(pt::Scene& scene, pt::Object* main);
+
+// The capture hides the shell's coin display and navigation buttons too; called
+// once the shell's interface is built.
+void captureHidesShell(pt::Object* main, pt::Object* ui);

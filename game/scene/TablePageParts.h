@@ -75,5 +75,7 @@ pt::Slider* volumeSlider(pt::Scene& scene, pt::Object* parent, std::string name,
 // The page's parts built by their own files, after the stage, places and music.
 void buildTableEditMode(pt::Scene& scene, pt::Object* main, MainManager& table, pt::Object* shell);
 void buildTableVolumes(pt::Scene& scene, pt::Object* main, MainManager& table, pt::Slider* mainMusic);
+// After the edit mode and the volumes: the capture hides their controls.
+void buildTableCapture(pt::Scene& scene, pt::Object* main, MainManager& table);
 
 }  // namespace table_layout

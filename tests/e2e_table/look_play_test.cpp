@@ -1,8 +1,8 @@
 // Screenshots of the table: the basic stage of a new game and full tables with
 // six figurines. They are kept in the build folder (shots/) to be looked at.
-#include <cmath>
 #include <filesystem>
 
+#include "../e2e/ShotDifference.h"
 #include "TablePlay.h"
 #include "platform/Png.h"
 #include "table/StageLayouts.h"
@@ -10,22 +10,7 @@
 namespace {
 
 const std::string kShots = PLUMTIK_BINARY_DIR "/shots/";
-
-// Mean difference of two same-sized shots over a box of layout units.
-double difference(const pt::Picture& a, const pt::Picture& b, pt::Vec2 centre, float half) {
-    const float scale = float(a.width) / 1080;
-    const int x0 = int((540 + centre.x - half) * scale), x1 = int((540 + centre.x + half) * scale);
-    const int y0 = int((960 - centre.y - half) * scale), y1 = int((960 - centre.y + half) * scale);
-    double sum = 0;
-    int n = 0;
-    for (int y = std::max(y0, 0); y < std::min(y1, a.height); ++y)
-        for (int x = std::max(x0, 0); x < std::min(x1, a.width); ++x)
-            for (int c = 0; c < 3; ++c, ++n) {
-                size_t i = (size_t(y) * a.width + x) * 4 + c;
-                sum += std::abs(int(a.pixels[i]) - int(b.pixels[i]));
-            }
-    return n ? sum / n : 0;
-}
+using e2e::difference;
 
 }  // namespace
 

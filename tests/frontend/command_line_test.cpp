@@ -10,7 +10,7 @@ TEST(CommandLine, EveryOptionIsRead) {
     auto o = parseCommandLine({"--data-dir", "/d", "--cache-dir=/c", "--assets", "/a", "--headless", "--script",
                                "-", "--seed", "42", "--size", "300x500", "--audio-out", "run.wav", "--font",
                                "/f.ttc", "--renderer", "software", "--ad-seconds", "0.5", "--no-ad-fill",
-                               "--ad-unit", "u1", "--ad-test-unit=t1"},
+                               "--ad-unit", "u1", "--ad-test-unit=t1", "--pictures-dir", "/p"},
                               error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->dataDir, "/d");
@@ -28,6 +28,7 @@ TEST(CommandLine, EveryOptionIsRead) {
     EXPECT_FALSE(o->adverts.fill);
     EXPECT_EQ(o->adverts.units.rewarded, "u1");
     EXPECT_EQ(o->adverts.units.testRewarded, "t1");
+    EXPECT_EQ(o->picturesDir, "/p");
 
     auto plain = parseCommandLine({}, error);
     ASSERT_TRUE(plain);

@@ -208,6 +208,84 @@ void iconSleep(cairo_t* cr) {
     strokeInk(cr, 3);
 }
 
+void arrowUp(cairo_t* cr, double x, double top, double bottom) {
+    cairo_move_to(cr, x, bottom);
+    cairo_line_to(cr, x, top);
+    cairo_move_to(cr, x - 14, top + 14);
+    cairo_line_to(cr, x, top);
+    cairo_line_to(cr, x + 14, top + 14);
+    strokeInk(cr, 8);
+}
+
+void iconShare(cairo_t* cr) {
+    cairo_move_to(cr, 30, 46);
+    cairo_line_to(cr, 20, 46);
+    cairo_line_to(cr, 20, 84);
+    cairo_line_to(cr, 80, 84);
+    cairo_line_to(cr, 80, 46);
+    cairo_line_to(cr, 70, 46);
+    setColor(cr, hex(0xFFF0C9));
+    cairo_fill_preserve(cr);
+    strokeInk(cr, 7);
+    arrowUp(cr, 50, 14, 62);
+}
+
+void iconLink(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_translate(cr, 50, 50);
+    cairo_rotate(cr, -0.785);
+    roundedRect(cr, -34, -12, 40, 24, 12);
+    strokeInk(cr, 8);
+    roundedRect(cr, -6, -12, 40, 24, 12);
+    strokeInk(cr, 8, kPlum);
+    cairo_restore(cr);
+}
+
+void iconSave(cairo_t* cr) {
+    cairo_move_to(cr, 14, 30);
+    cairo_line_to(cr, 38, 30);
+    cairo_line_to(cr, 46, 38);
+    cairo_line_to(cr, 86, 38);
+    cairo_line_to(cr, 86, 82);
+    cairo_line_to(cr, 14, 82);
+    cairo_close_path(cr);
+    setColor(cr, hex(0xFFD66B));
+    cairo_fill_preserve(cr);
+    strokeInk(cr, 6);
+    cairo_move_to(cr, 50, 46);
+    cairo_line_to(cr, 50, 72);
+    cairo_move_to(cr, 38, 61);
+    cairo_line_to(cr, 50, 73);
+    cairo_line_to(cr, 62, 61);
+    strokeInk(cr, 7);
+}
+
+void iconCopy(cairo_t* cr) {
+    fillRounded(cr, 34, 14, 48, 58, 8, hex(0xCFEFFF));
+    roundedRect(cr, 34, 14, 48, 58, 8);
+    strokeInk(cr, 6);
+    fillRounded(cr, 18, 30, 48, 58, 8, hex(0xFFFFFF));
+    roundedRect(cr, 18, 30, 48, 58, 8);
+    strokeInk(cr, 6);
+    cairo_move_to(cr, 28, 50);
+    cairo_line_to(cr, 56, 50);
+    cairo_move_to(cr, 28, 64);
+    cairo_line_to(cr, 50, 64);
+    strokeInk(cr, 5, kInk.withAlpha(0.6));
+}
+
+void iconOpen(cairo_t* cr) {
+    circle(cr, 42, 42, 24);
+    setColor(cr, hex(0xCFEFFF));
+    cairo_fill(cr);
+    circle(cr, 42, 42, 24);
+    strokeInk(cr, 7);
+    cairo_move_to(cr, 60, 60);
+    cairo_line_to(cr, 82, 82);
+    strokeInk(cr, 12);
+    sparkle(cr, 36, 36, 16, hex(0xFFFFFF));
+}
+
 void icon(cairo_t* cr, const std::string& name) {
     cairo_scale(cr, 1.92, 1.92);
     if (name == "IconEdit") iconEdit(cr);
@@ -222,6 +300,11 @@ void icon(cairo_t* cr, const std::string& name) {
     else if (name == "IconMusic") iconMusic(cr);
     else if (name == "IconStage") iconStage(cr);
     else if (name == "IconSleep") iconSleep(cr);
+    else if (name == "IconShare") iconShare(cr);
+    else if (name == "IconLink") iconLink(cr);
+    else if (name == "IconSave") iconSave(cr);
+    else if (name == "IconCopy") iconCopy(cr);
+    else if (name == "IconOpen") iconOpen(cr);
 }
 
 void raisedPill(cairo_t* cr, double x, double y, double w, double h, const Color& c) {
@@ -318,9 +401,9 @@ CanvasPtr interfacePart(const Asset& asset) {
         double dash[] = {18, 14};
         cairo_set_dash(cr, dash, 2, 0);
         cairo_stroke(cr);
-    } else if (n == "Dim") {
+    } else if (n == "Dim" || n == "Flash") {
         cairo_rectangle(cr, 0, 0, w, h);
-        setColor(cr, hex(0x2E2030, 0.55));
+        setColor(cr, n == "Flash" ? hex(0xFFFFFF) : hex(0x2E2030, 0.55));
         cairo_fill(cr);
     } else if (n == "SliderTrack" || n == "SliderFill") {
         bool fill = n == "SliderFill";
@@ -382,6 +465,23 @@ CanvasPtr interfacePart(const Asset& asset) {
         cairo_line_to(cr, tip, 80);
         cairo_line_to(cr, back, 110);
         strokeInk(cr, 16, kPlum);
+    } else if (n == "PhotoFrame") {
+        // A print with a strip of washi tape; the picture covers its middle.
+        fillRounded(cr, 12, 22, w - 24, h - 30, 22, hex(0x3B2A2A, 0.18));
+        fillRounded(cr, 10, 14, w - 20, h - 28, 22, hex(0xFFFFFF));
+        roundedRect(cr, 26, 30, w - 52, h - 60, 8);
+        setColor(cr, kCream.darker(0.05));
+        cairo_fill(cr);
+        cairo_save(cr);
+        cairo_translate(cr, w / 2, 20);
+        cairo_rotate(cr, -0.06);
+        fillRounded(cr, -80, -18, 160, 40, 4, hsl(335, 0.7, 0.82).withAlpha(0.85));
+        cairo_restore(cr);
+    } else if (n == "SheetPanel") {
+        // The share sheet rises from the bottom edge: round top corners only.
+        fillRounded(cr, 0, 8, w, h + 80, 64, hex(0x3B2A2A, 0.16));
+        fillRounded(cr, 0, 18, w, h + 80, 64, kCream);
+        fillRounded(cr, w / 2 - 70, 40, 140, 14, 7, kPlum.lighter(0.45));
     } else if (n == "MusicPlayer") {
         fillRounded(cr, 8, 16, w - 16, h - 24, (h - 24) / 2, hex(0x3B2A2A, 0.15));
         fillRounded(cr, 8, 8, w - 16, h - 24, (h - 24) / 2, hex(0xFFFFFF, 0.9));

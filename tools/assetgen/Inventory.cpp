@@ -51,6 +51,8 @@ const std::vector<PictureSize>& pictureSizes() {
         {PictureGroup::AdBadge, 160, 160},
         {PictureGroup::AdTag, 200, 88},
         {PictureGroup::AdBar, 16, 16},
+        {PictureGroup::PhotoFrame, 560, 960},
+        {PictureGroup::SharePanel, 1080, 900},
     };
     return sizes;
 }
@@ -94,6 +96,7 @@ const std::vector<std::string>& iconNames() {
     static const std::vector<std::string> names = {
         "IconEdit", "IconClose", "IconCamera", "IconShop", "IconBook", "IconSetting",
         "IconCoin", "IconVolume", "IconFlip", "IconMusic", "IconStage", "IconSleep",
+        "IconShare", "IconLink", "IconSave", "IconCopy", "IconOpen",
     };
     return names;
 }
@@ -170,6 +173,7 @@ std::vector<Asset> build() {
     picture("Panel", PictureGroup::Panel, 0);
     picture("PanelDark", PictureGroup::Panel, 1);
     picture("Dim", PictureGroup::Dim);
+    picture("Flash", PictureGroup::Dim, 1);
     picture("SliderTrack", PictureGroup::SliderTrack, 0);
     picture("SliderFill", PictureGroup::SliderTrack, 1);
     picture("SliderHandle", PictureGroup::SliderHandle);
@@ -186,6 +190,8 @@ std::vector<Asset> build() {
     for (const char* chip : {"AdRing", "AdClose", "AdCheck"}) picture(chip, PictureGroup::AdBadge);
     picture("AdTag", PictureGroup::AdTag);
     picture("AdBar", PictureGroup::AdBar);
+    picture("PhotoFrame", PictureGroup::PhotoFrame);
+    picture("SheetPanel", PictureGroup::SharePanel);
 
     for (int n = 1; n <= 12; ++n) sound("B" + twoDigits(n) + "cp", SoundClass::Ambience, n);
     sound("C00cp", SoundClass::Music, 0, 1);

@@ -17,6 +17,7 @@ enum class PictureGroup {
     SliderTrack, SliderHandle, Icon, EditMarker, ListEntry, NewBadge, Arrow, MusicPlayer,
     CoinPanel,
     AdArt, AdBadge, AdTag, AdBar,  // the offline advert network's page
+    PhotoFrame, SharePanel,
 };
 
 struct PictureSize {

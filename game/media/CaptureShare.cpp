@@ -1,0 +1,140 @@
+#include "media/CaptureShare.h"
+
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+#include "state/DataManager.h"
+#include "text/Language.h"
+
+namespace {
+
+constexpr text::Localized kHashtag{"#플럼틱테이블", "#PlumtikTable", "#プラムティクテーブル"};
+constexpr text::Localized kPromotion{
+    "플럼틱 테이블: ASMR 피규어 수집\n매일매일 힐링되는 피규어를 모아보세요!\n#플럼틱테이블",
+    "Plumtik Table: ASMR Figurines\nCollect figures that heal you every day!\n#PlumtikTable",
+    "プラムティクテーブル: ASMRフィギュア収集\n毎日癒されるフィギュアを集めてみてください！\n#プラムティクテーブル",
+};
+
+// An image goes dark together with whatever is drawn on it (a button's icon).
+void showPicture(pt::Image* image, bool on) {
+    if (!image) return;
+    image->object()->visit([on](pt::Object& o) {
+        if (auto* drawn = o.get<pt::Image>()) drawn->enabled = on;
+    });
+}
+
+void setActive(pt::Object* o, bool on) {
+    if (o) o->setActive(on);
+}
+
+// The share texts follow the language the player picked, as the preference keeps it.
+std::optional<text::Lang> shareLanguage() { return text::languageOf(DataManager::prefs().get("lang")); }
+
+std::shared_ptr<const pt::Sprite> spriteOf(const pt::Picture& rgb) {
+    auto sprite = std::make_shared<pt::Sprite>();
+    sprite->name = CaptureShare::kFileName;
+    pt::Picture& rgba = sprite->picture;
+    rgba.width = rgb.width;
+    rgba.height = rgb.height;
+    rgba.channels = 4;
+    rgba.pixels.resize(size_t(rgb.width) * rgb.height * 4);
+    for (size_t i = 0, j = 0; i + 2 < rgb.pixels.size(); i += 3, j += 4) {
+        rgba.pixels[j] = rgb.pixels[i];
+        rgba.pixels[j + 1] = rgb.pixels[i + 1];
+        rgba.pixels[j + 2] = rgb.pixels[i + 2];
+        rgba.pixels[j + 3] = 255;
+    }
+    return sprite;
+}
+
+void logResult(const std::string& result, const std::string& target) {
+    pt::log("Share result: " + result + ", selected app: " + target);
+}
+
+}  // namespace
+
+void CaptureShare::shareImage() {
+    if (camerawork) return;
+    if (Cam) Cam->interactable = false;
+    camerawork = true;
+    hideForPicture();
+    TakeScreenshotAndShare();
+}
+
+void CaptureShare::ScreenSetting() { TakeScreenshotAndShare(); }
+
+void CaptureShare::workfalse() {
+    if (Cam) Cam->interactable = true;
+    camerawork = false;
+}
+
+void CaptureShare::hideForPicture() {
+    showPicture(Musiccover, false);
+    showPicture(MusicPlayer, false);
+    for (pt::Object* o : Downbuttons) setActive(o, false);
+    setActive(CoinUI, false);
+    showPicture(Camerabutton, false);
+    setActive(Logo, true);
+    showPicture(vol, false);
+    showPicture(BG, false);
+}
+
+void CaptureShare::restorePage() {
+    showPicture(Musiccover, true);
+    showPicture(MusicPlayer, true);
+    for (pt::Object* o : Downbuttons) setActive(o, true);
+    setActive(CoinUI, true);
+    setActive(Logo, false);
+    showPicture(Camerabutton, true);
+    showPicture(vol, true);
+    showPicture(BG, true);
+}
+
+std::string CaptureShare::startCaptureFile(const pt::Picture& picture) {
+    const std::string& cache = DataManager::folders().cache;
+    if (cache.empty()) return {};
+    if (picture.pixels.empty()) {
+        pt::log("the screen could not be captured");
+        return {};
+    }
+    std::string path = cache + "/" + kFileName;
+    writer->start(path, picture);
+    return path;
+}
+
+pt::Sequence CaptureShare::TakeScreenshotAndShare() {
+    // Drawn without the hidden controls first.
+    co_await pt::endOfFrame();
+    ss = scene()->app().captureScreen();
+    if (shutter) shutter->play("shot");
+    restorePage();
+    filePath = startCaptureFile(ss);
+    co_await pt::wait(1);
+    // A folder that could not take the file leaves no file to share.
+    if (!filePath.empty() && !writer->finish()) filePath.clear();
+    if (shottaken) shottaken->sprite = spriteOf(ss);
+    setActive(popup, true);
+}
+
+void CaptureShare::share(pt::ShareRequest request) {
+    request.onResult = logResult;
+    scene()->app().share(std::move(request));
+}
+
+void CaptureShare::sharetheimage() {
+    auto lang = shareLanguage();
+    if (!lang) return;
+    writer->finish();  // a link share's picture may still be on its way
+    share({filePath, "SC", std::string(kHashtag.in(*lang)), "", {}});
+}
+
+void CaptureShare::sharelink() { Linkshare(); }
+
+pt::Sequence CaptureShare::Linkshare() {
+    co_await pt::endOfFrame();
+    // Not attached, but the next picture share sends this newer picture.
+    startCaptureFile(scene()->app().captureScreen());
+    auto lang = shareLanguage();
+    if (!lang) co_return;
+    share({"", "Link", std::string(kPromotion.in(*lang)), StoreLink, {}});
+}
