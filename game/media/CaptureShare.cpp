@@ -15,16 +15,26 @@ constexpr text::Localized kPromotion{
     "プラムティクテーブル: ASMRフィギュア収集\n毎日癒されるフィギュアを集めてみてください！\n#プラムティクテーブル",
 };
 
-// An image goes dark together with whatever is drawn on it (a button's icon).
-void showPicture(pt::Image* image, bool on) {
-    if (!image) return;
-    image->object()->visit([on](pt::Object& o) {
-        if (auto* drawn = o.get<pt::Image>()) drawn->enabled = on;
-    });
-}
-
 void setActive(pt::Object* o, bool on) {
     if (o) o->setActive(on);
+}
+
+// Hides what is shown, keeping what it hid so that it comes back as it was.
+void hide(pt::Object* o, std::vector<pt::Object*>& hidden) {
+    if (!o || !o->activeSelf()) return;
+    o->setActive(false);
+    hidden.push_back(o);
+}
+
+// An image goes dark together with whatever is drawn on it (a button's icon).
+void darken(pt::Image* image, std::vector<pt::Image*>& dark) {
+    if (!image) return;
+    image->object()->visit([&dark](pt::Object& o) {
+        auto* drawn = o.get<pt::Image>();
+        if (!drawn || !drawn->enabled) return;
+        drawn->enabled = false;
+        dark.push_back(drawn);
+    });
 }
 
 // The share texts follow the language the player picked, as the preference keeps it.
@@ -69,25 +79,24 @@ void CaptureShare::workfalse() {
 }
 
 void CaptureShare::hideForPicture() {
-    showPicture(Musiccover, false);
-    showPicture(MusicPlayer, false);
-    for (pt::Object* o : Downbuttons) setActive(o, false);
-    setActive(CoinUI, false);
-    showPicture(Camerabutton, false);
+    darken(Musiccover, darkened);
+    darken(MusicPlayer, darkened);
+    for (pt::Object* o : Downbuttons) hide(o, hidden);
+    hide(CoinUI, hidden);
+    darken(Camerabutton, darkened);
     setActive(Logo, true);
-    showPicture(vol, false);
-    showPicture(BG, false);
+    darken(vol, darkened);
+    darken(BG, darkened);
 }
 
+// Everything comes back as it was before the picture: a part that was off
+// then (the sleep timer's time when it does not run) stays off.
 void CaptureShare::restorePage() {
-    showPicture(Musiccover, true);
-    showPicture(MusicPlayer, true);
-    for (pt::Object* o : Downbuttons) setActive(o, true);
-    setActive(CoinUI, true);
+    for (pt::Image* image : darkened) image->enabled = true;
+    for (pt::Object* o : hidden) o->setActive(true);
+    darkened.clear();
+    hidden.clear();
     setActive(Logo, false);
-    showPicture(Camerabutton, true);
-    showPicture(vol, true);
-    showPicture(BG, true);
 }
 
 std::string CaptureShare::startCaptureFile(const pt::Picture& picture) {

@@ -53,6 +53,9 @@ private:
     // when there is no picture or no cache folder.
     std::string startCaptureFile(const pt::Picture& picture);
     void share(pt::ShareRequest request);
+    // What the picture left out, to be put back.
+    std::vector<pt::Object*> hidden;
+    std::vector<pt::Image*> darkened;
     // The capture file is written off the main thread; whatever reads it waits for it.
     std::shared_ptr<pt::PngWriter> writer = std::make_shared<pt::PngWriter>();
 };

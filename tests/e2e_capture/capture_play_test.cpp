@@ -45,6 +45,7 @@ TEST_F(CapturePlay, ThePictureShowsTheLogoWithoutTheControlsAndThePopupFollowsAS
     EXPECT_FALSE(activeAt(d, "Main/Logo"));
     EXPECT_TRUE(activeAt(d, "Main/EditButton"));
     EXPECT_TRUE(activeAt(d, "Main/MainMusicS"));
+    EXPECT_FALSE(activeAt(d, "Main/SleepRemaining")) << "off before, off after";
     EXPECT_EQ(object(d, "Main/Capture/Shutter")["anim"], "shot");
     EXPECT_EQ(object(d, "Main/Camera")["interactable"], false) << "locked until the popup closes";
     EXPECT_FALSE(activeAt(d, kPopup));
@@ -76,6 +77,17 @@ TEST_F(CapturePlay, ThePictureShowsTheLogoWithoutTheControlsAndThePopupFollowsAS
     EXPECT_GT(e2e::difference(page, shot, {0, 700}, 120), 20) << "the logo";
     for (const Region& r : kHidden) EXPECT_GT(e2e::difference(page, shot, r.centre, r.half), 8) << r.what;
     EXPECT_LT(e2e::difference(page, shot, {0, 250}, 60), 0.5) << "the table itself";
+}
+
+TEST_F(CapturePlay, TheSleepTimersTimeIsLeftOutAndComesBack) {
+    prepareLanguages("Eng", "Eng");
+    const std::string before = file("before.png");
+    auto d = step("wait 3.2\ntap Main/VolumeButton\ntap Main/Volume/VolumePanel/Window/Sleep/Sleep15\n"
+                  "tap Main/Volume/VolumePanel/Window/Close\nwait 0.1\nshot " + before + "\ntap Main/Camera");
+    EXPECT_FALSE(activeAt(d, "Main/SleepRemaining"));
+    d = step("wait 1.1");
+    EXPECT_TRUE(activeAt(d, "Main/SleepRemaining"));
+    EXPECT_GT(e2e::difference(shotOf(before), shotOf(captureFile()), {290, -880}, 30), 8);
 }
 
 TEST_F(CapturePlay, SharesGoThroughTheSheetAndTheLinkShareReplacesTheCaptureFile) {
