@@ -220,8 +220,8 @@ void buildChallengeInfo(pt::Scene& scene, pt::Object* page, Toy& toy, pt::Button
 
     // Offering the challenge shows the explanation with the start control
     // usable exactly when the balance pays for it.
-    bindSetActive(offer, info, true);
     offer->bind("Toy.buttonSet()", [&toy](pt::Object&) { toy.buttonSet(); });
+    bindSetActive(offer, info, true);
 }
 
 void buildResult(pt::Scene& scene, pt::Object* page, Toy& toy, pt::Object* sound) {

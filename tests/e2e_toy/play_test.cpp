@@ -34,6 +34,7 @@ TEST_F(ToyGame, AChallengeNeedsFiveCoinsAndTakesThem) {
         EXPECT_EQ(label(d, at("ChallInfo/Window/Chall1")), "Challenge mode");
         EXPECT_EQ(label(d, at("ChallInfo/Window/Chall2")), Scripts::Eng_ToyChallText);
         EXPECT_EQ(object(d, kStart)["interactable"], c.starts);
+        EXPECT_EQ(object(d, kStart)["sprite"], c.starts ? "ToyStart" : "ToyStartOff");
 
         d = step("tap " + kStart + "\nwait 0.2");
         EXPECT_EQ(record(d).Coin, c.left);
