@@ -152,7 +152,8 @@ pt::Label* tag(pt::Scene& scene, pt::Object* parent, std::string name, pt::Vec2 
 }
 
 void buildTopRow(pt::Scene& scene, pt::Object* page, Toy& toy, pt::Object* sound) {
-    pt::Object* back = placed(page, "back", {-430, kTopRow}, {150, 150});
+    // Where the shop's own back control is, beside the shell's coin counter.
+    pt::Object* back = placed(page, "back", {436, 850}, {150, 150});
     picture(scene, back, "ArrowLeft");
     pt::Button* leave = back->add<pt::Button>();
     bindEffect(leave, sound, "click");
@@ -160,7 +161,7 @@ void buildTopRow(pt::Scene& scene, pt::Object* page, Toy& toy, pt::Object* sound
     toy.back = back;
 
     // The high score: a plum caption with the score on a cream tag beside it.
-    toy.HighScoreT = tag(scene, page, "HighScoreT", {-10, kTopRow}, {420, 130}, 44);
+    toy.HighScoreT = tag(scene, page, "HighScoreT", {-90, kTopRow}, {420, 130}, 44);
     pt::Object* score = placed(toy.HighScoreT->object(), "ScoreT", {280, 0}, {220, 120});
     picture(scene, score, "Panel");
     toy.ScoreT = caption(score, "0", 56);
