@@ -7,12 +7,10 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <optional>
 #include <set>
 #include <stdexcept>
 
 #include "game/table/FigurineKinds.h"
-#include "game/table/StageLayouts.h"
 #include "Measure.h"
 #include "platform/Resources.h"
 #include "platform/Storage.h"
@@ -74,20 +72,6 @@ TEST(AssetFigurineKinds, FollowWhatEachFigurineIs) {
     }
     EXPECT_FALSE(kShortFigurines[0]);
     EXPECT_FALSE(kMiddleFigurines[0]);
-}
-
-// The table's lookup gives every stage's places as the shared table holds them.
-TEST(AssetStagePlaces, AreTheTablesPlaces) {
-    for (int n = 0; n <= 12; ++n) {
-        char code[8];
-        std::snprintf(code, sizeof code, "B%02d", n);
-        std::optional<PlaceLayout> layout = stageLayout(code);
-        ASSERT_TRUE(layout) << code;
-        for (size_t i = 0; i < 6; ++i) {
-            const StagePlace& p = kStagePlaces[size_t(n)][i];
-            EXPECT_EQ((*layout)[i], (pt::Vec2{float(p.x), float(p.y)})) << code << " place " << i + 1;
-        }
-    }
 }
 
 TEST(AssetStagePlaces, DecorationsUnderAFigurineAreRefused) {

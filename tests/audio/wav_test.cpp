@@ -43,45 +43,46 @@ std::vector<uint8_t> encode(const std::vector<double>& samples, uint16_t format,
     return b;
 }
 
-struct WavSpec {
-    uint16_t format = kPcm;
+// The format a test file is written in, and the quirks of its layout.
+struct WavFormat {
+    uint16_t sampleFormat = kPcm;
     int channels = 2;
-    int rate = 48000;
-    int bits = 16;
-    bool extensible = false;
-    bool extraChunk = false;     // an odd-sized chunk before the data
-    bool unpatchedSize = false;  // data size left at its streaming placeholder
+    int sampleRate = 48000;
+    int bitsPerSample = 16;
+    bool extensibleHeader = false;
+    bool chunkBeforeData = false;     // an odd-sized chunk before the data
+    bool unpatchedDataSize = false;   // data size left at its streaming placeholder
 };
 
-std::vector<uint8_t> wavFile(const WavSpec& s, const std::vector<uint8_t>& data) {
+std::vector<uint8_t> wavFile(const WavFormat& f, const std::vector<uint8_t>& data) {
     std::vector<uint8_t> b;
     tag(b, "RIFF");
     put(b, 0, 4);  // readers must not depend on it
     tag(b, "WAVE");
     tag(b, "fmt ");
-    put(b, s.extensible ? 40 : 16, 4);
-    put(b, s.extensible ? 0xFFFE : s.format, 2);
-    put(b, s.channels, 2);
-    put(b, s.rate, 4);
-    put(b, uint64_t(s.rate) * s.channels * s.bits / 8, 4);
-    put(b, s.channels * s.bits / 8, 2);
-    put(b, s.bits, 2);
-    if (s.extensible) {
+    put(b, f.extensibleHeader ? 40 : 16, 4);
+    put(b, f.extensibleHeader ? 0xFFFE : f.sampleFormat, 2);
+    put(b, f.channels, 2);
+    put(b, f.sampleRate, 4);
+    put(b, uint64_t(f.sampleRate) * f.channels * f.bitsPerSample / 8, 4);
+    put(b, f.channels * f.bitsPerSample / 8, 2);
+    put(b, f.bitsPerSample, 2);
+    if (f.extensibleHeader) {
         put(b, 22, 2);
-        put(b, s.bits, 2);
-        put(b, s.channels == 2 ? 3 : 4, 4);
-        put(b, s.format, 2);
+        put(b, f.bitsPerSample, 2);
+        put(b, f.channels == 2 ? 3 : 4, 4);
+        put(b, f.sampleFormat, 2);
         const uint8_t guidTail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
                                       0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
         b.insert(b.end(), guidTail, guidTail + 14);
     }
-    if (s.extraChunk) {
+    if (f.chunkBeforeData) {
         tag(b, "LIST");
         put(b, 3, 4);
         b.insert(b.end(), {'a', 'b', 'c', 0});
     }
     tag(b, "data");
-    put(b, s.unpatchedSize ? 0xFFFFFFFFu : data.size(), 4);
+    put(b, f.unpatchedDataSize ? 0xFFFFFFFFu : data.size(), 4);
     b.insert(b.end(), data.begin(), data.end());
     return b;
 }
@@ -102,7 +103,7 @@ TEST(Wav, EverySampleFormatDecodesExactly) {
     const std::vector<double> values = {0, 0.5, -0.5, -1, 0.25, -0.75};
     struct Row {
         const char* what;
-        WavSpec spec;
+        WavFormat format;
     };
     const std::vector<Row> table = {
         {"8-bit mono", {kPcm, 1, 48000, 8}},
@@ -118,13 +119,13 @@ TEST(Wav, EverySampleFormatDecodesExactly) {
     };
     for (const Row& row : table) {
         SCOPED_TRACE(row.what);
-        auto clip = decode(wavFile(row.spec, encode(values, row.spec.format, row.spec.bits)));
+        auto clip = decode(wavFile(row.format, encode(values, row.format.sampleFormat, row.format.bitsPerSample)));
         ASSERT_TRUE(clip);
-        const size_t frames = values.size() / size_t(row.spec.channels);
+        const size_t frames = values.size() / size_t(row.format.channels);
         ASSERT_EQ(clip->frames(), frames);
         for (size_t k = 0; k < frames; ++k) {
-            const double left = values[k * row.spec.channels];
-            const double right = values[k * row.spec.channels + row.spec.channels - 1];
+            const double left = values[k * row.format.channels];
+            const double right = values[k * row.format.channels + row.format.channels - 1];
             EXPECT_EQ(clip->samples[2 * k], float(left)) << "frame " << k;
             EXPECT_EQ(clip->samples[2 * k + 1], float(right)) << "frame " << k;
         }

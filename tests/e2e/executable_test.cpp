@@ -49,11 +49,11 @@ TEST_F(Play, TheExecutablePlaysAScriptFromStandardInput) {
     struct Case {
         const char* script;
         int code;
-        const char* says;
+        const char* says;  // the driver's line; nullptr: the driver says nothing
     };
     const Case cases[] = {
-        {"wait 0.5\nquit\n", 0, ""},
-        {"", 0, ""},  // no commands: the first frame, then done
+        {"wait 0.5\nquit\n", 0, nullptr},
+        {"", 0, nullptr},  // no commands: the first frame, then done
         {"wait 0.1\nfly away\n", 1, "line 2: unknown command 'fly'"},
         {"wait 0.1\n\ntap Main/Nowhere\n", 1, "line 3: no object at Main/Nowhere"},
     };
@@ -63,7 +63,10 @@ TEST_F(Play, TheExecutablePlaysAScriptFromStandardInput) {
                                   "--script", "-"},
                                  c.script, dir, &err);
         EXPECT_EQ(code, c.code) << c.script << err;
-        EXPECT_NE(err.find(c.says), std::string::npos) << err;
+        if (c.says)
+            EXPECT_NE(err.find(c.says), std::string::npos) << err;
+        else
+            EXPECT_EQ(err.find("line "), std::string::npos) << err;
     }
 }
 

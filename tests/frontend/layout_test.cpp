@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "FrontendFixture.h"
 #include "platform/Layout.h"
 
@@ -80,15 +82,17 @@ TEST(Layout, ScrollViewsClipWhatIsInsideThem) {
     inner->add<ScrollView>();
     Object* entry = fixture::place(inner, "entry", {0, 0}, {50, 50});
     scene.start();
-    for (const DrawItem& item : drawList(scene.root())) {
-        if (item.object == list) {
-            EXPECT_FALSE(item.clipped);
-        }
-        if (item.object == entry) {
-            EXPECT_TRUE(item.clipped);
-            EXPECT_EQ(item.clip, (Rect{-50, -50, 50, 50})) << "the two clips intersect";
-        }
-    }
+    const std::vector<DrawItem> drawn = drawList(scene.root());
+    auto itemOf = [&](const Object* o) {
+        auto it = std::find_if(drawn.begin(), drawn.end(), [&](const DrawItem& item) { return item.object == o; });
+        return it == drawn.end() ? nullptr : &*it;
+    };
+    const DrawItem* listItem = itemOf(list);
+    const DrawItem* entryItem = itemOf(entry);
+    ASSERT_TRUE(listItem && entryItem) << "both are drawn";
+    EXPECT_FALSE(listItem->clipped);
+    EXPECT_TRUE(entryItem->clipped);
+    EXPECT_EQ(entryItem->clip, (Rect{-50, -50, 50, 50})) << "the two clips intersect";
 }
 
 TEST(Layout, LetterboxFitsThePortraitCanvasAndMapsBothWays) {

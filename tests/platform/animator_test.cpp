@@ -9,9 +9,9 @@ namespace {
 // An idle loop of 1 s whose cycle fires one event, and a 0.5 s "pop" that scales up.
 std::shared_ptr<std::vector<AnimState>> states(int* cycles) {
     auto list = std::make_shared<std::vector<AnimState>>();
-    AnimState idle{"idle", 1.0f, true};
+    AnimState idle{"idle", 1.0f, true, {}, {}, {}};
     idle.events.push_back({1.0f, {"ItemScript.Pop()", [cycles](Object&) { ++*cycles; }}});
-    AnimState pop{"pop", 0.5f, false};
+    AnimState pop{"pop", 0.5f, false, {}, {}, {}};
     pop.tweens.push_back({"", Property::Scale, 0, 0.5f, {1, 1}, {2, 2}, Ease::Linear});
     list->push_back(idle);
     list->push_back(pop);

@@ -101,17 +101,40 @@ TEST(Prefs, BadFileIsMovedAsideAndTheStoreStartsEmpty) {
     }
 }
 
-TEST(Storage, UnwritableFolderFailsWithALogLineAndKeepsTheOldFile) {
-    TempDir dir;
-    std::string file = dir.path + "/save.json";
-    ASSERT_TRUE(writeFileAtomic(file, "old"));
-    fs::permissions(dir.path, fs::perms::owner_read | fs::perms::owner_exec);
-    bool wrote = writeFileAtomic(file, "new");
-    fs::permissions(dir.path, fs::perms::owner_all);
-    if (geteuid() != 0) EXPECT_FALSE(wrote);  // root writes anywhere
-    if (!wrote) EXPECT_EQ(readFile(file), "old");
-    EXPECT_FALSE(writeFileAtomic(dir.path + "/missing/save.json", "x"));
-    EXPECT_NE(logLines().back().find("cannot write"), std::string::npos);
+// Failures that hold for root too (CI runs as root, and root writes into any
+// folder whatever its permissions).
+TEST(Storage, AFailedWriteSaysWhyAndLeavesWhatWasThere) {
+    struct Case {
+        const char* what;
+        const char* target;     // below the test's folder
+        const char* blocked;    // made a folder first, or nullptr
+        const char* says;
+    };
+    const Case cases[] = {
+        {"the temporary's place is a folder", "save.json", "save.json.tmp", "cannot write"},
+        {"the file's place is a folder", "save.json", "save.json", "cannot replace"},
+        {"a folder path through a regular file", "old.json/save.json", nullptr, "cannot write"},
+        {"a folder that does not exist", "missing/save.json", nullptr, "cannot write"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        ASSERT_TRUE(writeFileAtomic(dir.path + "/old.json", "old"));
+        if (c.blocked) {
+            fs::create_directory(dir.path + "/" + c.blocked);
+            ASSERT_TRUE(writeFileAtomic(dir.path + "/" + c.blocked + "/kept", "kept"));
+        }
+        const std::string target = dir.path + "/" + c.target;
+        EXPECT_FALSE(writeFileAtomic(target, "new"));
+        EXPECT_NE(logLines().back().find(c.says + (" " + target)), std::string::npos) << logLines().back();
+        EXPECT_EQ(readFile(dir.path + "/old.json"), "old");
+        if (c.blocked) {
+            EXPECT_EQ(readFile(dir.path + "/" + c.blocked + "/kept"), "kept");
+        }
+        if (!c.blocked || std::string(c.target) + ".tmp" != c.blocked) {
+            EXPECT_FALSE(fileExists(target + ".tmp")) << "no temporary left behind";
+        }
+    }
 }
 
 TEST(Log, KeepsOnlyTheLastLinesForTheDump) {

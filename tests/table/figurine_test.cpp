@@ -83,7 +83,9 @@ TEST_F(FigurineTest, EachKindLoadsItsPictureItsSoundsAndItsChannel) {
         EXPECT_EQ(item->clip2 ? item->clip2->name : "", s.clip2);
         EXPECT_EQ(item->PlayShort, s.isShort);
         EXPECT_EQ(item->PlayMiddle, s.isMiddle);
-        if (s.animating && std::string(s.code) != "D7") EXPECT_EQ(anim->speed, twin.range(0.7f, 1.3f));
+        if (s.animating && std::string(s.code) != "D7") {
+            EXPECT_EQ(anim->speed, twin.range(0.7f, 1.3f));
+        }
     }
 }
 
@@ -160,7 +162,9 @@ TEST_F(FigurineTest, PopChancesFollowTheirKindsOddsSoundsAndRest) {
             ASSERT_EQ(anim->lastPlayed(), pop ? "pop" : "idle") << "chance " << i;
             auto now_sounding = channel->oneShots();
             ASSERT_EQ(now_sounding.size(), sounding + (sound ? 1 : 0)) << "chance " << i;
-            if (sound) ASSERT_EQ(now_sounding.back()->name, code + sound) << "chance " << i;
+            if (sound) {
+                ASSERT_EQ(now_sounding.back()->name, code + sound) << "chance " << i;
+            }
             pops += pop;
             firstSounds += sound && std::string(sound) == "cp1";
             secondSounds += sound && std::string(sound) == "cp2";
@@ -168,8 +172,12 @@ TEST_F(FigurineTest, PopChancesFollowTheirKindsOddsSoundsAndRest) {
         }
         EXPECT_TRUE(inStep(twin)) << "no draw beyond the described ones";
         EXPECT_GT(pops, 5);
-        if (!k.muted && item->PlayShort) EXPECT_TRUE(firstSounds > 0 && secondSounds > 0);
-        if (!k.muted && item->PlayMiddle && !item->PlayShort) EXPECT_EQ(secondSounds, 0);
+        if (!k.muted && item->PlayShort) {
+            EXPECT_TRUE(firstSounds > 0 && secondSounds > 0);
+        }
+        if (!k.muted && item->PlayMiddle && !item->PlayShort) {
+            EXPECT_EQ(secondSounds, 0);
+        }
     }
 }
 
