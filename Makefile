@@ -2,8 +2,10 @@
 # make test: the same, then every test.
 JOBS ?= $(shell nproc)
 ARGS ?=
+# WERROR=ON turns every warning into an error (CI).
+WERROR ?= OFF
 
-.PHONY: all deps configure build run test bench sanitize fuzz clean
+.PHONY: all deps configure build run test bench sanitize clang fuzz clean
 
 all: build
 
@@ -11,7 +13,7 @@ deps:
 	@bash scripts/install-deps.sh
 
 configure: deps
-	@cmake --preset default > /dev/null
+	@cmake --preset default -DPLUMTIK_WERROR=$(WERROR) > /dev/null
 
 build: configure
 	@cmake --build build -j$(JOBS)
@@ -30,10 +32,16 @@ sanitize: deps
 	cmake --build build-sanitize -j$(JOBS)
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --test-dir build-sanitize --output-on-failure -j$(JOBS)
 
+# make clang: the same build and tests with Clang 14, warnings as errors (build-clang/).
+clang: deps
+	cmake --preset clang > /dev/null
+	cmake --build build-clang -j$(JOBS)
+	ctest --test-dir build-clang --output-on-failure -j$(JOBS)
+
 # make fuzz: every libFuzzer target for a minute under AddressSanitizer (FUZZ_SECONDS to change).
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	bash fuzz/run.sh $(FUZZ_SECONDS)
 
 clean:
-	rm -rf build build-sanitize build-fuzz
+	rm -rf build build-sanitize build-clang build-fuzz
