@@ -2,6 +2,7 @@
 // The whole game scene past the opening, with the toy's page shown in front of
 // the shop, on a record the test prepares. Every test gets its own data folder.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -25,7 +26,7 @@ protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         root = std::filesystem::temp_directory_path() / "plumtik-toy-tests" /
-               (std::string(info->test_suite_name()) + "." + info->name());
+               (std::string(info->test_suite_name()) + "." + info->name() + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(root);
         DataManager::configure({(root / "data").string(), (root / "cache").string()});
     }
