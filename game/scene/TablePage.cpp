@@ -209,4 +209,5 @@ void buildTablePage(pt::Scene& scene, pt::Object* main) {
     // After the places: the stored off values mute the channels their figurines unmuted.
     buildTableVolumes(scene, main, *table, mainMusic);
     buildTableCapture(scene, main, *table);
+    buildTablePresets(scene, main, *table);
 }

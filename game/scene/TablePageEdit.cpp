@@ -1,5 +1,5 @@
 // The table's edit mode: the edit button, a marker and a flip control on each
-// place, the stage and music controls, CLEAR All, the preset labels and the
+// place, the stage and music controls, CLEAR All, the preset captions and the
 // list panel with its entry template.
 #include <memory>
 #include <string>
@@ -18,6 +18,7 @@ const pt::Vec2 kScreen{1080, 1920};
 // The list panel and the volume panel come over the shell's buttons (order -10).
 constexpr int kPanelOrder = -5;
 const pt::Vec2 kEntrySize{860, 200};
+constexpr float kTopRowY = 668;
 
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 
@@ -128,7 +129,9 @@ void buildTableEditMode(pt::Scene& scene, pt::Object* main, MainManager& table, 
         *markers[n - 1] = marker;
     }
 
-    bindOpenList(iconButton(scene, editObject, "StageButton", {-440, 860}, 130, "IconStage"), *edit, "B", table.SE);
+    // The edit mode's top row stands under the shell's coins and navigation buttons.
+    bindOpenList(iconButton(scene, editObject, "StageButton", {-440, kTopRowY}, 130, "IconStage"), *edit, "B",
+                 table.SE);
     // Over the music's cover on the player.
     const pt::Vec2 cover = {table.SlotM->position.x - 204, table.SlotM->position.y + 12};
     bindOpenList(iconButton(scene, editObject, "MusicButton", cover, 150, "IconMusic"), *edit, "C", table.SE);
@@ -145,13 +148,14 @@ void buildTableEditMode(pt::Scene& scene, pt::Object* main, MainManager& table, 
     bindEffect(editButton, table.SE, "click");
     edit->EditButton = editButton->object()->get<pt::Label>();
 
-    // Labels only: presets are named but not kept.
+    // The three presets' captions; their controls come with the presets' own builder.
     const char* presets[3] = {Scripts::Kor_preset1, Scripts::Kor_preset2, Scripts::Kor_preset3};
     pt::Label** presetLabels[3] = {&edit->Preset1text, &edit->Preset2text, &edit->Preset3text};
     for (int i = 0; i < 3; ++i) {
-        pt::Object* preset = placed(editObject, "Preset" + std::to_string(i + 1), {-150.0f + 240 * i, 865}, {220, 90});
-        picture(scene, preset, "ButtonPill")->color.a = 0.75f;
-        *presetLabels[i] = caption(preset, presets[i], 32);
+        pt::Object* preset = placed(editObject, "Preset" + std::to_string(i + 1), {-150.0f + 240 * i, kTopRowY}, {220, 100});
+        picture(scene, preset, "ButtonPill");
+        *presetLabels[i] = caption(preset, presets[i], 30);
+        (*presetLabels[i])->bold = true;
     }
 }
 

@@ -77,5 +77,7 @@ void buildTableEditMode(pt::Scene& scene, pt::Object* main, MainManager& table, 
 void buildTableVolumes(pt::Scene& scene, pt::Object* main, MainManager& table, pt::Slider* mainMusic);
 // After the edit mode and the volumes: the capture hides their controls.
 void buildTableCapture(pt::Scene& scene, pt::Object* main, MainManager& table);
+// The presets' controls on the edit mode's captions, after the edit mode and the volumes.
+void buildTablePresets(pt::Scene& scene, pt::Object* main, MainManager& table);
 
 }  // namespace table_layout

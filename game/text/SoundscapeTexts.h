@@ -17,6 +17,15 @@ struct Said {
 inline constexpr Said kSleepOff{"끄기", "Off", "オフ"};
 inline constexpr Said kSleepMinutes{"분", " min", "分"};  // after the number
 inline constexpr Said kSleepTitle{"잠들기 타이머", "Sleep timer", "スリ-プタイマ-"};
+inline constexpr Said kPresetEmpty{"비어 있음", "Empty", "空き"};
+inline constexpr Said kPresetReplace{"이 프리셋을 지금의 테이블로<br>바꿀까요?", "Replace this preset<br>with the table as it is now?",
+                                     "このプリセットを今のテ-ブルに<br>置き換えますか？"};
+inline constexpr Said kPresetYes{"바꾸기", "Replace", "置き換え"};
+inline constexpr Said kPresetNo{"취소", "Cancel", "キャンセル"};
+inline constexpr Said kPresetSaved{"테이블을 저장했어요", "Table saved", "テ-ブルを保存しました"};
+// Followed by how many: the preset names items the collection no longer holds.
+inline constexpr Said kPresetMissing{"없는 아이템은 비워 두었어요: ", "Items you don't have were left out: ",
+                                     "持っていないアイテムは空けました："};
 // clang-format on
 
 }  // namespace text

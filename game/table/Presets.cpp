@@ -1,0 +1,123 @@
+#include "table/Presets.h"
+
+#include "platform/Scene.h"
+#include "state/DataManager.h"
+#include "table/AudioController.h"
+#include "table/MainManager.h"
+#include "text/Scripts.h"
+#include "text/SoundscapeTexts.h"
+
+namespace {
+constexpr double kMessageSeconds = 3;
+const pt::Rgba kStored{1, 1, 1, 1}, kEmpty{1, 1, 1, 0.55f};
+
+const std::string& language() { return DataManager::Instance().gameData().Language; }
+
+void setText(pt::Label* label, const text::Said& said) {
+    if (const char* words = said.in(language()); label && words) label->text = words;
+}
+}  // namespace
+
+// Beside the preferences; without a data folder (some tests) the presets live in memory.
+std::string Presets::path() const {
+    const std::string& data = DataManager::folders().data;
+    return data.empty() ? std::string() : data + "/presets.json";
+}
+
+void Presets::onCreate() {
+    if (!path().empty()) presets_ = loadPresets(path());
+    if (Confirm) Confirm->setActive(false);
+    if (Message) Message->object()->setActive(false);
+}
+
+void Presets::onShow() { showEntries(); }
+
+void Presets::Restore(int n) {
+    if (n < 1 || n > 3 || !presets_[size_t(n - 1)]) return;
+    GameData& data = DataManager::Instance().gameData();
+    const int missing = restorePreset(data, *presets_[size_t(n - 1)]);
+    if (auto* table = Main ? Main->get<MainManager>() : nullptr) {
+        table->refresh();
+        for (int n = 1; n <= 6; ++n) table->SetSlot("D" + std::to_string(n));
+        table->turnsetting();
+    }
+    // The levels as a player's moves of their sliders would set them.
+    if (auto* levels = Volume ? Volume->get<AudioController>() : nullptr) {
+        const std::array<pt::Slider*, 8> sliders = {levels->D1volS, levels->D2volS, levels->D3volS, levels->D4volS,
+                                                   levels->D5volS, levels->D6volS, levels->BvolS,  levels->CvolS};
+        const std::array<float, 9> wanted = data.SlotVol;
+        for (size_t i = 0; i < sliders.size(); ++i)
+            if (sliders[i]) sliders[i]->setValue(wanted[i + 1], true);
+    }
+    DataManager::Instance().SaveGameData();
+    if (missing > 0) {
+        if (const char* words = text::kPresetMissing.in(language())) say(words + std::to_string(missing));
+    }
+}
+
+void Presets::Store(int n) {
+    if (n < 1 || n > 3) return;
+    if (!presets_[size_t(n - 1)]) return storeAt(n);
+    asking_ = n;
+    if (!Confirm) return;
+    auto labelAt = [&](const char* path) {
+        pt::Object* o = Confirm->find(path);
+        return o ? o->get<pt::Label>() : nullptr;
+    };
+    setText(labelAt("Window/Text"), text::kPresetReplace);
+    setText(labelAt("Window/Yes"), text::kPresetYes);
+    setText(labelAt("Window/No"), text::kPresetNo);
+    Confirm->setActive(true);
+}
+
+void Presets::ConfirmStore() {
+    if (asking_ != 0) storeAt(asking_);
+    CancelStore();
+}
+
+void Presets::CancelStore() {
+    asking_ = 0;
+    if (Confirm) Confirm->setActive(false);
+}
+
+void Presets::storeAt(int n) {
+    presets_[size_t(n - 1)] = presetOf(DataManager::Instance().gameData());
+    if (!path().empty()) savePresets(path(), presets_);
+    showEntries();
+    if (const char* words = text::kPresetSaved.in(language())) say(words);
+}
+
+void Presets::showEntries() {
+    const std::string& lang = language();
+    const std::array<const char*, 3> names = {
+        lang == "Eng" ? Scripts::Eng_preset1 : lang == "Jpn" ? Scripts::Jpn_preset1 : Scripts::Kor_preset1,
+        lang == "Eng" ? Scripts::Eng_preset2 : lang == "Jpn" ? Scripts::Jpn_preset2 : Scripts::Kor_preset2,
+        lang == "Eng" ? Scripts::Eng_preset3 : lang == "Jpn" ? Scripts::Jpn_preset3 : Scripts::Kor_preset3};
+    for (size_t i = 0; i < 3; ++i) {
+        pt::Object* entry = Entries[i];
+        if (!entry) continue;
+        const auto& preset = presets_[i];
+        if (auto* label = entry->get<pt::Label>()) {
+            const char* empty = text::kPresetEmpty.in(lang);
+            label->text = std::string(names[i]) + (preset || !empty ? "" : std::string("<br>") + empty);
+        }
+        if (auto* image = entry->get<pt::Image>()) image->color = preset ? kStored : kEmpty;
+        if (pt::Object* stage = entry->child("Stage")) {
+            stage->setActive(preset.has_value());
+            if (auto* picture = stage->get<pt::Image>(); picture && preset && scene())
+                picture->sprite = scene()->resources().sprite(preset->Slot[7] + "v");
+        }
+    }
+}
+
+void Presets::say(const std::string& line) {
+    if (!Message) return;
+    Message->text = line;
+    Message->object()->setActive(true);
+    hideMessage(++messageSerial_);
+}
+
+pt::Sequence Presets::hideMessage(int serial) {
+    co_await pt::wait(kMessageSeconds);
+    if (serial == messageSerial_ && Message) Message->object()->setActive(false);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The edit mode's presets: a tap on a stored preset puts its table back; the save
+// control beside each stores the table there, asking first when that would
+// replace one. Only taps, so that a keyboard reaches all of it.
+#include <array>
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Object.h"
+#include "platform/Sequence.h"
+#include "platform/Ui.h"
+#include "table/PresetStore.h"
+
+class Presets : public pt::ComponentOf<Presets> {
+public:
+    pt::Object* Main = nullptr;    // the table, with MainManager
+    pt::Object* Volume = nullptr;  // the volume panel's object, with AudioController
+    // Each preset's control: its Label, and a child "Stage" whose Image shows the stored stage.
+    std::array<pt::Object*, 3> Entries{};
+    pt::Object* Confirm = nullptr;  // the replace question: "Window/Text", "Window/Yes", "Window/No" carry Labels
+    pt::Label* Message = nullptr;   // a short line under the presets, gone after a few seconds
+
+    // 1 to 3; any other number does nothing.
+    void Restore(int n);
+    void Store(int n);
+    void ConfirmStore();
+    void CancelStore();
+
+    void onCreate() override;
+    void onShow() override;
+
+private:
+    std::string path() const;
+    void storeAt(int n);
+    void showEntries();
+    void say(const std::string& line);
+    pt::Sequence hideMessage(int serial);
+
+    PresetSlots presets_;
+    int asking_ = 0;
+    int messageSerial_ = 0;
+};

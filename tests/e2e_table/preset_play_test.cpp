@@ -1,0 +1,65 @@
+// Presets played through the real controls: stored, the table changed, restored;
+// a damaged presets file kept aside; presets naming what the record lost.
+#include "TablePlay.h"
+#include "platform/Storage.h"
+
+namespace {
+const std::array<std::string, 9> kBeach = {"", "D25", "D26", "D27", "D28", "D29", "D30", "B05", "C05"};
+}
+
+class PresetPlay : public TablePlay {
+protected:
+    void SetUp() override {
+        TablePlay::SetUp();
+        GameData r = newGameRecord();
+        r.Tutorial = r.Tutorial2 = r.Tutorial3 = true;
+        r.Slot = kBeach;
+        r.Blist[0] = 1;
+        r.BItemList = {"B00"};
+        for (int n = 25; n <= 30; ++n) r.DGet[size_t(n)] = 1;
+        r.BGet[5] = r.CGet[5] = 1;
+        prepare(r);
+    }
+    std::string presetsPath() const {
+        std::filesystem::create_directories(options.dataDir);
+        return options.dataDir + "/presets.json";
+    }
+};
+
+TEST_F(PresetPlay, AStoredTableComesBackAfterTheTableChanged) {
+    step("wait 3.5\ntap Main/EditButton\nwait 0.3\ntap Main/Edit/Preset1/Save\nwait 0.3");
+    ASSERT_TRUE(pt::fileExists(presetsPath()));
+    auto d = step("tap Main/Edit/ClearAll\nwait 0.3");
+    EXPECT_EQ(saved().Slot[1], "D00");
+    EXPECT_EQ(saved().Dlist[25], 1);
+
+    // A second store asks first; "Cancel" keeps the stored table.
+    d = step("tap Main/Edit/Preset1/Save\nwait 0.3");
+    EXPECT_EQ(object(d, "Main/Edit/PresetQuestion")["active"], true);
+    step("tap Main/Edit/PresetQuestion/Window/No\nwait 0.3\ntap Main/Edit/Preset1\nwait 0.5");
+    GameData back = saved();
+    EXPECT_EQ(back.Slot, kBeach);
+    for (int n = 25; n <= 30; ++n) EXPECT_EQ(back.Dlist[size_t(n)], 0) << n;
+    EXPECT_TRUE(back.DItemList.empty());
+    EXPECT_EQ(back.Blist[0], 1) << "the basic stage went back into stock";
+}
+
+TEST_F(PresetPlay, ADamagedFileIsKeptAsideAndMissingItemsAreSaid) {
+    // A preset naming a figurine the record never held, beside a damaged one: the
+    // whole file is refused and kept; then a preset that names one lost item.
+    ASSERT_TRUE(pt::writeFileAtomic(presetsPath(), "{\"presets\":[{\"Slot\":3}]}"));
+    step("wait 3.5\ntap Main/EditButton\nwait 0.3");
+    EXPECT_TRUE(pt::fileExists(presetsPath() + ".damaged"));
+
+    session.reset();
+    nlohmann::json slot = kBeach;
+    slot[1] = "D01";
+    nlohmann::json p = {{"Slot", slot}, {"Slotturn", std::vector<bool>(9, false)},
+                        {"SlotVol", std::vector<float>(9, 0.0f)}};
+    ASSERT_TRUE(pt::writeFileAtomic(presetsPath(), nlohmann::json{{"presets", {nullptr, nullptr, p}}}.dump()));
+    auto d = step("wait 3.5\ntap Main/EditButton\nwait 0.3\ntap Main/Edit/Preset3\nwait 0.3");
+    EXPECT_EQ(saved().Slot[1], "D00") << "the place of a figurine the record does not hold stays empty";
+    EXPECT_EQ(saved().Slot[2], "D26");
+    EXPECT_EQ(saved().Dlist[25], 1) << "D25, no longer in the preset, went into stock";
+    EXPECT_EQ(object(d, "Main/Edit/PresetMessage")["active"], true);
+}
