@@ -31,6 +31,7 @@ void buildTablePresets(pt::Scene& scene, pt::Object* main, MainManager& table) {
         bindEffect(restore, table.SE, "set");
         pt::Object* stage = placed(entry, "Stage", {-92, 0}, {60, 60}, false);
         picture(scene, stage, "");
+        caption(placed(entry, "Empty", {0, -31}, {180, 30}, false), "", 22);
         pt::Button* save = iconButton(scene, entry, "Save", {96, -40}, 64, "IconSave");
         save->bind("Presets.Store(" + std::to_string(n) + ")", [presets, n](pt::Object&) { presets->Store(n); });
         bindEffect(save, table.SE, "click");

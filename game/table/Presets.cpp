@@ -4,7 +4,6 @@
 #include "state/DataManager.h"
 #include "table/AudioController.h"
 #include "table/MainManager.h"
-#include "text/Scripts.h"
 #include "text/SoundscapeTexts.h"
 
 namespace {
@@ -88,20 +87,15 @@ void Presets::storeAt(int n) {
 }
 
 void Presets::showEntries() {
-    const std::string& lang = language();
-    const std::array<const char*, 3> names = {
-        lang == "Eng" ? Scripts::Eng_preset1 : lang == "Jpn" ? Scripts::Jpn_preset1 : Scripts::Kor_preset1,
-        lang == "Eng" ? Scripts::Eng_preset2 : lang == "Jpn" ? Scripts::Jpn_preset2 : Scripts::Kor_preset2,
-        lang == "Eng" ? Scripts::Eng_preset3 : lang == "Jpn" ? Scripts::Jpn_preset3 : Scripts::Kor_preset3};
     for (size_t i = 0; i < 3; ++i) {
         pt::Object* entry = Entries[i];
         if (!entry) continue;
         const auto& preset = presets_[i];
-        if (auto* label = entry->get<pt::Label>()) {
-            const char* empty = text::kPresetEmpty.in(lang);
-            label->text = std::string(names[i]) + (preset || !empty ? "" : std::string("<br>") + empty);
-        }
         if (auto* image = entry->get<pt::Image>()) image->color = preset ? kStored : kEmpty;
+        if (pt::Object* empty = entry->child("Empty")) {
+            empty->setActive(!preset);
+            setText(empty->get<pt::Label>(), text::kPresetEmpty);
+        }
         if (pt::Object* stage = entry->child("Stage")) {
             stage->setActive(preset.has_value());
             if (auto* picture = stage->get<pt::Image>(); picture && preset && scene())

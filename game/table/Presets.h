@@ -15,7 +15,8 @@ class Presets : public pt::ComponentOf<Presets> {
 public:
     pt::Object* Main = nullptr;    // the table, with MainManager
     pt::Object* Volume = nullptr;  // the volume panel's object, with AudioController
-    // Each preset's control: its Label, and a child "Stage" whose Image shows the stored stage.
+    // Each preset's control, with a child "Stage" whose Image shows the stored stage and a
+    // child "Empty" whose Label says that nothing is stored.
     std::array<pt::Object*, 3> Entries{};
     pt::Object* Confirm = nullptr;  // the replace question: "Window/Text", "Window/Yes", "Window/No" carry Labels
     pt::Label* Message = nullptr;   // a short line under the presets, gone after a few seconds
