@@ -81,6 +81,29 @@ std::shared_ptr<const std::vector<AnimState>> slideUp() {
     return std::make_shared<const std::vector<AnimState>>(std::vector{open});
 }
 
+// A note rises, stays a moment and fades, then takes itself away.
+std::shared_ptr<const std::vector<AnimState>> noteStates() {
+    AnimState note;
+    note.name = "note";
+    note.length = 2.4f;
+    for (const char* part : {"", "Words"}) {
+        Tween in;
+        in.target = part;
+        in.property = Property::Alpha;
+        in.duration = 0.2f;
+        in.from = {0, 0, 0, 0};
+        in.to = {1, 0, 0, 0};
+        Tween out = in;
+        out.start = 2.0f;
+        out.duration = 0.4f;
+        std::swap(out.from, out.to);
+        note.tweens.push_back(in);
+        note.tweens.push_back(out);
+    }
+    note.events = {{note.length, {"ShareNote.SetActive(false)", [](Object& self) { self.setActive(false); }}}};
+    return std::make_shared<const std::vector<AnimState>>(std::vector{note});
+}
+
 // "2024-05-01 12.30.05": sorts by time and holds no separator a folder would mind.
 std::string timestamp(int64_t ticks) {
     LocalTime t = localFromTicks(ticks);
@@ -134,6 +157,25 @@ void DesktopShareSheet::build() {
     picture(scene_, close, "ButtonPill");
     caption(close, "Cancel", 40)->bold = true;
     close->add<Button>()->bind("ShareSheet.cancel()", [this](Object&) { cancel(); });
+}
+
+// What a desktop says after a target did its job, since the sheet itself is gone then.
+void DesktopShareSheet::say(const char* words) {
+    if (!note_) {
+        note_ = scene_.root().addChild("ShareNote", false);
+        note_->position = {0, -820};
+        note_->size = {640, 120};
+        note_->add<Canvas>()->order = kSheetOrder;
+        picture(scene_, note_, "ButtonPill");
+        auto* animator = note_->add<Animator>();
+        animator->states = noteStates();
+        animator->defaultState = "note";
+        noteWords_ = caption(placed(note_, "Words", {0, 4}, {580, 90}), "", 36, {1, 1, 1, 1});
+        noteWords_->bold = true;
+    }
+    noteWords_->text = words;
+    note_->setActive(false);
+    note_->setActive(true);
 }
 
 Object* DesktopShareSheet::target(const char* name) const { return targets_->child(name); }
@@ -196,6 +238,7 @@ void DesktopShareSheet::save() {
     std::optional<std::string> bytes = readFile(request_.file);
     if (!bytes) {
         log("the picture to share is missing: " + request_.file);
+        say("Could not save the picture");
         finish(kShareFailed, kPictures);
         return;
     }
@@ -204,13 +247,16 @@ void DesktopShareSheet::save() {
     std::string saved = saveNewFile(picturesFolder_, pictureStem_ + " " + timestamp(scene_.clock().nowTicks()),
                                     extension, *bytes);
     if (!saved.empty()) log("saved the picture as " + saved);
+    say(saved.empty() ? "Could not save the picture" : "Saved to Pictures");
     finish(saved.empty() ? kShareFailed : kShareDone, kPictures);
 }
 
 void DesktopShareSheet::copy() {
     std::string words = request_.text;
     if (!request_.link.empty()) words += (words.empty() ? "" : "\n") + request_.link;
-    finish(scene_.app().copyText(words) ? kShareDone : kShareFailed, kClipboard);
+    const bool copied = scene_.app().copyText(words);
+    say(copied ? "Copied" : "Could not copy");
+    finish(copied ? kShareDone : kShareFailed, kClipboard);
 }
 
 // The viewer gets the whole path as one argument, so a relative cache folder
@@ -218,10 +264,16 @@ void DesktopShareSheet::copy() {
 void DesktopShareSheet::view() {
     std::error_code ec;
     std::string path = std::filesystem::absolute(request_.file, ec).string();
-    finish(!ec && scene_.app().openUrl(path) ? kShareDone : kShareFailed, kViewer);
+    opened(!ec && scene_.app().openUrl(path), kViewer);
 }
 
-void DesktopShareSheet::browse() { finish(scene_.app().openUrl(request_.link) ? kShareDone : kShareFailed, kBrowser); }
+void DesktopShareSheet::browse() { opened(scene_.app().openUrl(request_.link), kBrowser); }
+
+// An app that opens says so itself; only a failure needs a word.
+void DesktopShareSheet::opened(bool done, const char* target) {
+    if (!done) say("Could not open it");
+    finish(done ? kShareDone : kShareFailed, target);
+}
 
 void DesktopShareSheet::cancel() { finish(kShareCancelled, kNone); }
 

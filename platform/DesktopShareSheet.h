@@ -40,6 +40,8 @@ private:
     void build();
     void showRequest();
     void finish(const char* result, const char* target);
+    void say(const char* words);
+    void opened(bool done, const char* target);
     Object* target(const char* name) const;
 
     Scene& scene_;
@@ -50,6 +52,8 @@ private:
     Image* preview_ = nullptr;
     Label *message_ = nullptr, *link_ = nullptr;
     Object* targets_ = nullptr;
+    Object* note_ = nullptr;  // "ShareNote": a word on what was done
+    Label* noteWords_ = nullptr;
 };
 
 }  // namespace pt

@@ -125,6 +125,11 @@ protected:
         scene.app().share(std::move(request));
     }
     Object* at(const std::string& path) { return scene.find("ShareSheet/" + path); }
+    // The word the desktop says after a target, while it shows.
+    std::string note() {
+        Object* words = scene.find("ShareNote/Words");
+        return words && words->activeInHierarchy() ? words->get<Label>()->text : "";
+    }
     bool shown(const std::string& path) { return at(path) && at(path)->activeInHierarchy(); }
     void tap(const std::string& path) {
         ASSERT_TRUE(shown(path)) << path;
@@ -164,6 +169,7 @@ TEST_F(ShareSheetTest, OffersWhatTheRequestCarries) {
 TEST_F(ShareSheetTest, EachTargetDoesItsJobAndReportsByName) {
     share({picture.string(), "SC", "#PlumtikTable", "", {}});
     tap("Sheet/Targets/Save");
+    EXPECT_EQ(note(), "Saved to Pictures");
     share({picture.string(), "SC", "#PlumtikTable", "", {}});
     tap("Sheet/Targets/Save");
     EXPECT_EQ(names(dir.path / "pics"),
@@ -175,6 +181,9 @@ TEST_F(ShareSheetTest, EachTargetDoesItsJobAndReportsByName) {
     share({"", "Link", "Collect figures", "https://store.example/plumtik", {}});
     tap("Sheet/Targets/Copy");
     EXPECT_EQ(scene.app().copiedText(), "Collect figures\nhttps://store.example/plumtik");
+    EXPECT_EQ(note(), "Copied");
+    scene.advance(2.5);
+    EXPECT_EQ(note(), "") << "the word goes after a moment";
     share({"", "Link", "Collect figures", "https://store.example/plumtik", {}});
     tap("Sheet/Targets/Link");
     EXPECT_EQ(opened, (std::vector<std::string>{picture.string(), "https://store.example/plumtik"}));
@@ -193,6 +202,7 @@ TEST_F(ShareSheetTest, ATargetThatCannotDoItsJobReportsAFailure) {
     share({picture.string(), "SC", "#PlumtikTable", "", {}});
     fs::remove_all(dir.path / "pics");
     tap("Sheet/Targets/Save");
+    EXPECT_EQ(note(), "Could not save the picture");
     fs::create_directory(dir.path / "pics");
     share({picture.string(), "SC", "#PlumtikTable", "", {}});
     fs::remove(picture);
@@ -200,6 +210,7 @@ TEST_F(ShareSheetTest, ATargetThatCannotDoItsJobReportsAFailure) {
     scene.app().setUrlOpener([](const std::string&) { return false; });
     share({"", "Link", "", "https://store.example/plumtik", {}});
     tap("Sheet/Targets/Link");
+    EXPECT_EQ(note(), "Could not open it");
     EXPECT_EQ(results, (std::vector<std::string>{"Failed/Pictures", "Failed/Pictures", "Failed/Browser"}));
     EXPECT_TRUE(names(dir.path / "pics").empty());
 }
