@@ -135,12 +135,13 @@ void Session::mix(size_t frames, bool keep) {
 // sequences, updates, animators, a drawing when asked, end-of-frame waiters.
 // Headless frames are drawn only when something looks at them (a shot, the
 // game's own capture): nothing else can see them, and the game does not wait on them.
-void Session::gameStep(bool draw) {
+bool Session::gameStep(bool draw) {
     scene_->step(pt::kFrameSeconds);
     // Without a device the sound is still mixed, so what plays ends on time.
     if (headless_ || !device_ || !device_->isOpen()) mix(kFramesPerTick, headless_);
-    if (draw) screen_->draw(scene_->root());
+    bool drawn = draw && screen_->draw(scene_->root());
     scene_->endFrame();
+    return drawn;
 }
 
 // One pass of the window's loop: the events, the steps that real time made
@@ -160,6 +161,7 @@ void Session::realFrame() {
         if (device_) device_->setPaused(true);
         steps_.reset();
         if (!hidden && window_->takeExposed()) {
+            screen_->renderer().invalidate();
             screen_->draw(scene_->root());
             screen_->present();
         }
@@ -171,12 +173,12 @@ void Session::realFrame() {
     int fps = std::clamp(app.targetFrameRate() > 0 ? app.targetFrameRate() : 60, 1, 60);
     bool drawDue = !hidden && secondsSince(lastDraw_) >= 1.0 / fps - kDrawSlack;
     int due = steps_.advance(elapsed);
-    for (int i = 0; i < due; ++i) gameStep(drawDue && i + 1 == due);
-    if (due > 0 && drawDue) {
-        screen_->present();
-        lastDraw_ = SDL_GetPerformanceCounter();
-        window_->takeExposed();
-    }
+    if (due > 0 && drawDue && window_->takeExposed()) screen_->renderer().invalidate();
+    bool drawn = false;
+    for (int i = 0; i < due; ++i) drawn = gameStep(drawDue && i + 1 == due);
+    // A frame in which nothing changed is not shown again.
+    if (drawn) screen_->present();
+    if (due > 0 && drawDue) lastDraw_ = SDL_GetPerformanceCounter();
     // Input cuts the wait short; vsync, where there is one, has already waited in present.
     double wait = (hidden ? kHiddenWakeSeconds : steps_.untilNext()) - secondsSince(lastTick_);
     if (wait > 0) SDL_WaitEventTimeout(nullptr, int(std::ceil(wait * 1000)));

@@ -53,7 +53,7 @@ public:
     void setSoundTap(std::function<void(const float*, size_t)> tap) { tap_ = std::move(tap); }
 
 private:
-    void gameStep(bool draw);
+    bool gameStep(bool draw);
     void realFrame();
     void mix(size_t frames, bool keep);
 

@@ -1,7 +1,8 @@
-// One frame of a busy page drawn by the software renderer at 540 x 960, as a
-// headless run draws it: a full-page background, sixty pictures with soft
-// edges (some tinted, some faded, some mirrored) and thirty labels whose texts
-// stay the same from frame to frame.
+// One frame of a busy page drawn whole by the software renderer at 540 x 960:
+// a full-page background, sixty pictures with soft edges (some tinted, some
+// faded, some mirrored) and thirty labels whose texts stay the same from frame
+// to frame. (Nothing moves, so without the redraw asked for nothing would be
+// drawn at all; bench_table times the table drawn only where it changed.)
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -79,6 +80,7 @@ void BM_Frame(benchmark::State& state) {
         scene.start();
         screen->draw(scene.root());  // the first frame makes the textures
         for (auto _ : state) {
+            screen->renderer().invalidate();
             screen->draw(scene.root());
             screen->present();  // runs the renderer's queued drawing
         }

@@ -1,6 +1,7 @@
-// One frame of the full table at 540 x 960 in the software renderer, as a
-// headless run draws it: the stage, six figurines breathing and popping, the
-// music display animating, and the edit mode shown over them.
+// Frames of the full table at 540 x 960 in the software renderer: the stage,
+// six figurines breathing and popping, the music display animating; with the
+// edit mode shown over them or the table alone, as a player leaves it. Each
+// is timed drawn whole and drawn as the window draws it, only what changed.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -17,7 +18,9 @@
 
 namespace {
 
-void BM_TableFrame(benchmark::State& state) {
+// state.range(0): 1 draws every frame whole. state.range(1): 1 shows the edit mode.
+void tableFrames(benchmark::State& state) {
+    const bool whole = state.range(0) != 0, edit = state.range(1) != 0;
     const auto root = std::filesystem::temp_directory_path() / "plumtik-bench-table";
     std::filesystem::remove_all(root);
     DataManager::configure({(root / "data").string(), (root / "cache").string()});
@@ -37,11 +40,17 @@ void BM_TableFrame(benchmark::State& state) {
         pt::Object* main = scene.root().addChild("Main");
         buildTablePage(scene, main);
         scene.start();
-        main->get<MainManager>()->Edit();
+        if (edit) main->get<MainManager>()->Edit();
         scene.advance(1.0);
-        screen->draw(scene.root());  // the first frame makes the textures
+        // The first frames make the textures and the idle loops' scaled copies.
+        for (int i = 0; i < 120; ++i) {
+            scene.step(pt::kFrameSeconds);
+            screen->draw(scene.root());
+            scene.endFrame();
+        }
         for (auto _ : state) {
             scene.step(pt::kFrameSeconds);
+            if (whole) screen->renderer().invalidate();
             screen->draw(scene.root());
             screen->present();
             scene.endFrame();
@@ -51,7 +60,12 @@ void BM_TableFrame(benchmark::State& state) {
     DataManager::reset();
     std::filesystem::remove_all(root);
 }
-BENCHMARK(BM_TableFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(tableFrames)
+    ->Name("BM_TableFrame")
+    ->ArgNames({"whole", "edit"})
+    ->ArgsProduct({{1, 0}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 }  // namespace
 

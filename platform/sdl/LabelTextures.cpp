@@ -44,13 +44,17 @@ LabelTexture LabelTextures::get(const Label& label, float pixelsPerUnit, int wra
     }
     Entry& entry = it->second;
     entry.lastUsed = frame_;
-    if (!colouredCopies_ || !entry.surface) return entry.white;
+    LabelTexture made = entry.white;
+    made.text = &entry;
+    if (!colouredCopies_ || !entry.surface) return made;
     uint32_t argb = uint32_t(byte(label.color.a)) << 24 | uint32_t(byte(label.color.r)) << 16 |
                     uint32_t(byte(label.color.g)) << 8 | byte(label.color.b);
-    LabelTexture made = entry.white;
-    made.texture = colouredCopy(entry, argb);
-    made.coloured = made.texture != nullptr;
-    return made.texture ? made : entry.white;
+    if (SDL_Texture* coloured = colouredCopy(entry, argb)) {
+        made.texture = coloured;
+        made.coloured = true;
+        made.argb = argb;
+    }
+    return made;
 }
 
 SDL_Texture* LabelTextures::colouredCopy(Entry& entry, uint32_t argb) {
@@ -74,10 +78,15 @@ SDL_Texture* LabelTextures::colouredCopy(Entry& entry, uint32_t argb) {
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     if (entry.coloured.size() >= kColouredCopies) {
-        auto oldest = std::min_element(entry.coloured.begin(), entry.coloured.end(),
-                                       [](const Coloured& a, const Coloured& b) { return a.lastUsed < b.lastUsed; });
-        SDL_DestroyTexture(oldest->texture);
-        entry.coloured.erase(oldest);
+        // Never one used in this frame: the frame has not been drawn yet.
+        auto oldest = entry.coloured.end();
+        for (auto it = entry.coloured.begin(); it != entry.coloured.end(); ++it)
+            if (it->lastUsed != frame_ && (oldest == entry.coloured.end() || it->lastUsed < oldest->lastUsed))
+                oldest = it;
+        if (oldest != entry.coloured.end()) {
+            SDL_DestroyTexture(oldest->texture);
+            entry.coloured.erase(oldest);
+        }
     }
     entry.coloured.push_back({argb, texture, frame_});
     return texture;

@@ -24,6 +24,8 @@ struct LabelTexture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     bool coloured = false;  // the label's colour is in the texture already
+    uint32_t argb = 0;      // that colour
+    const void* text = nullptr;  // the same for every texture of one text and style
 };
 
 class LabelTextures {
@@ -35,6 +37,7 @@ public:
     LabelTextures& operator=(const LabelTextures&) = delete;
 
     // The label drawn at `pixelsPerUnit`, wrapped to wrapWidth pixels (<= 0: no wrapping).
+    // Good until the frame ends; a text is kept for ten seconds of frames after its last use.
     LabelTexture get(const Label& label, float pixelsPerUnit, int wrapWidth);
     // Called once per drawn frame: textures unused for a while are freed.
     void endFrame();

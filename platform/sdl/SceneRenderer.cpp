@@ -15,20 +15,24 @@ namespace pt {
 
 namespace {
 
+// Past this share of the frame, one whole redraw costs less than many areas.
+constexpr double kMaxRedrawShare = 0.5;
+
 Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
-void tint(SDL_Texture* texture, const Rgba& c) {
-    SDL_SetTextureColorMod(texture, channel(c.r), channel(c.g), channel(c.b));
-    SDL_SetTextureAlphaMod(texture, channel(c.a));
+uint32_t argbOf(const Rgba& c) {
+    return uint32_t(channel(c.a)) << 24 | uint32_t(channel(c.r)) << 16 | uint32_t(channel(c.g)) << 8 | channel(c.b);
 }
 
-}  // namespace
-
-namespace {
 bool software(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
+
+int flipOf(const DrawItem& item) {
+    return (item.mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (item.mirrorY ? SDL_FLIP_VERTICAL : 0);
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Fonts& fonts)
@@ -37,7 +41,11 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Fonts& fonts)
       labels_(renderer, fonts, software(renderer)),
       prescale_(software(renderer)) {}
 
-SceneRenderer::~SceneRenderer() { life_.reset(); }
+SceneRenderer::~SceneRenderer() {
+    last_.clear();
+    if (frame_) SDL_DestroyTexture(frame_);
+    life_.reset();
+}
 
 Letterbox SceneRenderer::letterbox() const {
     int w = 0, h = 0;
@@ -50,12 +58,85 @@ SceneRenderer::PixelRect SceneRenderer::toPixels(const Rect& r) const {
     return {topLeft.x, topLeft.y, r.width() * box_.scale, r.height() * box_.scale};
 }
 
-void SceneRenderer::draw(Object& root) {
+// The frame's texture, at the output's size; true when it was made anew.
+bool SceneRenderer::ensureFrame(int w, int h) {
+    if (frame_ && frameW_ == w && frameH_ == h) return false;
+    if (frame_) SDL_DestroyTexture(frame_);
+    // SDL's software renderer copies the frame to the window fastest in the window's own format.
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    Uint32 format = prescale_ && window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_ARGB8888);
+    if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_ARGB8888;
+    frame_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, std::max(w, 1), std::max(h, 1));
+    frameW_ = w;
+    frameH_ = h;
+    if (frame_) SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    return true;
+}
+
+bool SceneRenderer::draw(Object& root) {
     box_ = letterbox();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    clip_.reset();
+    std::vector<DrawOp> now = collect(root);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    bool fresh = ensureFrame(w, h);
+    const SDL_Rect whole{0, 0, w, h};
+    std::vector<SDL_Rect> areas;
+    if (!frame_ || fresh || whole_ || !changedAreas(last_, now, whole, kMaxRedrawShare, areas)) areas = {whole};
+    if (!areas.empty()) {
+        // Without a frame texture (a renderer without targets) the output is drawn whole.
+        if (frame_) SDL_SetRenderTarget(renderer_, frame_);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        redrawn_ = 0;
+        for (const SDL_Rect& area : areas) {
+            // Black under everything, as a whole frame starts.
+            SDL_RenderSetClipRect(renderer_, &area);
+            SDL_RenderFillRect(renderer_, &area);
+            for (const DrawOp& op : now)
+                if (SDL_HasIntersection(&op.bounds, &area)) paint(op, area);
+            redrawn_ += long(area.w) * area.h;
+        }
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        if (frame_) {
+            SDL_SetRenderTarget(renderer_, nullptr);
+            SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+        }
+    }
+    last_ = std::move(now);
+    whole_ = !frame_;
+    labels_.endFrame();
+    ++frames_;
+    return !areas.empty();
+}
+
+Picture SceneRenderer::readFrame() {
+    Picture p;
+    p.width = frameW_;
+    p.height = frameH_;
+    p.channels = 3;
+    p.pixels.resize(size_t(p.width) * p.height * 3);
+    if (frame_) SDL_SetRenderTarget(renderer_, frame_);
+    bool read = !p.pixels.empty() &&
+                SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, p.pixels.data(), p.width * 3) == 0;
+    if (frame_) SDL_SetRenderTarget(renderer_, nullptr);
+    return read ? p : Picture{};
+}
+
+void SceneRenderer::paint(const DrawOp& op, const SDL_Rect& area) {
+    SDL_Rect clip;
+    if (SDL_IntersectRect(&op.clip, &area, &clip) == SDL_FALSE) return;
+    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_SetTextureColorMod(op.texture, Uint8(op.mod >> 16), Uint8(op.mod >> 8), Uint8(op.mod));
+    SDL_SetTextureAlphaMod(op.texture, Uint8(op.mod >> 24));
+    SDL_SetTextureBlendMode(op.texture, op.blend);
+    if (op.flip)
+        SDL_RenderCopyExF(renderer_, op.texture, nullptr, &op.to, 0, nullptr, SDL_RendererFlip(op.flip));
+    else
+        SDL_RenderCopyF(renderer_, op.texture, nullptr, &op.to);
+}
+
+std::vector<DrawOp> SceneRenderer::collect(Object& root) {
+    listing_.clear();
     for (const DrawItem& item : drawList(root)) {
         const Object& o = *item.object;
         auto* image = o.get<Image>();
@@ -66,12 +147,11 @@ void SceneRenderer::draw(Object& root) {
         bool drawsLabel = label && label->enabled && !label->text.empty();
         if (!drawsImage && !drawsSlider && !drawsLabel) continue;
         setClip(item);
-        if (drawsImage) drawImage(item);
-        if (drawsSlider) drawSlider(item);
-        if (drawsLabel) drawLabel(item);
+        if (drawsImage) addImage(item);
+        if (drawsSlider) addSlider(item);
+        if (drawsLabel) addLabel(item);
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    labels_.endFrame();
+    return std::move(listing_);
 }
 
 // Everything stays on the canvas (never on the bars), and inside its scroll views.
@@ -84,27 +164,24 @@ void SceneRenderer::setClip(const DrawItem& item) {
     clip.w -= clip.x;
     clip.h -= clip.y;
     if (clip.w <= 0 || clip.h <= 0) clip = {0, 0, 0, 0};
-    if (clip_ && SDL_RectEquals(&*clip_, &clip)) return;
     clip_ = clip;
-    SDL_RenderSetClipRect(renderer_, &clip);
 }
 
-void SceneRenderer::copy(SDL_Texture* texture, const PixelRect& to, const DrawItem& item) {
-    SDL_FRect dst{to.x, to.y, to.w, to.h};
-    if (dst.w <= 0 || dst.h <= 0) return;
-    int flip = (item.mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (item.mirrorY ? SDL_FLIP_VERTICAL : 0);
-    if (flip)
-        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));
-    else
-        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+void SceneRenderer::add(DrawOp op) {
+    if (!op.texture) return;
+    op.clip = clip_;
+    if (placeBounds(op)) listing_.push_back(std::move(op));
 }
 
-void SceneRenderer::copySprite(const Sprite& sprite, const Rgba& colour, const PixelRect& to,
-                               const DrawItem& item) {
-    int flip = (item.mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (item.mirrorY ? SDL_FLIP_VERTICAL : 0);
-    auto prepare = [&](const SpriteTexture& t) {
-        tint(t.texture, colour);
-        SDL_SetTextureBlendMode(t.texture, t.opaque && colour.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+void SceneRenderer::addSprite(const std::shared_ptr<const Sprite>& sprite, const Rgba& colour, const PixelRect& to,
+                              const DrawItem& item) {
+    int flip = flipOf(item);
+    DrawOp op;
+    op.source = sprite.get();
+    op.keep = sprite;
+    op.mod = argbOf(colour);
+    auto blendFor = [&](const SpriteTexture& t) {
+        return t.opaque && colour.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     };
     if (prescale_) {
         int x0 = int(std::lround(to.x)), y0 = int(std::lround(to.y));
@@ -114,22 +191,27 @@ void SceneRenderer::copySprite(const Sprite& sprite, const Rgba& colour, const P
         int outW = 0, outH = 0;
         SDL_GetRendererOutputSize(renderer_, &outW, &outH);
         if (int64_t(w) * h <= 4 * int64_t(outW) * outH) {
-            SpriteTexture t = scaledSpriteTexture(renderer_, life_, sprite, w, h, flip);
+            SpriteTexture t = scaledSpriteTexture(renderer_, life_, *sprite, w, h, flip, frames_);
             if (t.texture) {
-                prepare(t);
-                SDL_Rect dst{x0, y0, w, h};
-                SDL_RenderCopy(renderer_, t.texture, nullptr, &dst);
+                op.texture = t.texture;
+                op.blend = blendFor(t);
+                op.to = {float(x0), float(y0), float(w), float(h)};
+                op.variant = uint32_t(flip);  // mirrored into the copy, not as it draws
+                add(std::move(op));
                 return;
             }
         }
     }
-    SpriteTexture t = spriteTexture(renderer_, life_, sprite);
-    if (!t.texture) return;
-    prepare(t);
-    copy(t.texture, to, item);
+    SpriteTexture t = spriteTexture(renderer_, life_, *sprite);
+    if (!t.texture || to.w <= 0 || to.h <= 0) return;
+    op.texture = t.texture;
+    op.blend = blendFor(t);
+    op.to = {to.x, to.y, to.w, to.h};
+    op.flip = flip;
+    add(std::move(op));
 }
 
-void SceneRenderer::drawImage(const DrawItem& item) {
+void SceneRenderer::addImage(const DrawItem& item) {
     const Image& image = *item.object->get<Image>();
     if (image.color.a <= 0) return;
     PixelRect to = toPixels(item.rect);
@@ -138,32 +220,32 @@ void SceneRenderer::drawImage(const DrawItem& item) {
         float w = std::min(to.w, to.h * aspect), h = std::min(to.h, to.w / aspect);
         to = {to.x + (to.w - w) / 2, to.y + (to.h - h) / 2, w, h};
     }
-    copySprite(*image.sprite, image.color, to, item);
+    addSprite(image.sprite, image.color, to, item);
 }
 
 // The track fills the object's rectangle; the fill runs from the start of the
 // track to the handle; the handle is drawn at its picture's size.
-void SceneRenderer::drawSlider(const DrawItem& item) {
+void SceneRenderer::addSlider(const DrawItem& item) {
     const Object& o = *item.object;
     const Slider& slider = *o.get<Slider>();
     PixelRect track = toPixels(item.rect);
     Vec2 at = box_.toPixels(PointerInput::sliderPoint(o, slider.fraction()));
-    if (slider.track) copySprite(*slider.track, {}, track, item);
+    if (slider.track) addSprite(slider.track, {}, track, item);
     if (slider.fill) {
         PixelRect part = track;
         part.w = item.mirrorX ? track.x + track.w - at.x : at.x - track.x;
         if (item.mirrorX) part.x = at.x;
-        copySprite(*slider.fill, slider.fillColor, part, item);
+        addSprite(slider.fill, slider.fillColor, part, item);
     }
     if (slider.handle) {
         Placement p = placementOf(o);
         float w = slider.handle->width() * std::abs(p.scale.x) * box_.scale;
         float h = slider.handle->height() * std::abs(p.scale.y) * box_.scale;
-        copySprite(*slider.handle, {}, {at.x - w / 2, at.y - h / 2, w, h}, item);
+        addSprite(slider.handle, {}, {at.x - w / 2, at.y - h / 2, w, h}, item);
     }
 }
 
-void SceneRenderer::drawLabel(const DrawItem& item) {
+void SceneRenderer::addLabel(const DrawItem& item) {
     const Label& label = *item.object->get<Label>();
     if (label.color.a <= 0) return;
     PixelRect box = toPixels(item.rect);
@@ -178,9 +260,15 @@ void SceneRenderer::drawLabel(const DrawItem& item) {
     float y = label.valign == VAlign::Top      ? box.y
               : label.valign == VAlign::Bottom ? box.y + box.h - h
                                                : box.y + (box.h - h) / 2;
-    tint(made.texture, made.coloured ? Rgba{} : label.color);
+    DrawOp op;
+    op.texture = made.texture;
+    op.source = made.text;
+    op.variant = made.argb;
+    op.mod = made.coloured ? 0xFFFFFFFF : argbOf(label.color);
     // Whole pixels keep the glyphs sharp.
-    copy(made.texture, {std::round(x), std::round(y), w, h}, item);
+    op.to = {std::round(x), std::round(y), w, h};
+    op.flip = flipOf(item);
+    add(std::move(op));
 }
 
 }  // namespace pt

@@ -2,16 +2,26 @@
 // Draws a scene into an SDL renderer: the 1080 x 1920 canvas letterboxed to the
 // output, objects in draw order, scroll views clipped, images (tint, alpha,
 // mirroring), sliders and labels.
+//
+// The frame is kept in a texture of the output's size and only what changed is
+// drawn again: each draw lists its copies (DrawOp.h), compares them with the
+// last frame's and redraws just the areas that differ, everything in them in
+// order over black, so the result is the same pixels as a whole redraw. The
+// whole frame is redrawn the first time, when the output changes size, when
+// much of it changed (a page opened) and after invalidate().
 #include <SDL_rect.h>
 
 #include <memory>
-#include <optional>
+#include <vector>
 
 #include "platform/Layout.h"
+#include "platform/Png.h"
+#include "platform/sdl/DrawOp.h"
 #include "platform/sdl/LabelTextures.h"
 #include "platform/sdl/SpriteTexture.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace pt {
 
@@ -28,8 +38,16 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // Clears the output and draws the tree under root into it (not yet shown).
-    void draw(Object& root);
+    // Brings the frame up to the tree under root and puts it on the output (not
+    // yet shown). False when nothing changed: the output is left alone.
+    bool draw(Object& root);
+    // The next draw redraws the whole frame (its pixels were lost, or a benchmark wants it).
+    void invalidate() { whole_ = true; }
+    // The frame as last drawn, 24-bit RGB at the output's size.
+    Picture readFrame();
+    // Pixels drawn again by the last draw that changed anything.
+    long redrawnPixels() const { return redrawn_; }
+
     Letterbox letterbox() const;
     LabelTextures& labels() { return labels_; }
 
@@ -38,12 +56,16 @@ private:
         float x, y, w, h;
     };
     PixelRect toPixels(const Rect& r) const;
+    std::vector<DrawOp> collect(Object& root);
     void setClip(const DrawItem& item);
-    void drawImage(const DrawItem& item);
-    void drawSlider(const DrawItem& item);
-    void drawLabel(const DrawItem& item);
-    void copy(SDL_Texture* texture, const PixelRect& to, const DrawItem& item);
-    void copySprite(const Sprite& sprite, const Rgba& colour, const PixelRect& to, const DrawItem& item);
+    void addImage(const DrawItem& item);
+    void addSlider(const DrawItem& item);
+    void addLabel(const DrawItem& item);
+    void addSprite(const std::shared_ptr<const Sprite>& sprite, const Rgba& colour, const PixelRect& to,
+                   const DrawItem& item);
+    void add(DrawOp op);
+    bool ensureFrame(int w, int h);
+    void paint(const DrawOp& op, const SDL_Rect& area);
 
     SDL_Renderer* renderer_;
     // Reset before the renderer goes, so sprites drop their textures quietly.
@@ -51,7 +73,13 @@ private:
     LabelTextures labels_;
     Letterbox box_;
     bool prescale_ = false;  // SDL's software renderer: see SpriteTexture.h
-    std::optional<SDL_Rect> clip_;  // the clip set last in this frame
+    SDL_Rect clip_{};        // the clip of the item being listed
+    std::vector<DrawOp> listing_, last_;
+    SDL_Texture* frame_ = nullptr;
+    int frameW_ = 0, frameH_ = 0;
+    bool whole_ = true;
+    long redrawn_ = 0;
+    uint64_t frames_ = 0;
 };
 
 }  // namespace pt

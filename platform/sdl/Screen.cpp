@@ -93,7 +93,7 @@ std::string Screen::rendererName() const {
     return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "";
 }
 
-void Screen::draw(Object& root) { scene_->draw(root); }
+bool Screen::draw(Object& root) { return scene_->draw(root); }
 
 void Screen::present() {
     SDL_RenderPresent(renderer_);
@@ -112,15 +112,6 @@ int Screen::pixelHeight() const {
     return h;
 }
 
-Picture Screen::capture() const {
-    Picture p;
-    SDL_GetRendererOutputSize(renderer_, &p.width, &p.height);
-    p.channels = 3;
-    p.pixels.resize(size_t(p.width) * p.height * 3);
-    if (p.pixels.empty() ||
-        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, p.pixels.data(), p.width * 3) != 0)
-        return {};
-    return p;
-}
+Picture Screen::capture() { return scene_->readFrame(); }
 
 }  // namespace pt

@@ -30,12 +30,13 @@ public:
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
 
-    // Draws the tree into the frame being made.
-    void draw(Object& root);
+    // Brings the frame up to the tree, drawing again only what changed (see
+    // SceneRenderer.h); false when nothing did and there is nothing new to show.
+    bool draw(Object& root);
     // Shows the frame made by draw (a window only; offscreen frames are kept as drawn).
     void present();
-    // The frame made by the last draw, as 24-bit RGB; read before present.
-    Picture capture() const;
+    // The frame made by the last draw, as 24-bit RGB.
+    Picture capture();
 
     int pixelWidth() const;
     int pixelHeight() const;

@@ -27,7 +27,6 @@ struct Holder {
     SDL_Texture* texture = nullptr;
     bool opaque = false;
     std::vector<Scaled> scaled;
-    uint64_t uses = 0;
     ~Holder() {
         if (owner.expired()) return;
         SDL_DestroyTexture(texture);
@@ -97,24 +96,27 @@ SpriteTexture spriteTexture(SDL_Renderer* renderer, const RendererLife& life, co
 }
 
 SpriteTexture scaledSpriteTexture(SDL_Renderer* renderer, const RendererLife& life, const Sprite& sprite,
-                                  int w, int h, int flip) {
+                                  int w, int h, int flip, uint64_t frame) {
     Holder* holder = holderFor(renderer, life, sprite);
     if (!holder || w <= 0 || h <= 0) return {};
-    ++holder->uses;
     for (auto& s : holder->scaled)
         if (s.w == w && s.h == h && s.flip == flip) {
-            s.lastUsed = holder->uses;
+            s.lastUsed = frame;
             return {s.texture, holder->opaque};
         }
     SDL_Texture* texture = makeScaled(renderer, sprite.picture, w, h, flip);
     if (!texture) return {};
     if (holder->scaled.size() >= kScaledCopies) {
-        auto oldest = std::min_element(holder->scaled.begin(), holder->scaled.end(),
-                                       [](const Scaled& a, const Scaled& b) { return a.lastUsed < b.lastUsed; });
-        SDL_DestroyTexture(oldest->texture);
-        holder->scaled.erase(oldest);
+        auto oldest = holder->scaled.end();
+        for (auto it = holder->scaled.begin(); it != holder->scaled.end(); ++it)
+            if (it->lastUsed != frame && (oldest == holder->scaled.end() || it->lastUsed < oldest->lastUsed))
+                oldest = it;
+        if (oldest != holder->scaled.end()) {
+            SDL_DestroyTexture(oldest->texture);
+            holder->scaled.erase(oldest);
+        }
     }
-    holder->scaled.push_back({w, h, flip, texture, holder->uses});
+    holder->scaled.push_back({w, h, flip, texture, frame});
     return {texture, holder->opaque};
 }
 

@@ -7,6 +7,7 @@
 // software renderer would scale (and mirror) every picture again in every
 // frame; it gets copies made once at the size they are drawn, so that a frame
 // is plain copies.
+#include <cstdint>
 #include <memory>
 
 struct SDL_Renderer;
@@ -27,8 +28,9 @@ struct SpriteTexture {
 // The picture at its own size.
 SpriteTexture spriteTexture(SDL_Renderer* renderer, const RendererLife& life, const Sprite& sprite);
 // The picture scaled to w x h pixels and mirrored as `flip` says (SDL_RendererFlip bits).
-// The few sizes a sprite was drawn at lately are kept.
+// The few sizes a sprite was drawn at lately are kept; one drawn in this `frame` is never
+// let go in it, so a frame's copies all stay good until it is drawn.
 SpriteTexture scaledSpriteTexture(SDL_Renderer* renderer, const RendererLife& life, const Sprite& sprite,
-                                  int w, int h, int flip);
+                                  int w, int h, int flip, uint64_t frame);
 
 }  // namespace pt

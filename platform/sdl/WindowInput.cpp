@@ -47,6 +47,11 @@ void WindowInput::handle(const SDL_Event& e) {
                 default: break;
             }
             break;
+        // The frame kept in a texture may be lost with the renderer's targets.
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            exposed_ = true;
+            break;
         // Touches also arrive as mouse events; those are left to the finger events.
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)

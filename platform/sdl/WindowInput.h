@@ -23,7 +23,8 @@ public:
     bool inBackground() const { return unfocused_ || hidden(); }
     // Hidden or minimised: nothing drawn can be seen.
     bool hidden() const { return minimised_ || unmapped_; }
-    // True once after the window's contents were lost (uncovered, resized, shown again).
+    // True once after the window's contents were lost (uncovered, resized, shown again,
+    // the renderer's targets reset): the next frame is drawn whole.
     bool takeExposed();
 
 private:

@@ -1,6 +1,8 @@
 // The real window on a virtual X display: frames are presented, and a mouse
 // click on a button calls it through the same letterbox and hit-testing.
 #include <SDL.h>
+
+#include <cmath>
 #include <signal.h>
 
 #include "E2eFixture.h"
@@ -95,6 +97,22 @@ protected:
     std::unique_ptr<VirtualDisplay> x = std::make_unique<VirtualDisplay>();
 };
 
+// A small square that slides along while it is enabled, so that frames change.
+struct Drift : pt::ComponentOf<Drift> {
+    void update(float dt) override { object()->position.x = std::fmod(object()->position.x + 200 * dt, 400.0f); }
+};
+
+pt::Object* drifting(pt::Scene& scene) {
+    pt::Object* o = scene.root().addChild("Drift");
+    o->position = {0, 600};
+    o->size = {60, 60};
+    auto sprite = std::make_shared<pt::Sprite>();
+    sprite->picture = {2, 2, 4, std::vector<uint8_t>(16, 255)};
+    o->add<pt::Image>()->sprite = sprite;
+    o->add<Drift>();
+    return o;
+}
+
 }  // namespace
 
 TEST_F(WindowPlay, AWindowPresentsFramesAndAClickCallsTheButton) {
@@ -110,11 +128,18 @@ TEST_F(WindowPlay, AWindowPresentsFramesAndAClickCallsTheButton) {
         }();
         go->get<pt::Image>()->color = {0.2f, 0.8f, 0.4f, 1};
         go->add<pt::Button>()->bind("Test.go()", [&](pt::Object&) { ++clicks; });
+        drifting(scene);
     };
     open(build);
     ASSERT_FALSE(session->headless());
     session->run(0.2);
     EXPECT_GT(session->screen().framesPresented(), 3u);
+    // Nothing moving, nothing new to show.
+    session->scene().find("Drift")->get<Drift>()->enabled = false;
+    session->run(0.05);
+    uint64_t still = session->screen().framesPresented();
+    session->run(0.2);
+    EXPECT_EQ(session->screen().framesPresented(), still) << "a frame that did not change is not shown again";
     // The window plays whole steps of the headless run's length, never a measured frame time.
     const pt::Scene& scene = session->scene();
     EXPECT_NEAR(scene.time(), double(scene.frameCount()) * pt::kFrameSeconds, 1e-9);
@@ -163,7 +188,7 @@ TEST_F(WindowPlay, AWindowPresentsFramesAndAClickCallsTheButton) {
 }
 
 TEST_F(WindowPlay, InTheBackgroundTimeStopsUnlessTheGameAskedToRunThereAndAHiddenWindowDrawsNothing) {
-    open([](pt::Scene&) {});
+    open([](pt::Scene& scene) { drifting(scene); });
     auto windowEvent = [&](Uint8 what) {
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;
