@@ -1,6 +1,7 @@
 #include "scene/GameScene.h"
 
 #include "platform/Ui.h"
+#include "scene/IncomePage.h"
 #include "scene/MixerLayout.h"
 #include "scene/ShellPage.h"
 #include "scene/TablePage.h"
@@ -44,6 +45,7 @@ void buildGameScene(pt::Scene& scene) {
     buildToyPage(scene, shop, ui, scene.find("Main/SE"));
     // Last of the pages: the shell takes the others' objects.
     buildShellPage(scene, ui);
+    buildIncome(scene, ui);
     captureHidesShell(main, ui);
 
     TitleScreen title = buildTitleScreen(scene);

@@ -64,8 +64,9 @@ void buildCoinCounter(pt::Scene& scene, pt::Object* ui, TitleManager& shell) {
     shell.CoinText->wrap = false;
     counter->add<pt::Animator>()->states = counterStates();
 
-    const pt::Vec2 plusAt{46, -112};
-    pt::Object* plus = placed(coin, "coinplus", plusAt, {300, 80});
+    // Beside the counter: the charger's countdown sits under it.
+    const pt::Vec2 plusAt{250, 0};
+    pt::Object* plus = placed(coin, "coinplus", plusAt, {200, 80});
     shell.coinplus = caption(plus, "", 54, {0.98f, 0.62f, 0.3f, 0});
     shell.coinplus->bold = true;
     plus->add<pt::Animator>()->states = plusStates(plusAt);

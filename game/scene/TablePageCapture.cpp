@@ -143,5 +143,6 @@ void captureHidesShell(pt::Object* main, pt::Object* ui) {
     auto* capture = main->find("Capture") ? main->find("Capture")->get<CaptureShare>() : nullptr;
     if (!capture) return;
     capture->CoinUI = ui->child("Coin");
-    if (pt::Object* navigation = ui->child("Navigation")) capture->Downbuttons.push_back(navigation);
+    for (const char* part : {"Navigation", "Charger", "ADButton"})
+        if (pt::Object* o = ui->child(part)) capture->Downbuttons.push_back(o);
 }

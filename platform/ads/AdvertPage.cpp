@@ -81,7 +81,7 @@ AdvertPage& buildAdvertPage(Object& parent, Resources& resources, const AdCreati
     Object& secondsText = *timer.addChild("Seconds");
     secondsText.size = {136, 136};
     auto* label = secondsText.add<Label>();
-    label->fontSize = 56;
+    label->fontSize = 48;
     label->bold = true;
     label->color = {1, 1, 1, 1};
     Object& done = *timer.addChild("Done", false);

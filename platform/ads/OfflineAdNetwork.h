@@ -21,8 +21,9 @@ struct OfflineAdSettings {
     double countdownSeconds = 15;  // tests shorten it
     bool fill = true;              // false: the network has no advert to give
     double minLoadSeconds = 0.6, maxLoadSeconds = 2.0;
-    // After the reward, the page thanks the viewer this long and closes itself.
-    double endCardSeconds = 1.2;
+    // After the reward, the page shows its check this long and closes itself,
+    // soon enough for the game's own coin count-up to be seen.
+    double endCardSeconds = 0.6;
 };
 
 class OfflineAdNetwork : public AdService {

@@ -505,6 +505,29 @@ CanvasPtr interfacePart(const Asset& asset) {
         cairo_set_line_width(cr, 6);
         cairo_stroke(cr);
         coin(cr, 66, h / 2 - 6, 42);
+    } else if (n == "ChargerPanel") {
+        // The charger's countdown pill: a coin with a little clock on it.
+        fillRounded(cr, 8, 16, w - 16, h - 22, (h - 22) / 2, hex(0x3B2A2A, 0.14));
+        fillRounded(cr, 8, 8, w - 16, h - 22, (h - 22) / 2, hex(0xFFFFFF, 0.9));
+        roundedRect(cr, 15, 15, w - 30, h - 36, (h - 36) / 2);
+        setColor(cr, hsl(160, 0.45, 0.72));
+        cairo_set_line_width(cr, 5);
+        cairo_stroke(cr);
+        const double cy = (h - 14) / 2;
+        coin(cr, 54, cy, 30);
+        circle(cr, 76, cy + 14, 17);
+        setColor(cr, hsl(160, 0.45, 0.5));
+        cairo_fill(cr);
+        circle(cr, 76, cy + 14, 13);
+        setColor(cr, hex(0xFFFFFF));
+        cairo_fill(cr);
+        cairo_move_to(cr, 76, cy + 6);
+        cairo_line_to(cr, 76, cy + 14);
+        cairo_line_to(cr, 82, cy + 17);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        setColor(cr, hsl(160, 0.45, 0.35));
+        cairo_set_line_width(cr, 3.5);
+        cairo_stroke(cr);
     }
     return c;
 }

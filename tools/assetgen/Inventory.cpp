@@ -47,6 +47,7 @@ const std::vector<PictureSize>& pictureSizes() {
         {PictureGroup::Arrow, 160, 160},
         {PictureGroup::MusicPlayer, 600, 200},
         {PictureGroup::CoinPanel, 400, 132},
+        {PictureGroup::ChargerPanel, 320, 100},
         {PictureGroup::AdArt, 1080, 1920},
         {PictureGroup::AdBadge, 160, 160},
         {PictureGroup::AdTag, 200, 88},
@@ -186,6 +187,7 @@ std::vector<Asset> build() {
     picture("ArrowRight", PictureGroup::Arrow, 1);
     picture("MusicPlayer", PictureGroup::MusicPlayer);
     picture("CoinPanel", PictureGroup::CoinPanel);
+    picture("ChargerPanel", PictureGroup::ChargerPanel);
     for (int n = 1; n <= pt::kAdCreativeCount; ++n) picture(pt::adArtName(n), PictureGroup::AdArt, n);
     for (const char* chip : {"AdRing", "AdClose", "AdCheck"}) picture(chip, PictureGroup::AdBadge);
     picture("AdTag", PictureGroup::AdTag);
