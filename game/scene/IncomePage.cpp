@@ -1,6 +1,7 @@
 #include "scene/IncomePage.h"
 
 #include "platform/Animator.h"
+#include "scene/ClearOfEditMode.h"
 #include "scene/MixerLayout.h"
 #include "scene/TablePageParts.h"
 #include "scene/Tweens.h"
@@ -33,7 +34,7 @@ States plusStates(pt::Vec2 at) {
     return states({plus});
 }
 
-void buildCharger(pt::Scene& scene, pt::Object* ui) {
+pt::Object* buildCharger(pt::Scene& scene, pt::Object* ui) {
     pt::Object* panel = placed(ui, "Charger", kChargerAt, {320, 100});
     picture(scene, panel, "ChargerPanel");
     auto* charger = panel->add<TimeChecker>();
@@ -52,9 +53,10 @@ void buildCharger(pt::Scene& scene, pt::Object* ui) {
     charger->PlusT->bold = true;
     charger->PlusT->wrap = false;
     plus->add<pt::Animator>()->states = plusStates(plusAt);
+    return panel;
 }
 
-void buildAdvertButton(pt::Scene& scene, pt::Object* ui) {
+pt::Object* buildAdvertButton(pt::Scene& scene, pt::Object* ui) {
     pt::Object* button = placed(ui, "ADButton", kAdvertAt, {330, 110});
     button->add<pt::Image>();
     auto* ads = button->add<GAdMob>();
@@ -70,11 +72,13 @@ void buildAdvertButton(pt::Scene& scene, pt::Object* ui) {
     ads->NOAD_Jpn = r.sprite("NOAD_Jpn");
     button->add<pt::Button>()->bind("GAdMob.ShowRewardedAd()",
                                     [ads](pt::Object&) { ads->ShowRewardedAd(); });
+    return button;
 }
 
 }  // namespace
 
 void buildIncome(pt::Scene& scene, pt::Object* ui) {
-    buildCharger(scene, ui);
-    buildAdvertButton(scene, ui);
+    auto* clear = ui->add<ClearOfEditMode>();
+    clear->edit = scene.find("Main/Edit");
+    clear->widgets = {buildCharger(scene, ui), buildAdvertButton(scene, ui)};
 }

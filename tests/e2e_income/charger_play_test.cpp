@@ -112,3 +112,15 @@ TEST_F(ChargerPlay, AClockFarAheadBooksTenCoins) {
     EXPECT_EQ(label(d, "UI/Charger/PlusT"), "+10");
     EXPECT_LE(countdownSeconds(d), 7200);
 }
+
+TEST_F(ChargerPlay, TheCoinWidgetsStepAsideWhileTheEditModeIsOpen) {
+    prepare(recordWith(2), nullptr);
+    auto d = startStep("wait 3.2\ntap Main/EditButton\nwait 0.1");
+    EXPECT_EQ(object(d, "UI/Charger")["active"], false);
+    EXPECT_EQ(object(d, "UI/ADButton")["active"], false);
+    step("tap Main/Edit/StageButton\nwait 0.1");  // no note: the tap reached it
+    d = step("tap Main/Edit/EditList/Window/Close\ntap Main/EditButton\nwait 0.1");
+    EXPECT_EQ(object(d, "UI/Charger")["active"], true);
+    EXPECT_EQ(object(d, "UI/ADButton")["active"], true);
+    EXPECT_EQ(label(d, "UI/Charger/Time"), "01:59:57") << "the period ran on meanwhile";
+}
