@@ -1,24 +1,8 @@
 // Screenshots kept in the build folder (shots/) to be looked at: the shell with
 // the charger's countdown and the advert button, and an advert mid-countdown.
-#include <filesystem>
-
 #include "IncomePlay.h"
-#include "platform/Png.h"
 
-namespace {
-const std::string kShots = PLUMTIK_BINARY_DIR "/shots/";
-}
-
-class IncomeLook : public IncomePlay {
-protected:
-    pt::Picture shoot(const std::string& lines, const std::string& name) {
-        std::filesystem::create_directories(kShots);
-        step(lines + "\nshot " + kShots + name);
-        auto picture = pt::decodePng(kShots + name);
-        EXPECT_TRUE(picture) << name;
-        return picture.value_or(pt::Picture{});
-    }
-};
+class IncomeLook : public IncomePlay {};
 
 TEST_F(IncomeLook, TheShellWithItsCountdownAndAnAdvertMidCountdown) {
     options.seed = 2;

@@ -3,9 +3,11 @@
 // test: each step is a short script ending in a dump, read back with the save file.
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <string>
 
 #include "../e2e/E2eFixture.h"
+#include "platform/Png.h"
 #include "state/GameData.h"
 #include "state/SaveFile.h"
 
@@ -26,6 +28,16 @@ protected:
         EXPECT_EQ(run.code, 0) << run.err;
         EXPECT_EQ(run.err, "") << "every gesture reached its control";
         return nlohmann::json::parse(e2e::readAll(dump));
+    }
+
+    // Plays the lines, then a screenshot kept in the build folder (shots/) to be looked at.
+    pt::Picture shoot(const std::string& lines, const std::string& name) {
+        const std::string shots = PLUMTIK_BINARY_DIR "/shots/";
+        std::filesystem::create_directories(shots);
+        step(lines + "\nshot " + shots + name);
+        auto picture = pt::decodePng(shots + name);
+        EXPECT_TRUE(picture) << name;
+        return picture.value_or(pt::Picture{});
     }
 
     static const nlohmann::json& object(const nlohmann::json& dump, const std::string& path) {

@@ -1,7 +1,5 @@
 // Screenshots of the table: the basic stage of a new game and full tables with
 // six figurines. They are kept in the build folder (shots/) to be looked at.
-#include <filesystem>
-
 #include "../e2e/ShotDifference.h"
 #include "TablePlay.h"
 #include "platform/Png.h"
@@ -9,7 +7,6 @@
 
 namespace {
 
-const std::string kShots = PLUMTIK_BINARY_DIR "/shots/";
 using e2e::difference;
 
 }  // namespace
@@ -19,11 +16,7 @@ protected:
     pt::Picture shoot(const GameData* record, const std::string& name) {
         session.reset();
         if (record) prepare(*record);
-        std::filesystem::create_directories(kShots);
-        step("wait 3.2\nshot " + kShots + name);
-        auto picture = pt::decodePng(kShots + name);
-        EXPECT_TRUE(picture) << name;
-        return picture.value_or(pt::Picture{});
+        return TablePlay::shoot("wait 3.2", name);
     }
     static GameData fullTable(const char* stage) {
         GameData r = newGameRecord();

@@ -1,26 +1,10 @@
 // Screenshots of the toy's page, kept in the build folder (shots/) to be looked
 // at: every sheet, a challenge sheet half popped around its coin bubble, the
 // challenge explanation and the result panel.
-#include <filesystem>
-
 #include "ToyPlay.h"
-#include "platform/Png.h"
 #include "toy/ToyKinds.h"
 
-namespace {
-const std::string kShots = PLUMTIK_BINARY_DIR "/shots/";
-}
-
-class ToyLook : public ToyPlay {
-protected:
-    pt::Picture shoot(const std::string& lines, const std::string& name) {
-        std::filesystem::create_directories(kShots);
-        step(lines + "\nshot " + kShots + name);
-        auto picture = pt::decodePng(kShots + name);
-        EXPECT_TRUE(picture) << name;
-        return picture.value_or(pt::Picture{});
-    }
-};
+class ToyLook : public ToyPlay {};
 
 TEST_F(ToyLook, EverySheetLooksItsOwn) {
     openToy(recordWith(7));
