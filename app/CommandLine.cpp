@@ -43,6 +43,7 @@ std::string usage() {
            "  --ad-unit ID        the game's rewarded advert unit\n"
            "  --ad-test-unit ID   the advert network's test unit\n"
            "  --pictures-dir DIR  where the share sheet saves pictures (default: the XDG pictures folder)\n"
+           "  --dev               the developer's controls (the shop's +100 coins button)\n"
            "  --help              this text\n";
 }
 
@@ -87,6 +88,8 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
             ok = flag(o.help);
         } else if (name == "--headless") {
             ok = flag(o.headless);
+        } else if (name == "--dev") {
+            ok = flag(o.dev);
         } else if (name == "--data-dir") {
             ok = text(o.dataDir);
         } else if (name == "--cache-dir") {

@@ -24,6 +24,7 @@ struct Options {
     pt::OfflineAdSettings adverts;  // the offline advert network: units, countdown, fill
     int width = 540, height = 960;
     bool headless = false;
+    bool dev = false;  // the developer's controls in the scene
     bool help = false;
 };
 

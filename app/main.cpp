@@ -66,7 +66,9 @@ int main(int argc, char** argv) {
         commands = std::move(*parsed);
     }
     try {
-        plumtik::Session session(*options, assetsBesideExecutable(), buildGameScene);
+        plumtik::SceneBuilder build = buildGameScene;
+        if (options->dev) build = [](pt::Scene& scene) { buildGameSceneWith(scene, {.dev = true}); };
+        plumtik::Session session(*options, assetsBesideExecutable(), build);
         int result = plumtik::runScript(session, commands, std::cerr);
         if (result == 0) session.runUntilQuit();
         if (!session.finish(error)) {

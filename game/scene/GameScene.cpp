@@ -4,6 +4,7 @@
 #include "scene/IncomePage.h"
 #include "scene/MixerLayout.h"
 #include "scene/ShellPage.h"
+#include "scene/ShopPage.h"
 #include "scene/TablePage.h"
 #include "scene/TitleScreen.h"
 #include "scene/ToyPage.h"
@@ -24,7 +25,9 @@ pt::Object* addPage(pt::Scene& scene, const char* name, int order) {
 }
 }  // namespace
 
-void buildGameScene(pt::Scene& scene) {
+void buildGameScene(pt::Scene& scene) { buildGameSceneWith(scene, {}); }
+
+void buildGameSceneWith(pt::Scene& scene, const GameOptions& options) {
     buildGameMixers(scene.audio());
 
     // The table draws between an open page (-15) and a page sent back (the shop
@@ -41,6 +44,7 @@ void buildGameScene(pt::Scene& scene) {
 
     // Each page's builder fills its own object, one call per page, each in its own file.
     buildTablePage(scene, main);
+    buildShopPage(scene, shop, {.cheat = options.dev});
     // The toy's page lies over the shop's own objects, so it comes after them.
     buildToyPage(scene, shop, ui, scene.find("Main/SE"));
     // Last of the pages: the shell takes the others' objects.

@@ -134,6 +134,10 @@ void buildPlaces(pt::Scene& scene, pt::Object* main, MainManager& table) {
         item->Anim->defaultState = "idle";
         item->Shortlist = kShortFigurines;
         item->Middlelist = kMiddleFigurines;
+        item->Main = table.object();
+        figurine->add<pt::Button>()->bind("ItemScript.Tap()", [](pt::Object& self) {
+            if (auto* touched = self.get<ItemScript>()) touched->Tap();
+        });
 
         *placeFields[n - 1] = place;
         *figurineFields[n - 1] = figurine;
@@ -197,6 +201,8 @@ void buildTablePage(pt::Scene& scene, pt::Object* main) {
     // The stage picture comes from the record when the table is created; decoding a
     // full-screen picture here would only slow the first frame.
     table->BGM = stage->add<pt::Image>();
+    // The table stands in front of the pages sent behind it: a touch on it never reaches them.
+    table->BGM->takesTaps = true;
     table->BAudio = channelOn(scene, stage, kGroupStage, true);
 
     buildPlaces(scene, main, *table);

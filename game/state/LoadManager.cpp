@@ -6,6 +6,7 @@
 #include "state/DataManager.h"
 #include "state/ItemCode.h"
 #include "state/StockRepair.h"
+#include "table/AudioController.h"
 
 namespace {
 constexpr double kRampStepSeconds = 0.05;
@@ -72,6 +73,8 @@ pt::Sequence LoadManager::waits() {
 // set at once, and after 100 steps the ramp jumps to the stored level.
 pt::Sequence LoadManager::volUp() {
     const float target = DataManager::Instance().gameData().Mastervol;
+    // The master slider's off value is silence, so a muted game stays silent all along.
+    muted = target == AudioController::kMasterOff;
     float level = kRampStartDb;
     int step = 0;
     for (;;) {
@@ -85,5 +88,5 @@ pt::Sequence LoadManager::volUp() {
 }
 
 void LoadManager::setMaster(float dB) {
-    if (Mixer) Mixer->setFloat("MasterVol", dB);
+    if (Mixer) Mixer->setFloat("MasterVol", muted ? pt::kSilentDb : dB);
 }

@@ -35,4 +35,5 @@ public:
 
 private:
     void setMaster(float dB);
+    bool muted = false;  // the stored master level is the slider's off value
 };

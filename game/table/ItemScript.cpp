@@ -3,6 +3,7 @@
 #include "platform/Scene.h"
 #include "state/DataManager.h"
 #include "state/ItemCode.h"
+#include "table/MainManager.h"
 
 namespace {
 constexpr float kSpeedLow = 0.7f, kSpeedHigh = 1.3f;
@@ -78,7 +79,17 @@ void ItemScript::clipSet() {
     Audio->play();
 }
 
-void ItemScript::Pop() {
+void ItemScript::Pop() { popChance(false); }
+
+void ItemScript::Tap() {
+    auto* table = Main ? Main->get<MainManager>() : nullptr;
+    if (table && table->EditModeOn) return;
+    popChance(true);
+}
+
+// A sure chance is a touch: the figurine answers at once, and a middle one
+// still rests after its sound (a touch during the rest only hops).
+void ItemScript::popChance(bool sure) {
     pt::Scene* s = scene();
     if (!s || empty() || Itemname.empty()) return;
     if (thisImg && thisImg->sprite != spriteA) thisImg->sprite = spriteA;
@@ -86,20 +97,23 @@ void ItemScript::Pop() {
     if (PlayShort && !PlayMiddle) {
         int a = random.range(1, 59);
         int b = random.range(1, 10);
-        if (a != 1 && a != 4 && a != 9) return;
+        if (!sure && a != 1 && a != 4 && a != 9) return;
         playSound(b > 5 ? clip2 : clip1);
         showPop();
     } else if (PlayMiddle) {
-        if (waitagain) return;
+        if (waitagain) {
+            if (sure) showPop();
+            return;
+        }
         waitagain = true;
         wait2s();
         int a = random.range(1, 99);
         int b = random.range(1, 10);
-        if (a > 29) return;
+        if (!sure && a > 29) return;
         playSound(PlayShort && b > 5 ? clip2 : clip1);
         showPop();
     } else {
-        if (random.range(1, 99) > 5) return;
+        if (!sure && random.range(1, 99) > 5) return;
         showPop();  // the loop keeps playing; a pop is only seen
     }
 }

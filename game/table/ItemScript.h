@@ -22,6 +22,7 @@ public:
     bool PlayMiddle = false;
     pt::Animator* Anim = nullptr;
     pt::Image* thisImg = nullptr;
+    pt::Object* Main = nullptr;  // the table: while its edit mode is on, touches go to the markers
 
 private:
     bool waitagain = false;  // a middle figurine is resting
@@ -49,10 +50,13 @@ public:
     void clipSet();
     // One pop chance; the idle animation's every cycle fires one.
     void Pop();
+    // A touch: a pop chance that always comes up.
+    void Tap();
     pt::Sequence wait2s();
 
 private:
     bool empty() const { return Itemname == "D00"; }
+    void popChance(bool sure);
     void showPop();
     void playSound(const std::shared_ptr<const pt::Clip>& clip);
 };

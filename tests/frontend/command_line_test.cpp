@@ -10,7 +10,7 @@ TEST(CommandLine, EveryOptionIsRead) {
     auto o = parseCommandLine({"--data-dir", "/d", "--cache-dir=/c", "--assets", "/a", "--headless", "--script",
                                "-", "--seed", "42", "--size", "300x500", "--audio-out", "run.wav", "--font",
                                "/f.ttc", "--renderer", "software", "--ad-seconds", "0.5", "--no-ad-fill",
-                               "--ad-unit", "u1", "--ad-test-unit=t1", "--pictures-dir", "/p"},
+                               "--ad-unit", "u1", "--ad-test-unit=t1", "--pictures-dir", "/p", "--dev"},
                               error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->dataDir, "/d");
@@ -29,6 +29,7 @@ TEST(CommandLine, EveryOptionIsRead) {
     EXPECT_EQ(o->adverts.units.rewarded, "u1");
     EXPECT_EQ(o->adverts.units.testRewarded, "t1");
     EXPECT_EQ(o->picturesDir, "/p");
+    EXPECT_TRUE(o->dev);
 
     auto plain = parseCommandLine({}, error);
     ASSERT_TRUE(plain);
@@ -39,6 +40,7 @@ TEST(CommandLine, EveryOptionIsRead) {
     EXPECT_FALSE(plain->renderer);
     EXPECT_EQ(plain->adverts.countdownSeconds, 15);
     EXPECT_TRUE(plain->adverts.fill);
+    EXPECT_FALSE(plain->dev);
 }
 
 TEST(CommandLine, ABadOptionIsNamed) {
@@ -56,6 +58,7 @@ TEST(CommandLine, ABadOptionIsNamed) {
         {{"--size", "99999x960"}, "--size needs WIDTHxHEIGHT"},
         {{"--data-dir", ""}, "--data-dir needs a value"},
         {{"--headless=yes"}, "--headless takes no value"},
+        {{"--dev=1"}, "--dev takes no value"},
         {{"--audio-out", "a.wav"}, "--audio-out needs --headless"},
         {{"--renderer", "vulkan"}, "--renderer needs auto, gpu or software"},
         {{"--export", "a.ogg"}, "--export and --minutes go together"},

@@ -28,6 +28,7 @@ TEST_F(TableTest, ANewGameShowsTheBasicStageInTwoRowsWithNoMusic) {
     EXPECT_FALSE(table->CAudio2->isPlaying());
     EXPECT_EQ(spriteOf(table->MM), "C99p");
     EXPECT_EQ(animOf(table->SlotM), "MusicSet2");
+    EXPECT_EQ(effects(), (std::vector<std::string>{"set", "set2"})) << "held until the effect player is on";
     EXPECT_FALSE(table->EditMode->activeSelf());
     EXPECT_FALSE(table->EditModeOn);
     for (int n = 1; n <= 6; ++n) {

@@ -47,6 +47,10 @@ CanvasPtr draw(const Asset& a) {
         case PictureGroup::AdBadge:
         case PictureGroup::AdTag:
         case PictureGroup::AdBar: return advertChip(a.name);
+        case PictureGroup::ShopBackdrop: return shopBackdrop(a.number == 1);
+        case PictureGroup::Glow: return packGlow();
+        case PictureGroup::Sparkles: return newSparkles();
+        case PictureGroup::ShopTile: return shopTile();
         default: return interfacePart(a);
     }
 }
@@ -71,7 +75,9 @@ Take synthesise(const Asset& a) {
 int cost(const Asset& a) {
     if (a.isPicture)
         return a.group == PictureGroup::Stage || a.group == PictureGroup::TitleBackground ||
-                       a.group == PictureGroup::AdArt ? 40 : 2;
+                       a.group == PictureGroup::AdArt || a.group == PictureGroup::ShopBackdrop
+                   ? 40
+                   : 2;
     switch (a.sound) {
         case SoundClass::Music: return 100;
         case SoundClass::Ambience:

@@ -54,6 +54,10 @@ const std::vector<PictureSize>& pictureSizes() {
         {PictureGroup::AdBar, 16, 16},
         {PictureGroup::PhotoFrame, 560, 960},
         {PictureGroup::SharePanel, 1080, 900},
+        {PictureGroup::ShopBackdrop, 1080, 1920},
+        {PictureGroup::Glow, 800, 800},
+        {PictureGroup::Sparkles, 900, 900},
+        {PictureGroup::ShopTile, 310, 360},
     };
     return sizes;
 }
@@ -194,6 +198,11 @@ std::vector<Asset> build() {
     picture("AdBar", PictureGroup::AdBar);
     picture("PhotoFrame", PictureGroup::PhotoFrame);
     picture("SheetPanel", PictureGroup::SharePanel);
+    picture("ShopBG", PictureGroup::ShopBackdrop, 0);
+    picture("BuyBG", PictureGroup::ShopBackdrop, 1);
+    picture("Glow", PictureGroup::Glow);
+    picture("Sparkles", PictureGroup::Sparkles);
+    picture("ShopTile", PictureGroup::ShopTile);
 
     for (int n = 1; n <= 12; ++n) sound("B" + twoDigits(n) + "cp", SoundClass::Ambience, n);
     sound("C00cp", SoundClass::Music, 0, 1);

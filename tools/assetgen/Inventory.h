@@ -15,7 +15,7 @@ enum class PictureGroup {
     Pack, BuyButton, ArrowLook, NotGot, UnlockButton, Advert, Face, Toy, ToySheet, ToyBackdrop,
     TitleBackground, Logo, ButtonRound, ButtonPill, Panel, Dim,
     SliderTrack, SliderHandle, Icon, EditMarker, ListEntry, NewBadge, Arrow, MusicPlayer,
-    CoinPanel, ChargerPanel,
+    CoinPanel, ChargerPanel, ShopBackdrop, Glow, Sparkles, ShopTile,
     AdArt, AdBadge, AdTag, AdBar,  // the offline advert network's page
     PhotoFrame, SharePanel,
 };

@@ -40,6 +40,11 @@ CanvasPtr toyBackdrop();
 CanvasPtr advertArt(int number);                   // 1 to pt::kAdCreativeCount
 CanvasPtr advertChip(const std::string& name);     // AdTag, AdRing, AdClose, AdCheck, AdBar
 
+CanvasPtr shopBackdrop(bool purchase);
+CanvasPtr packGlow();
+CanvasPtr newSparkles();
+CanvasPtr shopTile();
+
 CanvasPtr titleBackground();
 CanvasPtr logo();
 CanvasPtr interfacePart(const Asset& asset);
