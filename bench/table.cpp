@@ -1,7 +1,9 @@
 // Frames of the full table at 540 x 960 in the software renderer: the stage,
 // six figurines breathing and popping, the music display animating; with the
-// edit mode shown over them or the table alone, as a player leaves it. Each
-// is timed drawn whole and drawn as the window draws it, only what changed.
+// edit mode shown over them or the table alone, as a player leaves it. The whole
+// game is built: the shell's interface is over the table and the shop with its
+// purchase page waits behind it. Each is timed drawn whole and drawn as the
+// window draws it, only what changed.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -10,9 +12,7 @@
 #include "platform/Scene.h"
 #include "platform/sdl/Fonts.h"
 #include "platform/sdl/Screen.h"
-#include "scene/MixerLayout.h"
-#include "scene/TablePage.h"
-#include "shell/TitleManager.h"
+#include "scene/GameScene.h"
 #include "state/DataManager.h"
 #include "table/MainManager.h"
 
@@ -35,12 +35,10 @@ void tableFrames(benchmark::State& state) {
         pt::Scene scene;
         scene.resources().setFolders("", PLUMTIK_BINARY_DIR "/assets");
         scene.random().seed(1);
-        buildGameMixers(scene.audio());
-        scene.root().addChild("UI")->add<TitleManager>();
-        pt::Object* main = scene.root().addChild("Main");
-        buildTablePage(scene, main);
+        buildGameScene(scene);
         scene.start();
-        if (edit) main->get<MainManager>()->Edit();
+        scene.advance(3.5);  // past the title screen
+        if (edit) scene.find("Main")->get<MainManager>()->Edit();
         scene.advance(1.0);
         // The first frames make the textures and the idle loops' scaled copies.
         for (int i = 0; i < 120; ++i) {

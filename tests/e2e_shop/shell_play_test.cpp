@@ -18,6 +18,7 @@ GameData recordWith(int coins, float music) {
     r.Language = "Eng";
     r.Coin = coins;
     r.SlotVol[8] = music;
+    r.Slot[1] = "D02";  // a looping figurine: a touch only makes it hop
     return r;
 }
 
@@ -47,6 +48,10 @@ TEST_F(ShellPlay, TheShopComesInFrontSilencingTheTableAndGoesBackBehindIt) {
     EXPECT_EQ(d["mixer"]["Cvol2"], -20.0);
     EXPECT_EQ(d["mixer"]["Cvol"], -80.0);
 
+    d = step("tap Main/Table/Slot1pos/SlotD1");
+    EXPECT_EQ(object(d, "Main/Table/Slot1pos/SlotD1")["sprite"], "D02a");
+    EXPECT_EQ(object(d, "Main/Table/Slot1pos/SlotD1")["anim"], "pop");
+
     d = step("tap Main/EditButton\ntap UI/Navigation/ShopButton\nwait 0.1");
     EXPECT_EQ(object(d, "Shop")["order"], -15);
     EXPECT_EQ(object(d, "Main/Edit")["active"], false) << "the shop closes the edit mode";
@@ -56,8 +61,7 @@ TEST_F(ShellPlay, TheShopComesInFrontSilencingTheTableAndGoesBackBehindIt) {
     EXPECT_EQ(d["mixer"]["Cvol2"], -80.0);
     EXPECT_EQ(record(d), expected);
 
-    shell().NavigateButton("shopBack");
-    d = step("wait 0.1");
+    d = step("tap Shop/shopBack\nwait 0.1");
     EXPECT_EQ(object(d, "Shop")["order"], -30);
     EXPECT_EQ(d["mixer"]["Dmixer"], 0.0);
     EXPECT_EQ(d["mixer"]["Bmixer"], 0.0);

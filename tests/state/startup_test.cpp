@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "StateFixture.h"
@@ -67,6 +68,15 @@ TEST_F(StateTest, TheMasterLevelRampsFromMinusThirtyToTheStoredLevel) {
             EXPECT_EQ(seen[i].dB, expected[i].dB) << i;
         }
     }
+}
+
+TEST_F(StateTest, AMasterStoredAtItsOffValueStaysSilentThroughTheRamp) {
+    manager().gameData().Mastervol = -25;  // the master slider's lowest position
+    LoaderScene run;
+    run.scene.start();
+    std::vector<float> heard{run.master()};
+    run.scene.advance(6, [&] { heard.push_back(run.master()); });
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), -80.0f), std::ptrdiff_t(heard.size()));
 }
 
 TEST_F(StateTest, StartUpMendsTheStockListsSetsTheFrameRateAndTimesThePages) {

@@ -200,3 +200,60 @@ TEST_F(FigurineTest, TheMiddleRestOutlastsAReload) {
     twin.range(1, 10);
     EXPECT_TRUE(inStep(twin)) << "live again after four seconds";
 }
+
+// A touch is a chance that always comes up: the same draws, the pop at once,
+// the sound its kind would choose, and a middle figurine's rest.
+TEST_F(FigurineTest, ATouchAlwaysPopsWithTheSoundItsKindWouldChoose) {
+    struct Kind {
+        const char* code;
+        bool muted;
+    };
+    for (const Kind& k : {Kind{"D02", false}, Kind{"D05", false}, Kind{"D07", false}, Kind{"D09", false},
+                          Kind{"D05", true}, Kind{"D07", true}}) {
+        SCOPED_TRACE(std::string(k.code) + (k.muted ? " muted" : ""));
+        load(k.code);
+        scene.advance(4.1);  // past any rest of the kind before
+        channel->setMute(k.muted);
+        channel->stop();
+        pt::Random twin(0);
+        scene.random().seed(31);
+        twin.seed(31);
+        const std::string code = k.code;
+        for (int touch = 0; touch < 3; ++touch) {
+            anim->play("idle");
+            const size_t sounding = channel->oneShots().size();
+            item->Tap();
+            const char* sound = nullptr;
+            if (item->PlayShort && !item->PlayMiddle) {
+                twin.range(1, 59);
+                sound = twin.range(1, 10) > 5 ? "cp2" : "cp1";
+            } else if (item->PlayMiddle && touch == 0) {
+                twin.range(1, 99);
+                const int b = twin.range(1, 10);
+                sound = item->PlayShort && b > 5 ? "cp2" : "cp1";
+            }
+            if (k.muted) sound = nullptr;
+            EXPECT_EQ(spriteOf(image), code + "a") << "touch " << touch;
+            EXPECT_EQ(anim->lastPlayed(), "pop") << "touch " << touch;
+            auto now = channel->oneShots();
+            ASSERT_EQ(now.size(), sounding + (sound ? 1 : 0)) << "touch " << touch;
+            if (sound) EXPECT_EQ(now.back()->name, code + sound) << "touch " << touch;
+            scene.advance(1);  // a middle figurine is still resting at the next touch
+        }
+        EXPECT_TRUE(inStep(twin));
+    }
+}
+
+TEST_F(FigurineTest, WhileTheEditModeIsOnATouchLeavesTheFigurineAlone) {
+    load("D05");
+    pt::Object* table = scene.root().addChild("Table");
+    table->add<MainManager>()->EditModeOn = true;
+    item->Main = table;
+    channel->stop();
+    item->Tap();
+    EXPECT_EQ(spriteOf(image), "D05");
+    EXPECT_TRUE(channel->oneShots().empty());
+    table->get<MainManager>()->EditModeOn = false;
+    item->Tap();
+    EXPECT_EQ(spriteOf(image), "D05a");
+}
