@@ -31,7 +31,7 @@ pt::Button* packTile(pt::Scene& scene, pt::Object* packs, int n, ShopManager& sh
     pt::Object* tile = placed(packs, "Pack" + twoDigits(n), at, kTileSize);
     picture(scene, tile, "ShopTile");
     picture(scene, placed(tile, "Picture", {0, 42}, {200, 267}), "Pack" + twoDigits(n))->preserveAspect = true;
-    pt::Label* title = caption(placed(tile, "Title", {0, -136}, {286, 76}), "", 30);
+    pt::Label* title = caption(placed(tile, "Title", {0, -136}, {296, 76}), "", 26);
     title->bold = true;
     title->lineSpacing = 0.9f;
     pt::Label** titles[12] = {&shop.Title01, &shop.Title02, &shop.Title03, &shop.Title04,

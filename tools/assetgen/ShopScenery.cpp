@@ -59,9 +59,6 @@ CanvasPtr shopBackdrop(bool purchase) {
             setColor(cr, hex(0xFFFFFF, rng.uniform(0.1, 0.3)));
             cairo_fill(cr);
         }
-        ellipse(cr, 540, 1190, 330, 56);
-        setColor(cr, hex(0x5A3A48, 0.18));
-        cairo_fill(cr);
         return c;
     }
     cairo_rectangle(cr, 0, 0, 1080, 1920);
