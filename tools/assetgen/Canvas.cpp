@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "tools/assetgen/Rng.h"
+
 namespace assetgen {
 
 constexpr double kHalfPi = 1.5707963267948966;
@@ -126,6 +128,16 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_scale(cr, rx, ry);
     circle(cr, 0, 0, 1);
     cairo_restore(cr);
+}
+
+void whiteDots(cairo_t* cr, Rng& rng, int count, double w, double h, double rMin, double rMax, double aMin,
+               double aMax) {
+    for (int i = 0; i < count; ++i) {
+        double x = rng.uniform(0, w), y = rng.uniform(0, h), r = rng.uniform(rMin, rMax);
+        circle(cr, x, y, r);
+        setColor(cr, hex(0xFFFFFF, rng.uniform(aMin, aMax)));
+        cairo_fill(cr);
+    }
 }
 
 void sparkle(cairo_t* cr, double cx, double cy, double size, const Color& c) {

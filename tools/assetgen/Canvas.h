@@ -49,6 +49,11 @@ void fillRadial(cairo_t* cr, double cx, double cy, double radius, const Color& i
                 const Color& outer);
 void circle(cairo_t* cr, double cx, double cy, double r);
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
+class Rng;
+// Faint white discs scattered over the box (0, 0, w, h), radii and opacities
+// drawn from the ranges, in that order for each disc.
+void whiteDots(cairo_t* cr, Rng& rng, int count, double w, double h, double rMin, double rMax, double aMin,
+               double aMax);
 // A four-pointed twinkle.
 void sparkle(cairo_t* cr, double cx, double cy, double size, const Color& c);
 // Eighth note or beamed pair, for music pictures.

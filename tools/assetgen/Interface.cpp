@@ -329,12 +329,7 @@ CanvasPtr titleBackground() {
     cairo_fill(cr);
     cairo_pattern_destroy(p);
     Rng rng("TitleBG");
-    for (int i = 0; i < 22; ++i) {
-        double x = rng.uniform(0, 1080), y = rng.uniform(0, 1500), r = rng.uniform(40, 160);
-        circle(cr, x, y, r);
-        setColor(cr, hex(0xFFFFFF, rng.uniform(0.08, 0.2)));
-        cairo_fill(cr);
-    }
+    whiteDots(cr, rng, 22, 1080, 1500, 40, 160, 0.08, 0.2);
     for (int i = 0; i < 14; ++i) {
         double x = rng.uniform(60, 1020), y = rng.uniform(100, 1300);
         if (i % 2) sparkle(cr, x, y, rng.uniform(24, 50), hex(0xFFFFFF, 0.8));

@@ -53,12 +53,7 @@ CanvasPtr shopBackdrop(bool purchase) {
         cairo_rectangle(cr, 0, 0, 1080, 1920);
         fillRadial(cr, 540, 760, 1150, hsl(30, 0.9, 0.9), hsl(330, 0.35, 0.62));
         Rng rng("BuyBG");
-        for (int i = 0; i < 26; ++i) {
-            double x = rng.uniform(0, 1080), y = rng.uniform(0, 1920), r = rng.uniform(8, 26);
-            circle(cr, x, y, r);
-            setColor(cr, hex(0xFFFFFF, rng.uniform(0.1, 0.3)));
-            cairo_fill(cr);
-        }
+        whiteDots(cr, rng, 26, 1080, 1920, 8, 26, 0.1, 0.3);
         return c;
     }
     cairo_rectangle(cr, 0, 0, 1080, 1920);
