@@ -46,7 +46,8 @@ void buildGameSceneWith(pt::Scene& scene, const GameOptions& options) {
     buildTablePage(scene, main);
     buildShopPage(scene, shop, {.cheat = options.dev});
     // The toy's page lies over the shop's own objects, so it comes after them.
-    buildToyPage(scene, shop, ui, scene.find("Main/SE"));
+    pt::Object* toy = buildToyPage(scene, shop, ui, scene.find("Main/SE"));
+    bindToyEntry(scene, shop, toy);
     // Last of the pages: the shell takes the others' objects.
     buildShellPage(scene, ui);
     buildIncome(scene, ui);

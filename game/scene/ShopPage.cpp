@@ -53,6 +53,13 @@ void toyEntry(pt::Scene& scene, pt::Object* shopObject, ShopManager& shop) {
 
 }  // namespace
 
+void bindToyEntry(pt::Scene& scene, pt::Object* shopObject, pt::Object* toyPage) {
+    shopObject->get<ShopManager>()->Toy = toyPage;
+    pt::Button* entry = shopObject->find("ToyEntry")->get<pt::Button>();
+    bindSetActive(entry, toyPage, true);
+    bindEffect(entry, scene.find("Main/SE"), "click");
+}
+
 void buildShopPage(pt::Scene& scene, pt::Object* shopObject, const ShopOptions& options) {
     auto* shop = shopObject->add<ShopManager>();
     pt::Object* sound = scene.find("Main/SE");

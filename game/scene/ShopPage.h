@@ -11,5 +11,8 @@ struct ShopOptions {
 // After the table: the pages' sounds go through the table's effect player.
 void buildShopPage(pt::Scene& scene, pt::Object* shop, const ShopOptions& options);
 
+// The shop's toy entry opens the toy's page (built after the shop, over it).
+void bindToyEntry(pt::Scene& scene, pt::Object* shop, pt::Object* toyPage);
+
 // The purchase page inside the shop, from its own file; returns its object.
 pt::Object* buildPurchasePage(pt::Scene& scene, pt::Object* shop, const ShopOptions& options);

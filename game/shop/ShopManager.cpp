@@ -4,6 +4,7 @@
 #include "text/Language.h"
 #include "text/Scripts.h"
 #include "text/TextTables.h"
+#include "toy/Toy.h"
 
 void ShopManager::onCreate() {
     if (BuyPage) BuyPage->setActive(false);
@@ -11,6 +12,7 @@ void ShopManager::onCreate() {
 }
 
 void ShopManager::LangSet(const std::string& lang) {
+    if (auto* toy = Toy ? Toy->get<::Toy>() : nullptr) toy->ScoreSet();
     if (!text::languageOf(lang)) return;
     for (int n = 1; n <= text::kPackCount; ++n)
         if (pt::Label* label = title(n)) label->text = text::packTitle(n, lang);

@@ -145,8 +145,11 @@ TEST_F(PurchasePlay, ARepeatItemOpensInOneTapAndTheLastCoinLeavesTheBuyControlGr
     EXPECT_EQ(object(d, kPage + "/BuyButton")["anim"], "nocoin");
     EXPECT_EQ(saved(), spent) << "no coin, no purchase";
 
-    // Back to the shop, then to the table.
-    d = step("tap " + kPage + "/BackButton\nwait 0.1\ntap Shop/shopBack\nwait 0.1");
+    // Back to the shop, over to the toy and back, then to the table.
+    d = step("tap " + kPage + "/BackButton\nwait 0.1\ntap Shop/ToyEntry\nwait 0.1");
+    EXPECT_FALSE(shown(d, ""));
+    EXPECT_TRUE(on(object(d, "Shop/Toy")));
+    d = step("tap Shop/Toy/back\nwait 0.1\ntap Shop/shopBack\nwait 0.1");
     EXPECT_FALSE(shown(d, ""));
     EXPECT_EQ(object(d, "Shop")["order"], -30);
 }
@@ -163,8 +166,9 @@ TEST_F(PurchasePlay, TheKoreanRevealWritesTheLongMusicNamesOnTwoLines) {
         const bool isNew = shown(d, "/TouchA");
         d = step(isNew ? "tap " + kPage + "/TouchA\nwait 0.6\ntap " + kPage + "/TouchB\nwait 1.1"
                        : "tap " + kPage + "/TouchC\nwait 1.1");
-        if (code == "C04")
+        if (code == "C04") {
             EXPECT_EQ(object(d, kPage + "/CheckPage/Window/ItemName")["label"], "나의 로파이\n플레이 리스트");
+        }
         step("tap " + kPage + "/CheckPage/Window/OK\nwait 1.1");
     }
     EXPECT_EQ(code, "C04") << "drawn within eighty purchases";
