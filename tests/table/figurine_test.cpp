@@ -237,7 +237,9 @@ TEST_F(FigurineTest, ATouchAlwaysPopsWithTheSoundItsKindWouldChoose) {
             EXPECT_EQ(anim->lastPlayed(), "pop") << "touch " << touch;
             auto now = channel->oneShots();
             ASSERT_EQ(now.size(), sounding + (sound ? 1 : 0)) << "touch " << touch;
-            if (sound) EXPECT_EQ(now.back()->name, code + sound) << "touch " << touch;
+            if (sound) {
+                EXPECT_EQ(now.back()->name, code + sound) << "touch " << touch;
+            }
             scene.advance(1);  // a middle figurine is still resting at the next touch
         }
         EXPECT_TRUE(inStep(twin));
