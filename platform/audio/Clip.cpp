@@ -143,18 +143,26 @@ std::shared_ptr<Clip> decodeWav(const uint8_t* bytes, size_t size, std::string* 
     return clip;
 }
 
-std::shared_ptr<Clip> loadWav(const std::string& path, std::string* error) {
+std::optional<std::vector<uint8_t>> readSoundFile(const std::string& path, std::string* error) {
+    auto refuse = [&](std::string reason) {
+        if (error) *error = std::move(reason);
+        return std::nullopt;
+    };
     std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return fail(error, "cannot open " + path);
+    if (!in) return refuse("cannot open " + path);
     const std::streamoff size = in.tellg();
-    if (size < 0) return fail(error, "unreadable size of " + path);
+    if (size < 0) return refuse("unreadable size of " + path);
     if (uint64_t(size) > kMaxSoundFileBytes)
-        return fail(error, "file of " + std::to_string(size) + " bytes is over the cap");
+        return refuse("file of " + std::to_string(size) + " bytes is over the cap");
     std::vector<uint8_t> bytes(static_cast<size_t>(size));
     in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size))
-        return fail(error, "cannot read " + path);
-    return decodeWav(bytes.data(), bytes.size(), error);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return refuse("cannot read " + path);
+    return bytes;
+}
+
+std::shared_ptr<Clip> loadWav(const std::string& path, std::string* error) {
+    auto bytes = readSoundFile(path, error);
+    return bytes ? decodeWav(bytes->data(), bytes->size(), error) : nullptr;
 }
 
 }  // namespace pt

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ struct Clip {
 // samples are allocated.
 constexpr uint64_t kMaxSoundFileBytes = uint64_t(64) << 20;
 constexpr size_t kMaxClipFrames = size_t(300) * kMixRate;  // 5 minutes, 110 MiB in the mixer's format
+
+// The whole of a sound file; none (and a reason) when it cannot be read or is
+// over kMaxSoundFileBytes.
+std::optional<std::vector<uint8_t>> readSoundFile(const std::string& path, std::string* error = nullptr);
 
 // Reads a WAV file (8/16/24/32-bit PCM or 32/64-bit float, plain or extensible
 // header, mono or stereo, any rate) and converts it once to the mixer's format.

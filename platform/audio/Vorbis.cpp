@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 
 #include "platform/audio/Resample.h"
 
@@ -194,16 +193,8 @@ std::shared_ptr<Clip> decodeVorbis(const uint8_t* bytes, size_t size, std::strin
 std::shared_ptr<Clip> loadClip(const std::string& path, std::string* error) {
     const bool ogg = path.size() >= 4 && path.compare(path.size() - 4, 4, ".ogg") == 0;
     if (!ogg) return loadWav(path, error);
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return fail(error, "cannot open " + path);
-    const std::streamoff size = in.tellg();
-    if (size < 0) return fail(error, "unreadable size of " + path);
-    if (uint64_t(size) > kMaxSoundFileBytes)
-        return fail(error, "file of " + std::to_string(size) + " bytes is over the cap");
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return fail(error, "cannot read " + path);
-    return decodeVorbis(bytes.data(), bytes.size(), error);
+    auto bytes = readSoundFile(path, error);
+    return bytes ? decodeVorbis(bytes->data(), bytes->size(), error) : nullptr;
 }
 
 }  // namespace pt
