@@ -239,7 +239,8 @@ TEST_F(WindowPlay, TheRendererIsChosenAndCanBeForced) {
         options.renderer = c.choice;
         open([](pt::Scene&) {});
         EXPECT_EQ(session->screen().rendererName() == "software", c.software) << session->screen().rendererName();
-        session->run(0.05);
+        // Until the window is shown it draws nothing: wait for frames, not for a time.
+        for (int i = 0; i < 40 && session->screen().framesPresented() <= 1; ++i) session->run(0.05);
         EXPECT_GT(session->screen().framesPresented(), 1u);
         session.reset();
     }

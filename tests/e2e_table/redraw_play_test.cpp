@@ -28,7 +28,9 @@ TEST_F(TablePlay, EveryFrameDrawnInPartIsTheWholeRedrawsPicture) {
             long redrawn = session->screen().renderer().redrawnPixels();
             partial += redrawn < whole;
             // The first frame catches up with everything since the last drawing.
-            if (s.idle && frame > 0) EXPECT_LT(redrawn, whole / 4) << "the idle table, frame " << frame;
+            if (s.idle && frame > 0) {
+                EXPECT_LT(redrawn, whole / 4) << "the idle table, frame " << frame;
+            }
             session->screen().renderer().invalidate();
             pt::Picture again = session->capture();
             ASSERT_EQ(drawn.pixels.size(), again.pixels.size());

@@ -22,7 +22,9 @@ void expectConsistent(const GameData& d) {
             for (size_t p = 1; p <= 8; ++p) standing += d.Slot[p] == code;
             EXPECT_GE(stock[size_t(n)], 0) << code;
             // The basic stage and the welcome music come with every table, not from a pack.
-            if (n > 0) EXPECT_EQ(stock[size_t(n)] + standing, got[size_t(n)]) << code;
+            if (n > 0) {
+                EXPECT_EQ(stock[size_t(n)] + standing, got[size_t(n)]) << code;
+            }
             const bool isListed = std::find(listed.begin(), listed.end(), code) != listed.end();
             EXPECT_EQ(isListed, stock[size_t(n)] > 0) << code;
         }
