@@ -14,9 +14,10 @@ using namespace table_layout;
 namespace {
 
 const pt::Vec2 kScreen{1080, 1920};
-const pt::Vec2 kTileSize{310, 360};
+// The rows start under the shell's coin counter and the free-coin controls below it.
+const pt::Vec2 kTileSize{310, 320};
 constexpr int kColumns = 3;
-constexpr float kColumnStep = 340, kRowStep = 375, kFirstRow = 555;
+constexpr float kColumnStep = 340, kRowStep = 335, kFirstRow = 410;
 
 std::string twoDigits(int n) {
     char text[4];
@@ -30,8 +31,8 @@ pt::Button* packTile(pt::Scene& scene, pt::Object* packs, int n, ShopManager& sh
     const pt::Vec2 at{kColumnStep * float(column - 1), kFirstRow - kRowStep * float(row)};
     pt::Object* tile = placed(packs, "Pack" + twoDigits(n), at, kTileSize);
     picture(scene, tile, "ShopTile");
-    picture(scene, placed(tile, "Picture", {0, 42}, {200, 267}), "Pack" + twoDigits(n))->preserveAspect = true;
-    pt::Label* title = caption(placed(tile, "Title", {0, -136}, {296, 76}), "", 26);
+    picture(scene, placed(tile, "Picture", {0, 34}, {180, 240}), "Pack" + twoDigits(n))->preserveAspect = true;
+    pt::Label* title = caption(placed(tile, "Title", {0, -118}, {296, 70}), "", 26);
     title->bold = true;
     title->lineSpacing = 0.9f;
     pt::Label** titles[12] = {&shop.Title01, &shop.Title02, &shop.Title03, &shop.Title04,

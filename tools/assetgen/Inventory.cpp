@@ -57,7 +57,7 @@ const std::vector<PictureSize>& pictureSizes() {
         {PictureGroup::ShopBackdrop, 1080, 1920},
         {PictureGroup::Glow, 800, 800},
         {PictureGroup::Sparkles, 900, 900},
-        {PictureGroup::ShopTile, 310, 360},
+        {PictureGroup::ShopTile, 310, 320},
     };
     return sizes;
 }

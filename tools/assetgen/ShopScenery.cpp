@@ -64,7 +64,8 @@ CanvasPtr shopBackdrop(bool purchase) {
         setColor(cr, kStripe.withAlpha(0.45));
         cairo_fill(cr);
     }
-    for (double y : {575.0, 950.0, 1325.0, 1700.0}) shelf(cr, y);
+    // Under each row of the shop's tiles.
+    for (double y : {705.0, 1040.0, 1375.0, 1710.0}) shelf(cr, y);
     awning(cr, 1080);
     return c;
 }
