@@ -19,9 +19,10 @@ using namespace scene_anim;
 namespace {
 
 const pt::Vec2 kScreen{1080, 1920};
-// Under the shell's coin counter and buttons, which stay in front of every page.
-const pt::Vec2 kSheetsAt{0, -50};
-constexpr float kTopRow = 690, kBottomRow = -815;
+// Under the shell's coin counter and buttons, which stay in front of every page;
+// the top row keeps right of its free-coin widgets under the counter.
+const pt::Vec2 kSheetsAt{0, -66};
+constexpr float kTopRow = 690, kTopRowX = 120, kBottomRow = -815;
 const pt::Rgba kWhite{1, 1, 1, 1};
 const pt::Rgba kCoral{1, 0.62f, 0.58f, 1};
 // The leaving sheet is gone before the toy hides it at 0.5 s.
@@ -161,18 +162,18 @@ void buildTopRow(pt::Scene& scene, pt::Object* page, Toy& toy, pt::Object* sound
     toy.back = back;
 
     // The high score: a plum caption with the score on a cream tag beside it.
-    toy.HighScoreT = tag(scene, page, "HighScoreT", {-90, kTopRow}, {420, 130}, 44);
+    toy.HighScoreT = tag(scene, page, "HighScoreT", {kTopRowX - 90, kTopRow}, {420, 130}, 44);
     pt::Object* score = placed(toy.HighScoreT->object(), "ScoreT", {280, 0}, {220, 120});
     picture(scene, score, "Panel");
     toy.ScoreT = caption(score, "0", 56);
     toy.ScoreT->bold = true;
 
-    toy.timetext = tag(scene, page, "timetext", {0, kTopRow}, {300, 140}, 88);
+    toy.timetext = tag(scene, page, "timetext", {kTopRowX, kTopRow}, {300, 140}, 88);
     auto* clock = toy.timetext->object()->add<pt::Animator>();
     clock->states = clockStates();
     clock->defaultState = "rest";
 
-    toy.Pophistory = tag(scene, page, "Pophistory", {0, kTopRow}, {420, 140}, 76);
+    toy.Pophistory = tag(scene, page, "Pophistory", {kTopRowX, kTopRow}, {420, 140}, 76);
     picture(scene, placed(toy.Pophistory->object(), "Bubble", {-160, 4}, {84, 84}), "Toy1_unpop");
     auto* counter = toy.Pophistory->object()->add<pt::Animator>();
     counter->states = counterStates();
