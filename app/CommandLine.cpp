@@ -44,6 +44,7 @@ std::string usage() {
            "  --ad-test-unit ID   the advert network's test unit\n"
            "  --pictures-dir DIR  where the share sheet saves pictures (default: the XDG pictures folder)\n"
            "  --dev               the developer's controls (the shop's +100 coins button)\n"
+           "  --music-dir DIR     where the table saved as audio goes (default: the XDG music folder)\n"
            "  --help              this text\n";
 }
 
@@ -102,6 +103,8 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
             ok = text(o.audioOut);
         } else if (name == "--font") {
             ok = text(o.font);
+        } else if (name == "--music-dir") {
+            ok = text(o.musicDir);
         } else if (name == "--pictures-dir") {
             ok = text(o.picturesDir);
         } else if (name == "--seed") {

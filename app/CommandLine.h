@@ -18,6 +18,8 @@ struct Options {
     std::string font;               // empty: Noto Sans CJK through fontconfig
     std::string exportFile;         // --export: render the table into this file and exit
     double exportMinutes = 0;
+    std::string executable;         // the game's own program, for work in a process of its own; empty: this one
+    std::string musicDir;           // where the table saved as audio goes; empty: the XDG music folder
     std::string picturesDir;        // where the share sheet saves pictures; empty: the XDG pictures folder
     std::optional<uint64_t> seed;
     std::optional<pt::RendererChoice> renderer;  // unset: PLUMTIK_RENDERER, else auto

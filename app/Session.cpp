@@ -80,6 +80,10 @@ Session::Session(const Options& options, const std::string& generatedAssets, con
             pt::log(std::string("cannot copy to the clipboard: ") + SDL_GetError());
             return false;
         });
+    saver_ = std::make_unique<SoundscapeSaver>(scene, options,
+                                               options.musicDir.empty() ? pt::musicFolder() : options.musicDir);
+    scene.app().setSoundscapeSaver(
+        [this](double minutes, pt::App::SavedCall done) { saver_->save(minutes, std::move(done)); });
     if (!options.audioOut.empty()) {
         std::string why;
         if (!wav_.open(options.audioOut, &why))
@@ -100,8 +104,9 @@ Session::Session(const Options& options, const std::string& generatedAssets, con
 }
 
 Session::~Session() {
-    // The device pulls from the scene's sound, the scene's sprites hold textures
-    // of the screen's renderer, and SDL goes last.
+    // The saver posts to the scene, the device pulls from the scene's sound, the
+    // scene's sprites hold textures of the screen's renderer, and SDL goes last.
+    saver_.reset();
     device_.reset();
     window_.reset();
     scene_.reset();

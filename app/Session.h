@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/SoundscapeSaver.h"
 #include "platform/FixedStep.h"
 #include "platform/Input.h"
 #include "platform/Scene.h"
@@ -64,6 +65,7 @@ private:
     pt::PointerInput pointer_;
     std::unique_ptr<pt::WindowInput> window_;
     std::unique_ptr<pt::AudioDevice> device_;
+    std::unique_ptr<SoundscapeSaver> saver_;
     pt::WavWriter wav_;
     std::vector<float> mixBuffer_;
     std::function<void(const float*, size_t)> tap_;

@@ -1,7 +1,7 @@
 #pragma once
 // Application services that a phone engine gives: quitting, running in the
 // background, the target frame rate, opening an address, the clipboard and
-// the share sheet.
+// the share sheet, saving the soundscape as audio.
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,6 +44,19 @@ public:
     void share(ShareRequest request);
     void setShareSheet(std::unique_ptr<ShareSheet> sheet) { shareSheet_ = std::move(sheet); }
 
+    // Saves minutes of the table, as the save file holds it, as audio in the user's
+    // music folder, away from the game's frames; `done` gets, on the main thread
+    // between frames, the new file's path, or an empty text when it failed.
+    // Without a saver (the backend installs one) it fails at once.
+    using SavedCall = std::function<void(const std::string& path)>;
+    void saveSoundscape(double minutes, SavedCall done) {
+        if (soundscapeSaver_)
+            soundscapeSaver_(minutes, std::move(done));
+        else if (done)
+            done({});
+    }
+    void setSoundscapeSaver(std::function<void(double, SavedCall)> saver) { soundscapeSaver_ = std::move(saver); }
+
 private:
     bool quitRequested_ = false;
     bool runInBackground_ = false;
@@ -53,6 +66,7 @@ private:
     std::function<bool(const std::string&)> clipboardWriter_;
     std::string copied_;
     std::unique_ptr<ShareSheet> shareSheet_;
+    std::function<void(double, SavedCall)> soundscapeSaver_;
 };
 
 }  // namespace pt

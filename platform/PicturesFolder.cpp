@@ -53,24 +53,30 @@ std::string numbered(const std::string& stem, int n, const std::string& extensio
 
 }  // namespace
 
-std::string xdgPicturesFolder(const std::string& home, const std::string& configHome) {
+std::string xdgUserFolder(const std::string& key, const std::string& fallback, const std::string& home,
+                          const std::string& configHome) {
     std::ifstream dirs(configHome + "/user-dirs.dirs");
-    const std::string key = "XDG_PICTURES_DIR=\"";
+    const std::string prefix = "XDG_" + key + "_DIR=\"";
     for (std::string line; std::getline(dirs, line);) {
-        if (line.rfind(key, 0) != 0 || line.size() < key.size() + 1 || line.back() != '"') continue;
-        std::string value = line.substr(key.size(), line.size() - key.size() - 1);
+        if (line.rfind(prefix, 0) != 0 || line.size() < prefix.size() + 1 || line.back() != '"') continue;
+        std::string value = line.substr(prefix.size(), line.size() - prefix.size() - 1);
         if (value == "$HOME" || value.rfind("$HOME/", 0) == 0) return home + value.substr(5);
         if (!value.empty() && value[0] == '/') return value;
     }
-    return home + "/Pictures";
+    return home + "/" + fallback;
 }
 
-std::string picturesFolder() {
+namespace {
+std::string userFolder(const std::string& key, const std::string& fallback) {
     const char* home = std::getenv("HOME");
     const char* config = std::getenv("XDG_CONFIG_HOME");
     std::string homeDir = home && *home ? home : "/tmp";
-    return xdgPicturesFolder(homeDir, config && *config ? config : homeDir + "/.config");
+    return xdgUserFolder(key, fallback, homeDir, config && *config ? config : homeDir + "/.config");
 }
+}  // namespace
+
+std::string picturesFolder() { return userFolder("PICTURES", "Pictures"); }
+std::string musicFolder() { return userFolder("MUSIC", "Music"); }
 
 std::string saveNewFile(const std::string& folder, const std::string& stem, const std::string& extension,
                         const std::string& bytes) {

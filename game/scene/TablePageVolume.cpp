@@ -9,6 +9,7 @@
 #include "table/AudioController.h"
 #include "table/ItemScript.h"
 #include "table/MainManager.h"
+#include "table/SaveAsAudio.h"
 #include "table/SleepTimer.h"
 
 using namespace table_layout;
@@ -139,6 +140,14 @@ void buildTableVolumes(pt::Scene& scene, pt::Object* main, MainManager& table, p
         rowMark(scene, window, 3 + n, "Place" + std::to_string(n) + "Mark", nullptr, std::to_string(n));
 
     buildSleepTimer(scene, main, volume, window, table, 10);
+
+    // Five minutes of the table as audio, from the panel's title row.
+    auto* saver = volume->add<SaveAsAudio>();
+    pt::Button* save = iconButton(scene, window, "SaveAudio", {-385, 690}, 110, "IconSave");
+    save->bind("SaveAsAudio.Save()", [saver](pt::Object&) { saver->Save(); });
+    bindEffect(save, table.SE, "click");
+    saver->Status = caption(placed(window, "SaveAudioStatus", {-185, 690}, {270, 110}), "", 26);
+    saver->Status->align = pt::Align::Left;
 
     // The music slider on the table moves the same level.
     mainMusic->bind("AudioController.ControllC(value)", [c = controls](pt::Object&, float v) { c->ControllC(v); });

@@ -1,0 +1,104 @@
+#include "app/SoundscapeSaver.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <vector>
+
+#include "platform/Log.h"
+#include "platform/PicturesFolder.h"
+#include "platform/Storage.h"
+
+extern char** environ;
+
+namespace plumtik {
+
+namespace {
+
+std::string ownExecutable() {
+    char path[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    return n > 0 ? std::string(path, size_t(n)) : std::string();
+}
+
+// Runs the program with exactly these arguments, no shell, its output to nowhere.
+// Returns its exit code, or -1 when it could not start or was stopped.
+int runQuietly(std::vector<std::string> args, std::atomic<pid_t>& child, const std::atomic<bool>& stopping) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    for (int fd = 0; fd <= 2; ++fd) posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd ? O_WRONLY : O_RDONLY, 0);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (started != 0) return -1;
+    child = pid;
+    if (stopping) kill(pid, SIGKILL);  // the game closed while it started (SDL turns SIGTERM into a quit it would not read)
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    child = 0;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+SoundscapeSaver::SoundscapeSaver(pt::Scene& scene, const Options& options, std::string musicFolder)
+    : scene_(scene),
+      program_(options.executable.empty() ? ownExecutable() : options.executable),
+      assets_(options.assets),
+      music_(std::move(musicFolder)) {
+    pt::AppFolders folders = pt::AppFolders::defaults();
+    data_ = options.dataDir.empty() ? folders.data : options.dataDir;
+    cache_ = options.cacheDir.empty() ? folders.cache : options.cacheDir;
+}
+
+SoundscapeSaver::~SoundscapeSaver() {
+    stopping_ = true;
+    if (pid_t pid = child_) kill(pid, SIGKILL);
+    if (worker_.joinable()) worker_.join();
+}
+
+void SoundscapeSaver::save(double minutes, pt::App::SavedCall done) {
+    if (busy_.exchange(true)) return finish(std::move(done), {});
+    if (worker_.joinable()) worker_.join();  // the last one has finished: busy was false
+    worker_ = std::thread([this, minutes, done = std::move(done)]() mutable {
+        std::string path = render(minutes);
+        busy_ = false;
+        finish(std::move(done), std::move(path));
+    });
+}
+
+std::string SoundscapeSaver::render(double minutes) {
+    std::error_code ec;
+    std::filesystem::create_directories(cache_, ec);
+    const std::string part = cache_ + "/soundscape-" + std::to_string(getpid()) + ".ogg";
+    std::vector<std::string> args = {program_, "--export", part, "--minutes", std::to_string(minutes),
+                                     "--data-dir", data_};
+    if (!assets_.empty()) args.insert(args.end(), {"--assets", assets_});
+    const int code = args[0].empty() ? -1 : runQuietly(args, child_, stopping_);
+    auto bytes = code == 0 ? pt::readFile(part) : std::nullopt;
+    // The file, and what a stopped export left beside it ("NAME.partPID").
+    for (const auto& entry : std::filesystem::directory_iterator(cache_, ec))
+        if (entry.path().filename().string().rfind(std::filesystem::path(part).filename().string(), 0) == 0)
+            std::filesystem::remove(entry.path(), ec);
+    if (!bytes) {
+        pt::log("the table could not be saved as audio (export exit " + std::to_string(code) + ")");
+        return {};
+    }
+    std::filesystem::create_directories(music_, ec);
+    return pt::saveNewFile(music_, "Plumtik Table", "ogg", *bytes);
+}
+
+void SoundscapeSaver::finish(pt::App::SavedCall done, std::string path) {
+    if (done) scene_.post([done = std::move(done), path = std::move(path)] { done(path); });
+}
+
+}  // namespace plumtik

@@ -1,0 +1,57 @@
+// The volume panel's "save five minutes as audio": the game's own executable
+// renders the table in a process of its own while the game runs on, and the file
+// lands in the music folder under a name that is new there.
+#include <chrono>
+#include <thread>
+
+#include "TablePlay.h"
+#include "platform/audio/Vorbis.h"
+
+class SaveAudioPlay : public TablePlay {
+protected:
+    void SetUp() override {
+        TablePlay::SetUp();
+        GameData r = newGameRecord();
+        r.Tutorial = r.Tutorial2 = r.Tutorial3 = true;
+        r.Language = "Eng";
+        r.Slot = {"", "D25", "D26", "D27", "D28", "D29", "D30", "B05", "C05"};
+        prepare(r);
+        options.musicDir = file("Music");
+        options.executable = PLUMTIK_BINARY_DIR "/plumtik-table";  // not this test program
+    }
+    // Taps the control, then plays on until the panel says how it ended.
+    std::string saveAndWait() {
+        auto d = step("tap " + kPanel + "SaveAudio\nwait 0.1");
+        EXPECT_EQ(object(d, kPanel + "SaveAudioStatus")["label"], "Saving…");
+        const auto start = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - start < std::chrono::seconds(60)) {
+            d = step("wait 0.1");
+            std::string said = object(d, kPanel + "SaveAudioStatus")["label"];
+            if (said != "Saving…") return said;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return "still saving after a minute";
+    }
+    const std::string kPanel = "Main/Volume/VolumePanel/Window/";
+};
+
+TEST_F(SaveAudioPlay, ASaveIsANewFileOfFiveMinutesInTheMusicFolder) {
+    std::filesystem::create_directories(options.musicDir);
+    std::ofstream(options.musicDir + "/Plumtik Table.ogg") << "an earlier save, never replaced";
+    step("wait 3.5\ntap Main/VolumeButton\nwait 0.2");
+    EXPECT_EQ(saveAndWait(), "Saved to Music");
+    EXPECT_EQ(e2e::readAll(options.musicDir + "/Plumtik Table.ogg"), "an earlier save, never replaced");
+    const std::string saved = e2e::readAll(options.musicDir + "/Plumtik Table (2).ogg");
+    auto clip = pt::decodeVorbis(reinterpret_cast<const uint8_t*>(saved.data()), saved.size());
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->frames(), 5u * 60 * 48000);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
+        EXPECT_EQ(entry.path().string().find(".part"), std::string::npos) << entry.path();
+}
+
+TEST_F(SaveAudioPlay, AMusicFolderThatCannotBeWrittenSaysSo) {
+    std::ofstream(file("plain")) << "a file, not a folder";
+    options.musicDir = file("plain") + "/Music";
+    step("wait 3.5\ntap Main/VolumeButton\nwait 0.2");
+    EXPECT_EQ(saveAndWait(), "Could not save");
+}
