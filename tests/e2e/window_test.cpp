@@ -229,6 +229,7 @@ TEST_F(WindowPlay, InTheBackgroundTimeStopsUnlessTheGameAskedToRunThereAndAHidde
 }
 
 // Xvfb's OpenGL is always a software rasteriser, so by itself the game draws with SDL's own.
+// Either renderer's frames, drawn in part, are its whole redraw's.
 TEST_F(WindowPlay, TheRendererIsChosenAndCanBeForced) {
     struct Case {
         std::optional<pt::RendererChoice> choice;
@@ -237,11 +238,18 @@ TEST_F(WindowPlay, TheRendererIsChosenAndCanBeForced) {
     for (Case c : {Case{std::nullopt, true}, Case{pt::RendererChoice::Software, true},
                    Case{pt::RendererChoice::Gpu, false}}) {
         options.renderer = c.choice;
-        open([](pt::Scene&) {});
-        EXPECT_EQ(session->screen().rendererName() == "software", c.software) << session->screen().rendererName();
+        open([](pt::Scene& scene) { drifting(scene); });
+        const std::string name = session->screen().rendererName();
+        EXPECT_EQ(name == "software", c.software) << name;
         // Until the window is shown it draws nothing: wait for frames, not for a time.
         for (int i = 0; i < 40 && session->screen().framesPresented() <= 1; ++i) session->run(0.05);
         EXPECT_GT(session->screen().framesPresented(), 1u);
+        for (int frame = 0; frame < 5; ++frame) {
+            session->run(pt::kFrameSeconds);
+            pt::Picture partial = session->capture();
+            session->screen().renderer().invalidate();
+            EXPECT_TRUE(partial.pixels == session->capture().pixels) << name << ", frame " << frame;
+        }
         session.reset();
     }
 }
