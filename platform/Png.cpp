@@ -47,16 +47,34 @@ std::optional<Picture> decodePng(const std::string& path, std::string* error) {
     return picture;
 }
 
-bool encodePng(const Picture& picture, std::string& out) {
+namespace {
+void appendToString(png_structp png, png_bytep data, png_size_t length) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+}
+
+// Rows are handed over whole, so no object with a destructor lives across the longjmp.
+bool compressRows(png_structp png, png_infop info, const Picture& picture, const uint8_t* data,
+                  int channels, int level, std::string& out) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_write_fn(png, &out, appendToString, nullptr);
+    png_set_compression_level(png, level);
+    png_set_IHDR(png, info, png_uint_32(picture.width), png_uint_32(picture.height), 8,
+                 channels == 3 ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    const size_t stride = size_t(picture.width) * size_t(channels);
+    for (int y = 0; y < picture.height; ++y)
+        png_write_row(png, const_cast<png_bytep>(data + size_t(y) * stride));
+    png_write_end(png, nullptr);
+    return true;
+}
+}  // namespace
+
+bool encodePng(const Picture& picture, std::string& out, int level) {
     if (picture.width <= 0 || picture.height <= 0 ||
         (picture.channels != 3 && picture.channels != 4) ||
         picture.pixels.size() < size_t(picture.width) * picture.height * picture.channels)
         return false;
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = png_uint_32(picture.width);
-    image.height = png_uint_32(picture.height);
     // An opaque picture keeps no alpha channel: a quarter fewer bytes to compress.
     const size_t pixels = size_t(picture.width) * size_t(picture.height);
     bool opaque = picture.channels == 3;
@@ -70,15 +88,14 @@ bool encodePng(const Picture& picture, std::string& out) {
         }
     }
     const uint8_t* data = rgb.empty() ? picture.pixels.data() : rgb.data();
-    image.format = opaque ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    if (!png_image_write_get_memory_size(image, size, 0, data, 0, nullptr))
-        return false;
-    out.resize(size);
-    if (!png_image_write_to_memory(&image, out.data(), &size, 0, data, 0, nullptr))
-        return false;
-    out.resize(size);
-    return true;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    out.clear();
+    const bool written = info && compressRows(png, info, picture, data, opaque ? 3 : 4, level, out);
+    png_destroy_write_struct(&png, &info);
+    if (!written) out.clear();
+    return written;
 }
 
 bool writePng(const std::string& path, const Picture& picture) {

@@ -97,7 +97,7 @@ std::string generate(const Asset& asset) {
         if (canvas->width() != size.width || canvas->height() != size.height)
             throw std::logic_error("picture drawn at the wrong size");
         std::string bytes;
-        if (!pt::encodePng(canvas->picture(), bytes)) throw std::runtime_error("PNG encoding failed");
+        if (!pt::encodePng(canvas->picture(), bytes, 9)) throw std::runtime_error("PNG encoding failed");
         return bytes;
     }
     Take take = synthesise(asset);
