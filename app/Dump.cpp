@@ -41,7 +41,10 @@ Json describe(pt::Object& o) {
     Json types = Json::array();
     for (auto& c : o.components()) types.push_back(c->typeName());
     j["components"] = types;
-    if (auto* label = o.get<pt::Label>()) j["label"] = label->text;
+    if (auto* label = o.get<pt::Label>()) {
+        j["label"] = label->text;
+        j["lineGap"] = tidy(label->lineGap);
+    }
     if (auto* image = o.get<pt::Image>()) j["sprite"] = image->sprite ? Json(image->sprite->name) : Json();
     auto* button = o.get<pt::Button>();
     auto* slider = o.get<pt::Slider>();

@@ -4,14 +4,12 @@
 // game is built: the shell's interface is over the table and the shop with its
 // purchase page waits behind it. Each is timed drawn whole and drawn as the
 // window draws it, only what changed.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
+#include "SceneFrames.h"
 #include "platform/Scene.h"
-#include "platform/sdl/Fonts.h"
-#include "platform/sdl/Screen.h"
 #include "scene/GameScene.h"
 #include "state/DataManager.h"
 #include "table/MainManager.h"
@@ -27,34 +25,14 @@ void tableFrames(benchmark::State& state) {
     GameData& record = DataManager::Instance().gameData();
     record.Slot = {"", "D02", "D05", "D07", "D09", "D25", "D40", "B03", "C05"};
 
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-    SDL_InitSubSystem(SDL_INIT_VIDEO);
-    {
-        pt::Fonts fonts;
-        auto screen = pt::Screen::offscreen(540, 960, fonts);
-        pt::Scene scene;
-        scene.resources().setFolders("", PLUMTIK_BINARY_DIR "/assets");
+    bench::sceneFrames(state, whole, [edit](pt::Scene& scene) {
         scene.random().seed(1);
         buildGameScene(scene);
         scene.start();
         scene.advance(3.5);  // past the title screen
         if (edit) scene.find("Main")->get<MainManager>()->Edit();
         scene.advance(1.0);
-        // The first frames make the textures and the idle loops' scaled copies.
-        for (int i = 0; i < 120; ++i) {
-            scene.step(pt::kFrameSeconds);
-            screen->draw(scene.root());
-            scene.endFrame();
-        }
-        for (auto _ : state) {
-            scene.step(pt::kFrameSeconds);
-            if (whole) screen->renderer().invalidate();
-            screen->draw(scene.root());
-            screen->present();
-            scene.endFrame();
-        }
-    }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    });
     DataManager::reset();
     std::filesystem::remove_all(root);
 }

@@ -47,6 +47,9 @@ public:
     VAlign valign = VAlign::Middle;
     bool wrap = true;
     float lineSpacing = 1.0f;
+    // Hundredths of the font size added to every line's height (negative: closer),
+    // the unit in which the game's pages give their spacing.
+    float lineGap = 0;
     bool bold = false;
     // The text as its lines, "<br>" and "\n" broken (wrapping is the renderer's).
     std::vector<std::string> lines() const;

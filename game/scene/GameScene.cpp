@@ -1,6 +1,7 @@
 #include "scene/GameScene.h"
 
 #include "platform/Ui.h"
+#include "scene/CollectionPage.h"
 #include "scene/IncomePage.h"
 #include "scene/MixerLayout.h"
 #include "scene/ShellPage.h"
@@ -48,6 +49,7 @@ void buildGameSceneWith(pt::Scene& scene, const GameOptions& options) {
     // The toy's page lies over the shop's own objects, so it comes after them.
     pt::Object* toy = buildToyPage(scene, shop, ui, scene.find("Main/SE"));
     bindToyEntry(scene, shop, toy);
+    buildCollectionPage(scene, collection, ui, main->child("SE"));
     // Last of the pages: the shell takes the others' objects.
     buildShellPage(scene, ui);
     buildIncome(scene, ui);

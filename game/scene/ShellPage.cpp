@@ -1,5 +1,6 @@
 #include "scene/ShellPage.h"
 
+#include "collection/CollectManager.h"
 #include "platform/Animator.h"
 #include "scene/MixerLayout.h"
 #include "scene/TablePageParts.h"
@@ -113,8 +114,13 @@ void buildShellPage(pt::Scene& scene, pt::Object* ui) {
                                         Scripts::Kor_ShopButton, shell->ShopButton);
     bindNavigate(shop, ui, "shopGo");
     bindEffect(shop, sound, "click");
-    navigationButton(scene, navigation, "CollectButton", {430, 850}, "IconBook", Scripts::Kor_CollectButton,
-                     shell->CollectButton);
+    pt::Button* collect = navigationButton(scene, navigation, "CollectButton", {430, 850}, "IconBook",
+                                           Scripts::Kor_CollectButton, shell->CollectButton);
+    // The book is brought up to date as it opens.
+    if (auto* book = CollectManager::of(scene.find("Collection")))
+        collect->bind("CollectManager.Refresh()", [book](pt::Object&) { book->Refresh(); });
+    bindNavigate(collect, ui, "collectionGo");
+    bindEffect(collect, sound, "click");
 
     pt::Object* block = placed(ui, "touchblock", {0, 0}, kScreen);
     block->add<pt::Canvas>()->order = kTouchBlockOrder;

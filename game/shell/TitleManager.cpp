@@ -1,5 +1,6 @@
 #include "shell/TitleManager.h"
 
+#include "collection/CollectManager.h"
 #include "platform/App.h"
 #include "platform/Scene.h"
 #include "state/Catalogue.h"
@@ -50,6 +51,7 @@ void TitleManager::refresh(const std::string& type) {
 }
 
 void TitleManager::setlang(const std::string& lang) {
+    if (auto* book = Collection ? CollectManager::of(Collection->object()) : nullptr) book->pageset();
     if (lang == "Kor") {
         setText(EditButton, Scripts::Kor_EditButton1);
         setText(ShopButton, Scripts::Kor_ShopButton);

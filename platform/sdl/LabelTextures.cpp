@@ -36,7 +36,7 @@ LabelTexture LabelTextures::get(const Label& label, float pixelsPerUnit, int wra
     if (label.text.empty()) return {};
     int pixelSize = std::max(1, int(std::lround(label.fontSize * pixelsPerUnit)));
     if (!label.wrap) wrapWidth = 0;
-    Key key{label.text, pixelSize, label.bold, wrapWidth, int(label.align), label.lineSpacing};
+    Key key{label.text, pixelSize, label.bold, wrapWidth, int(label.align), label.lineSpacing, label.lineGap};
     auto it = entries_.find(key);
     if (it == entries_.end()) {
         it = entries_.emplace(key, Entry{}).first;
@@ -121,7 +121,8 @@ void LabelTextures::render(Entry& entry, const Label& label, int pixelSize, int 
             lines.push_back(s);
             if (s) width = std::max(width, s->w);
         }
-    int skip = std::max(1, int(std::lround(TTF_FontLineSkip(font) * label.lineSpacing)));
+    int skip = std::max(
+        1, int(std::lround(TTF_FontLineSkip(font) * label.lineSpacing + label.lineGap * pixelSize / 100.0f)));
     int height = skip * int(lines.size() - 1) + TTF_FontHeight(font);
     if (width > 0 && height > 0) {
         SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);

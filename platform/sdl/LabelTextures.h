@@ -43,7 +43,7 @@ public:
     void endFrame();
 
 private:
-    using Key = std::tuple<std::string, int, bool, int, int, float>;
+    using Key = std::tuple<std::string, int, bool, int, int, float, float>;
     struct Coloured {
         uint32_t argb;
         SDL_Texture* texture;

@@ -137,7 +137,11 @@ void SceneRenderer::paint(const DrawOp& op, const SDL_Rect& area) {
 
 std::vector<DrawOp> SceneRenderer::collect(Object& root) {
     listing_.clear();
-    for (const DrawItem& item : drawList(root)) {
+    const std::vector<DrawItem> items = drawList(root);
+    for (size_t i = firstSeen(items); i < items.size(); ++i) {
+        const DrawItem& item = items[i];
+        // Scrolled out of its view: nothing of it would show, so no texture is made for it.
+        if (item.clipped && item.rect.intersect(item.clip).empty()) continue;
         const Object& o = *item.object;
         auto* image = o.get<Image>();
         auto* slider = o.get<Slider>();
@@ -152,6 +156,20 @@ std::vector<DrawOp> SceneRenderer::collect(Object& root) {
         if (drawsLabel) addLabel(item);
     }
     return std::move(listing_);
+}
+
+// Whatever lies under an opaque picture that covers the whole canvas is never
+// seen: a page behind the table, the table behind an open page.
+size_t SceneRenderer::firstSeen(const std::vector<DrawItem>& items) {
+    for (size_t i = items.size(); i-- > 0;) {
+        const DrawItem& item = items[i];
+        auto* image = item.object->get<Image>();
+        if (!image || !image->enabled || !image->sprite || image->color.a < 1 || image->preserveAspect ||
+            item.clipped || item.rect.intersect(kCanvasRect) != kCanvasRect)
+            continue;
+        if (spriteTexture(renderer_, life_, *image->sprite).opaque) return i;
+    }
+    return 0;
 }
 
 // Everything stays on the canvas (never on the bars), and inside its scroll views.

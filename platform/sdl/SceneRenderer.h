@@ -57,6 +57,7 @@ private:
     };
     PixelRect toPixels(const Rect& r) const;
     std::vector<DrawOp> collect(Object& root);
+    size_t firstSeen(const std::vector<DrawItem>& items);
     void setClip(const DrawItem& item);
     void addImage(const DrawItem& item);
     void addSlider(const DrawItem& item);

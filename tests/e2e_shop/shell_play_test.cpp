@@ -70,10 +70,16 @@ TEST_F(ShellPlay, TheShopComesInFrontSilencingTheTableAndGoesBackBehindIt) {
     EXPECT_EQ(record(d), expected);
     EXPECT_EQ(saved(), expected) << "the edit mode saved as it closed";
 
-    // No collection page yet: its button leaves the table as it is.
+    // The collection book comes in front the same way, and its back control sends it behind.
     d = step("tap UI/Navigation/CollectButton\nwait 0.1");
+    EXPECT_EQ(object(d, "Collection")["order"], -15);
+    EXPECT_EQ(d["mixer"]["Cvol"], -20.0);
+    EXPECT_EQ(d["mixer"]["Cvol2"], -80.0);
+    d = step("tap Collection/Book/collectionBack\nwait 0.1");
     EXPECT_EQ(object(d, "Collection")["order"], -40);
+    EXPECT_EQ(d["mixer"]["Dmixer"], 0.0);
     EXPECT_EQ(d["mixer"]["Cvol2"], -20.0);
+    EXPECT_EQ(saved(), expected);
 }
 
 TEST_F(ShellPlay, ACountUpFromTenByThreeShowsEveryCoinAndSavesAtItsStartAndEnd) {

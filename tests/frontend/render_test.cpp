@@ -110,6 +110,29 @@ TEST_F(Render, CanvasesDrawInOrderAndScrollViewsClip) {
     EXPECT_TRUE(near(at(p, 270, 720), {0, 0, 0})) << "the list's content is cut at its edge";
 }
 
+TEST_F(Render, AnOpaquePictureOverTheWholeCanvasHidesOnlyWhatLiesUnderIt) {
+    Object* behind = fixture::place(&root(), "Behind", {}, {});
+    behind->add<Canvas>()->order = -40;
+    image(behind, "Page", {0, 0}, {1080, 1920}, fixture::solid(4, 4, 0, 255, 0));
+    Object* table = fixture::place(&root(), "Table", {}, {});
+    table->add<Canvas>()->order = -20;
+    Object* stage = image(table, "Stage", {0, 0}, {1080, 1920}, fixture::solid(4, 4, 255, 255, 255));
+    image(table, "Figure", {0, 0}, {200, 200}, fixture::solid(4, 4, 255, 0, 0));
+    Picture p = draw();
+    EXPECT_TRUE(near(at(p, 100, 100), {255, 255, 255}));
+    EXPECT_TRUE(near(at(p, 270, 480), {255, 0, 0})) << "what lies over the stage still draws";
+
+    // A stage that lets anything through hides nothing.
+    stage->get<Image>()->color.a = 0.5f;
+    EXPECT_TRUE(near(at(draw(), 100, 100), {128, 255, 128}));
+    stage->get<Image>()->color.a = 1;
+    auto holed = fixture::solid(4, 4, 255, 255, 255);
+    holed->picture.pixels[3] = 0;  // the top left pixel is clear
+    stage->get<Image>()->sprite = holed;
+    Rgb corner = at(draw(), 2, 2);
+    EXPECT_GT(corner[1], corner[0] + 60) << "the page shows through the clear pixel";
+}
+
 TEST_F(Render, TheCanvasIsLetterboxedOnOtherShapes) {
     image(&root(), "Full", {0, 0}, {1080, 1920}, fixture::solid(4, 4, 255, 255, 255));
     image(&root(), "Beyond", {900, 0}, {400, 400}, fixture::solid(4, 4, 255, 0, 0));

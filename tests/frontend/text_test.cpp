@@ -67,6 +67,7 @@ TEST(LabelTextures, MadeAgainOnlyWhenTextOrStyleChanges) {
             {"font size", [](Label& l) { l.fontSize = 60; }, true},
             {"bold", [](Label& l) { l.bold = true; }, true},
             {"line spacing", [](Label& l) { l.lineSpacing = 1.5f; }, true},
+            {"line gap", [](Label& l) { l.lineGap = -40; }, true},
             {"alignment", [](Label& l) { l.align = Align::Left; }, true},
         };
         for (const Change& c : changes) {
@@ -76,6 +77,13 @@ TEST(LabelTextures, MadeAgainOnlyWhenTextOrStyleChanges) {
             SDL_Texture* after = cache.get(*label, 0.5f, 0).texture;
             EXPECT_EQ(after != before, c.remade) << c.what;
         }
+
+        // A negative gap, in hundredths of the font size, brings two lines closer.
+        label->text = "コイン\nコイン";
+        label->lineGap = 0;
+        const int apart = cache.get(*label, 1, 0).height;
+        label->lineGap = -40;
+        EXPECT_EQ(cache.get(*label, 1, 0).height, apart - std::lround(0.4f * label->fontSize));
 
         // Where colours are baked into copies, a colour seen lately is reused too.
         LabelTextures copies(renderer, fonts, true);

@@ -35,7 +35,12 @@ CanvasPtr draw(const Asset& a) {
         case PictureGroup::BuyButton: return buyButton(a.number == 1, a.variant);
         case PictureGroup::ArrowLook: return arrowLook(a.number == 1);
         case PictureGroup::NotGot: return notGot();
-        case PictureGroup::UnlockButton: return unlockButton();
+        case PictureGroup::UnlockButton: return unlockButton(a.number == 1);
+        case PictureGroup::PageBackground: return pageBackground(a.number);
+        case PictureGroup::TileUnknown: return tileUnknown(a.number);
+        case PictureGroup::CardBack: return cardBack(a.number);
+        case PictureGroup::CompleteMark: return completeMark();
+        case PictureGroup::SpeechBubble: return speechBubble();
         case PictureGroup::Advert: return advertButton(a.number, a.variant == 1);
         case PictureGroup::Face: return guideFace(a.number);
         case PictureGroup::Toy: return toyBubble(a.number, a.variant);
@@ -75,7 +80,8 @@ Take synthesise(const Asset& a) {
 int cost(const Asset& a) {
     if (a.isPicture)
         return a.group == PictureGroup::Stage || a.group == PictureGroup::TitleBackground ||
-                       a.group == PictureGroup::AdArt || a.group == PictureGroup::ShopBackdrop
+                       a.group == PictureGroup::AdArt || a.group == PictureGroup::ShopBackdrop ||
+                       a.group == PictureGroup::PageBackground
                    ? 40
                    : 2;
     switch (a.sound) {

@@ -286,6 +286,63 @@ void iconOpen(cairo_t* cr) {
     sparkle(cr, 36, 36, 16, hex(0xFFFFFF));
 }
 
+// Two cards fanned out, the front one with a star.
+void iconCard(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_translate(cr, 44, 54);
+    cairo_rotate(cr, -0.26);
+    fillRounded(cr, -22, -32, 44, 62, 8, hex(0xFFE08A));
+    roundedRect(cr, -22, -32, 44, 62, 8);
+    strokeInk(cr, 5);
+    cairo_restore(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 58, 50);
+    cairo_rotate(cr, 0.2);
+    fillRounded(cr, -22, -32, 44, 62, 8, hex(0xF59AB0));
+    roundedRect(cr, -22, -32, 44, 62, 8);
+    strokeInk(cr, 5);
+    sparkle(cr, 0, 0, 26, hex(0xFFFFFF));
+    cairo_restore(cr);
+}
+
+void iconCake(cairo_t* cr) {
+    fillRounded(cr, 18, 50, 64, 34, 8, hex(0xF6D2B0));
+    fillRounded(cr, 18, 50, 64, 12, 6, hex(0xF59AB0));
+    roundedRect(cr, 18, 50, 64, 34, 8);
+    strokeInk(cr, 5);
+    fillRounded(cr, 46, 26, 8, 22, 3, hex(0x9ED8E8));
+    ellipse(cr, 50, 20, 5, 8);
+    setColor(cr, hex(0xFFC56B));
+    cairo_fill(cr);
+}
+
+void iconHeart(cairo_t* cr) {
+    cairo_move_to(cr, 50, 82);
+    cairo_curve_to(cr, 10, 56, 14, 20, 36, 22);
+    cairo_curve_to(cr, 44, 22, 50, 30, 50, 34);
+    cairo_curve_to(cr, 50, 30, 56, 22, 64, 22);
+    cairo_curve_to(cr, 86, 20, 90, 56, 50, 82);
+    cairo_close_path(cr);
+    setColor(cr, hex(0xF58AA6));
+    cairo_fill_preserve(cr);
+    strokeInk(cr, 5);
+}
+
+// A little rain cloud: what the character would rather avoid.
+void iconCloud(cairo_t* cr) {
+    circle(cr, 36, 50, 16);
+    circle(cr, 54, 40, 20);
+    circle(cr, 70, 52, 14);
+    cairo_rectangle(cr, 36, 48, 34, 18);
+    setColor(cr, hex(0xB8C4D6));
+    cairo_fill(cr);
+    for (int i = 0; i < 3; ++i) {
+        cairo_move_to(cr, 38 + i * 14, 74);
+        cairo_line_to(cr, 34 + i * 14, 86);
+    }
+    strokeInk(cr, 5, hex(0x7FA8D8));
+}
+
 void icon(cairo_t* cr, const std::string& name) {
     cairo_scale(cr, 1.92, 1.92);
     if (name == "IconEdit") iconEdit(cr);
@@ -305,6 +362,10 @@ void icon(cairo_t* cr, const std::string& name) {
     else if (name == "IconSave") iconSave(cr);
     else if (name == "IconCopy") iconCopy(cr);
     else if (name == "IconOpen") iconOpen(cr);
+    else if (name == "IconCard") iconCard(cr);
+    else if (name == "IconCake") iconCake(cr);
+    else if (name == "IconHeart") iconHeart(cr);
+    else if (name == "IconCloud") iconCloud(cr);
 }
 
 void raisedPill(cairo_t* cr, double x, double y, double w, double h, const Color& c) {
@@ -386,7 +447,7 @@ CanvasPtr interfacePart(const Asset& asset) {
         cairo_stroke(cr);
     } else if (n == "ButtonPill") {
         raisedPill(cr, 6, 6, w - 12, h - 12, kPlum);
-    } else if (n == "Panel" || n == "PanelDark") {
+    } else if (n == "Panel" || n == "PanelDark" || n == "PanelTall") {
         bool dark = n == "PanelDark";
         fillRounded(cr, 10, 18, w - 20, h - 24, 64, hex(0x3B2A2A, 0.18));
         fillRounded(cr, 10, 10, w - 20, h - 24, 64, dark ? hex(0x4A3A4A, 0.94) : kCream);

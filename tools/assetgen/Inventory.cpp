@@ -38,6 +38,12 @@ const std::vector<PictureSize>& pictureSizes() {
         {PictureGroup::ButtonPill, 512, 160},
         {PictureGroup::Panel, 800, 800},
         {PictureGroup::Dim, 64, 64},
+        {PictureGroup::PageBackground, 1080, 1920},
+        {PictureGroup::TileUnknown, 300, 300},
+        {PictureGroup::CardBack, 600, 840},
+        {PictureGroup::CompleteMark, 240, 240},
+        {PictureGroup::TallPanel, 800, 1360},
+        {PictureGroup::SpeechBubble, 820, 300},
         {PictureGroup::SliderTrack, 600, 48},
         {PictureGroup::SliderHandle, 96, 96},
         {PictureGroup::Icon, 192, 192},
@@ -102,6 +108,7 @@ const std::vector<std::string>& iconNames() {
         "IconEdit", "IconClose", "IconCamera", "IconShop", "IconBook", "IconSetting",
         "IconCoin", "IconVolume", "IconFlip", "IconMusic", "IconStage", "IconSleep",
         "IconShare", "IconLink", "IconSave", "IconCopy", "IconOpen",
+        "IconCard", "IconCake", "IconHeart", "IconCloud",
     };
     return names;
 }
@@ -153,7 +160,8 @@ std::vector<Asset> build() {
     picture("liveB", PictureGroup::ArrowLook, 1);
     picture("deadB", PictureGroup::ArrowLook, 0);
     picture("notget", PictureGroup::NotGot);
-    picture("UnlockButton", PictureGroup::UnlockButton);
+    picture("UnlockButton", PictureGroup::UnlockButton, 1);
+    picture("LockButton", PictureGroup::UnlockButton, 0);
     const char* const languages[] = {"Kor", "Eng", "Jpn"};
     for (int l = 0; l < 3; ++l) {
         picture(std::string("ADable_") + languages[l], PictureGroup::Advert, l, 1);
@@ -179,6 +187,13 @@ std::vector<Asset> build() {
     picture("PanelDark", PictureGroup::Panel, 1);
     picture("Dim", PictureGroup::Dim);
     picture("Flash", PictureGroup::Dim, 1);
+    picture("BookBG", PictureGroup::PageBackground, 0);
+    picture("CardBG", PictureGroup::PageBackground, 1);
+    for (int n = 1; n <= 12; ++n) picture("Col_none" + twoDigits(n), PictureGroup::TileUnknown, n);
+    for (int n = 1; n <= 12; ++n) picture("CardBack" + twoDigits(n), PictureGroup::CardBack, n);
+    picture("CompleteMark", PictureGroup::CompleteMark);
+    picture("PanelTall", PictureGroup::TallPanel);
+    picture("SpeechBubble", PictureGroup::SpeechBubble);
     picture("SliderTrack", PictureGroup::SliderTrack, 0);
     picture("SliderFill", PictureGroup::SliderTrack, 1);
     picture("SliderHandle", PictureGroup::SliderHandle);

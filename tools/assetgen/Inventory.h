@@ -14,6 +14,7 @@ enum class PictureGroup {
     EmptyPlace, Figurine, FigurinePop, FigurineItem, FigurineTile, Card,
     Pack, BuyButton, ArrowLook, NotGot, UnlockButton, Advert, Face, Toy, ToySheet, ToyBackdrop,
     TitleBackground, Logo, ButtonRound, ButtonPill, Panel, Dim,
+    PageBackground, TileUnknown, CardBack, CompleteMark, TallPanel, SpeechBubble,
     SliderTrack, SliderHandle, Icon, EditMarker, ListEntry, NewBadge, Arrow, MusicPlayer,
     CoinPanel, ChargerPanel, ShopBackdrop, Glow, Sparkles, ShopTile,
     AdArt, AdBadge, AdTag, AdBar,  // the offline advert network's page

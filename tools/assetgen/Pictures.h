@@ -30,7 +30,7 @@ CanvasPtr pack(int number);
 CanvasPtr buyButton(bool canBuy, int price);  // "x price" beside a coin
 CanvasPtr arrowLook(bool live);
 CanvasPtr notGot();
-CanvasPtr unlockButton();
+CanvasPtr unlockButton(bool ready);  // not ready: the grey look before five copies
 CanvasPtr advertButton(int language, bool ready);  // 0 Kor, 1 Eng, 2 Jpn
 CanvasPtr guideFace(int expression);               // 1 or 2
 CanvasPtr toyBubble(int toy, int state);           // 0 intact, 1 popped, 2 with a coin
@@ -44,6 +44,11 @@ CanvasPtr shopBackdrop(bool purchase);
 CanvasPtr packGlow();
 CanvasPtr newSparkles();
 CanvasPtr shopTile();
+CanvasPtr pageBackground(int which);  // 0 the collection book, 1 the card page
+CanvasPtr tileUnknown(int pack);
+CanvasPtr cardBack(int pack);
+CanvasPtr completeMark();
+CanvasPtr speechBubble();
 
 CanvasPtr titleBackground();
 CanvasPtr logo();

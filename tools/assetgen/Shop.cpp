@@ -183,15 +183,16 @@ CanvasPtr notGot() {
     return c;
 }
 
-CanvasPtr unlockButton() {
+CanvasPtr unlockButton(bool ready) {
     CanvasPtr c = newCanvas(PictureGroup::UnlockButton);
     cairo_t* cr = c->cr();
-    pill(cr, 6, 6, 308, 108, hex(0xFFE08A), hex(0xF2B544));
+    if (ready) pill(cr, 6, 6, 308, 108, hex(0xFFE08A), hex(0xF2B544));
+    else pill(cr, 6, 6, 308, 108, hex(0xEDE7EA), hex(0xCFC6CB));
     // Two arrows turning round: the card flips over.
     cairo_t* k = cr;
     cairo_set_line_width(k, 12);
     cairo_set_line_cap(k, CAIRO_LINE_CAP_ROUND);
-    setColor(k, hex(0xFFFFFF));
+    setColor(k, hex(0xFFFFFF, ready ? 1.0 : 0.8));
     cairo_arc(k, 160, 52, 28, 3.6, 6.0);
     cairo_stroke(k);
     cairo_arc(k, 160, 52, 28, 0.5, 2.9);
@@ -209,8 +210,11 @@ CanvasPtr unlockButton() {
     };
     head(160 + 28 * std::cos(6.0), 52 + 28 * std::sin(6.0), 6.0 + 1.57);
     head(160 + 28 * std::cos(2.9), 52 + 28 * std::sin(2.9), 2.9 + 1.57);
-    sparkle(cr, 70, 52, 44, hex(0xFFFFFF));
-    sparkle(cr, 250, 52, 44, hex(0xFFFFFF));
+    // Sparkles only once the card can be turned.
+    if (ready) {
+        sparkle(cr, 70, 52, 44, hex(0xFFFFFF));
+        sparkle(cr, 250, 52, 44, hex(0xFFFFFF));
+    }
     return c;
 }
 
