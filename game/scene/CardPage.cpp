@@ -145,9 +145,10 @@ void buildCardPage(pt::Scene& scene, pt::Object* page, CollectManager& book, pt:
     pt::Object* cardPage = placed(page, "CardPage", {0, 0}, kScreen);
     book.CardPage = cardPage;
     picture(scene, placed(cardPage, "BG", {0, 0}, kScreen), "CardBG")->takesTaps = true;
-    book.cardtitle = caption(placed(cardPage, "Title", {0, 712}, {680, 90}), "", 60);
+    // Beside the shell's controls on the left, as the book's titles.
+    book.cardtitle = caption(placed(cardPage, "Title", {180, 722}, {600, 90}), "", 56);
     book.cardtitle->bold = true;
-    book.cardtscript = caption(placed(cardPage, "Line", {0, 632}, {680, 70}), "", 30, {0.62f, 0.42f, 0.5f, 1});
+    book.cardtscript = caption(placed(cardPage, "Line", {180, 630}, {600, 96}), "", 30, collection_layout::kSubInk);
     pt::Object* back = placed(cardPage, "Back", {436, 850}, {150, 150});
     picture(scene, back, "ArrowLeft");
     auto* backButton = back->add<pt::Button>();

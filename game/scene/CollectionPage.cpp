@@ -15,10 +15,12 @@
 #include "text/Scripts.h"
 
 using namespace table_layout;
+using collection_layout::kSubInk;
 
 namespace {
 
 const pt::Vec2 kScreen{1080, 1920};
+const pt::Vec2 kTitleAt{180, 712};
 const pt::Vec2 kBigTile{380, 380};
 const pt::Vec2 kFigurineTile{300, 300};
 // Where the stage tile stands on the book's sheet; the other tiles are placed
@@ -125,10 +127,12 @@ void buildCollectionPage(pt::Scene& scene, pt::Object* page, pt::Object* shell, 
     pt::Object* book = placed(page, "Book", {0, 0}, kScreen);
     // Opaque and taking taps: nothing of the table shows or answers through the book.
     picture(scene, placed(book, "BG", {0, 0}, kScreen), "BookBG")->takesTaps = true;
-    // The titles sit under the shell's coin counter, which stays in front of every page.
-    manager.collectionTitle = caption(placed(book, "Title", {0, 712}, {640, 90}), "", 60);
+    // The titles sit beside the shell's coin counter, charger and advert button,
+    // which stay in front of every page on the left.
+    manager.collectionTitle = caption(placed(book, "Title", kTitleAt, {600, 90}), "", 60);
     manager.collectionTitle->bold = true;
-    manager.packTitle = caption(placed(book, "PackTitle", {0, 632}, {680, 70}), "", 42, {0.62f, 0.42f, 0.5f, 1});
+    manager.packTitle =
+        caption(placed(book, "PackTitle", {kTitleAt.x, kTitleAt.y - 80}, {600, 70}), "", 42, kSubInk);
     pt::Object* back = placed(book, "collectionBack", {436, 850}, {150, 150});
     picture(scene, back, "ArrowLeft");
     pt::Button* backButton = back->add<pt::Button>();

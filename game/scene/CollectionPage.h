@@ -3,6 +3,7 @@
 // view, and the character-card page with its detail popup.
 #include "platform/Object.h"
 #include "platform/Scene.h"
+#include "platform/Ui.h"
 
 class CollectManager;
 
@@ -11,6 +12,9 @@ class CollectManager;
 void buildCollectionPage(pt::Scene& scene, pt::Object* page, pt::Object* shell, pt::Object* sound);
 
 namespace collection_layout {
+
+// The soft plum of the pages' second lines.
+inline constexpr pt::Rgba kSubInk{0.62f, 0.42f, 0.5f, 1};
 
 // The card page and its popup, built into the page object.
 void buildCardPage(pt::Scene& scene, pt::Object* page, CollectManager& book, pt::Object* shell,

@@ -64,8 +64,8 @@ CanvasPtr pageBackground(int which) {
         fillRounded(cr, 52, 400, 976, 1290, 64, hex(0xFFFFFF, 0.85));
         stitch(cr, 72, 420, 936, 1250, 50, kPlum.lighter(0.5), 6);
     }
-    // A band for the titles, under the shell's coin counter.
-    fillRounded(cr, 190, 190, 700, 186, 60, hex(0xFFFFFF, 0.7));
+    // A band for the titles, beside the shell's coin counter and its buttons.
+    fillRounded(cr, 405, 190, 630, 186, 60, hex(0xFFFFFF, 0.7));
     return c;
 }
 
