@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "tools/assetgen/Foley.h"
+#include "tools/assetgen/SampledFoley.h"
 #include "tools/assetgen/Sounds.h"
 
 namespace assetgen {
@@ -19,14 +20,12 @@ std::vector<double> times(Rng& rng, int count, double span) {
     return at;
 }
 
-// A bird's phrase: a few quick tweets sweeping up or down.
-void birdPhrase(Sound& s, Rng& rng, double at, double hz, double pan) {
-    int notes = rng.range(3, 6);
-    for (int n = 0; n < notes; ++n) {
-        double len = rng.uniform(0.05, 0.11), from = hz * rng.uniform(0.8, 1.2);
-        double to = from * (rng.chance(0.5) ? 1.4 : 0.7);
-        place(s, chirp(from, to, len, [&](double t) { return hann(t, len); }), at + n * (len + 0.03), 0.35, pan);
-    }
+// A bird's phrase: a few of the SoundFont's tweets, each a little higher or lower.
+void birdPhrase(Sound& s, Rng& rng, double at, int key, double pan) {
+    int notes = rng.range(2, 4);
+    for (int n = 0; n < notes; ++n)
+        place(s, sampled(gmfx::kBirdTweet, key + rng.range(-2, 2), 0.2, rng.uniform(0.4, 0.7)),
+              at + n * rng.uniform(0.22, 0.35), 0.5, pan);
 }
 
 // People talking at a distance: syllables of many voices, softened.
@@ -58,8 +57,8 @@ void murmur(Sound& s, Rng& rng, double span, int voices, double gain) {
 }
 
 void rainBed(Sound& s, Rng& rng, double span, double gain) {
-    place(s, bed(rng, span, 900, 9000, false), 0, 0.12 * gain, -0.5);
-    place(s, bed(rng, span, 900, 9000, false), 0, 0.12 * gain, 0.5);
+    place(s, bed(rng, span, 900, 6000, false), 0, 0.12 * gain, -0.5);
+    place(s, bed(rng, span, 900, 6000, false), 0, 0.12 * gain, 0.5);
     place(s, bed(rng, span, 80, 600), 0, 0.25 * gain, 0);
     for (double t : times(rng, 120, span))
         place(s, drip(rng, rng.uniform(1800, 5000)), t, 0.12 * gain * rng.uniform(0.3, 1.0), rng.uniform(-0.9, 0.9));
@@ -81,20 +80,13 @@ void windBed(Sound& s, Rng& rng, double span, double lowHz, double highHz, doubl
     }
 }
 
-void waves(Sound& s, Rng& rng, double span, double gain) {
-    for (int side = 0; side < 2; ++side) {
-        Svf f;
-        Pink p;
-        Mono m(frames(span + 0.2));
-        for (size_t i = 0; i < m.size(); ++i) {
-            double t = i / kRate, phase = std::fmod(t / span * 2 + side * 0.3, 1.0);
-            double swell = 0.5 - 0.5 * std::cos(kTwoPi * phase);
-            f.set(300 + 1800 * swell, 0.6);
-            float x = t < span ? p.next(rng) * 3.0f : 0.0f;
-            m[i] = float(f.lowpass(x) * (0.25 + 0.75 * swell));
-        }
-        place(s, m, 0, gain, side ? 0.6 : -0.6);
-    }
+// The sea shore of the SoundFont, low-passed to a distant roll.
+void waves(Sound& s, double span, double gain) {
+    Sound sea = sampledBed(gmfx::kSeaShore, 55, span, 0.8);
+    Biquad l = Biquad::lowpass(4000), r = Biquad::lowpass(4000);
+    l.run(sea.left);
+    r.run(sea.right);
+    s.add(sea, 0, gain);
 }
 
 void crickets(Sound& s, double span, double hz, double period, double gain, double pan) {
@@ -120,12 +112,14 @@ void cicadas(Sound& s, Rng& rng, double span, double gain) {
     }
 }
 
+// Telephones ringing across the floor: the SoundFont's bell, far off and muffled.
 void ringingPhones(Sound& s, Rng& rng, double span) {
-    const double pitches[] = {1300, 1600, 1450};
+    const int keys[] = {70, 74, 72};
     for (int phone = 0; phone < 3; ++phone) {
-        double start = phone * span / 3 + rng.uniform(0, 0.5), pan = -0.7 + 0.7 * phone;
-        for (double t = 0; t < 0.9; t += 0.05)
-            place(s, bell(pitches[phone] * (int(t / 0.05) % 2 ? 1.05 : 1.0), 0.3, 0.15), start + t, 0.02, pan);
+        Mono ring = sampled(gmfx::kTelephone, keys[phone], 0.9, 0.5);
+        Biquad far = Biquad::lowpass(2500);
+        far.run(ring);
+        place(s, ring, phone * span / 3 + rng.uniform(0, 0.5), 0.08, -0.7 + 0.7 * phone);
     }
 }
 
@@ -141,7 +135,7 @@ Take scene(int stage, Rng& rng) {
         case 1:  // fresh morning: birds at the window
             roomTone(s, rng, L, 0.15);
             for (double at : times(rng, 5, L - 0.8))
-                birdPhrase(s, rng, at, rng.chance(0.5) ? 3200 : 4300, rng.uniform(-0.8, 0.8));
+                birdPhrase(s, rng, at, rng.chance(0.5) ? 72 : 78, rng.uniform(-0.8, 0.8));
             reverb(s, 0.2, 0.5);
             break;
         case 2:  // a rainy day
@@ -158,7 +152,7 @@ Take scene(int stage, Rng& rng) {
             crickets(s, L, 4900, 0.9, 0.05, -0.6);
             break;
         case 5:  // along the coast
-            waves(s, rng, L, 0.5);
+            waves(s, L, 0.8);
             windBed(s, rng, L, 300, 1200, 0.8, 0.15);
             break;
         case 6:  // midsummer: cicadas and a breeze

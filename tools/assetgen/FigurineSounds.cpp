@@ -7,6 +7,7 @@
 
 #include "game/table/FigurineKinds.h"
 #include "tools/assetgen/Foley.h"
+#include "tools/assetgen/SampledFoley.h"
 #include "tools/assetgen/Sounds.h"
 
 namespace assetgen {
@@ -122,14 +123,15 @@ Take telecommuting(Rng& rng) {
     });
 }
 
-Take wallClock(Rng& rng) {
-    // One tick and one tock a second: the pair is the whole loop.
+Take wallClock(Rng&) {
+    // One tick and one tock a second, on the kit's wood blocks, the tock a
+    // little lower and softer: the pair is the whole loop.
     return loop(2.0, [&](Sound& s, double L) {
         for (int i = 0; i < 2; ++i) {
-            bool tock = i % 2;
-            double hz = tock ? 2100 : 2900;
-            place(s, tick(rng, hz, 3.0, 0.004), i * L / 2, 0.9, 0);
-            place(s, knock(rng, tock ? 620 : 760, 0.02), i * L / 2, 0.6, 0);
+            Mono block = sampled(gmfx::kKit, i ? gmfx::kLowWoodBlock : gmfx::kHighWoodBlock, 0.05, i ? 0.35 : 0.45);
+            Biquad soft = Biquad::lowpass(5000);
+            soft.run(block);
+            place(s, block, i * L / 2, 1.0, 0);
         }
         reverb(s, 0.25, 0.3);
     });
@@ -154,8 +156,8 @@ Take wind(Rng& rng) {
 
 Take puddle(Rng& rng) {
     return loop(3.0, [&](Sound& s, double L) {
-        place(s, bed(rng, L, 1500, 9000, false), 0, 0.03, -0.3);
-        place(s, bed(rng, L, 1500, 9000, false), 0, 0.03, 0.3);
+        place(s, bed(rng, L, 1500, 5000, false), 0, 0.03, -0.3);
+        place(s, bed(rng, L, 1500, 5000, false), 0, 0.03, 0.3);
         for (double at : scatter(rng, 34, L))
             place(s, drip(rng, rng.uniform(1200, 3800)), at, rng.uniform(0.15, 0.5), rng.uniform(-0.7, 0.7));
         for (double at : scatter(rng, 4, L))
@@ -216,22 +218,14 @@ Take writing(Rng& rng, double hz, double span) {
 
 Take sandyBeach(Rng& rng) {
     return loop(5.0, [&](Sound& s, double L) {
-        for (int side = 0; side < 2; ++side) {
-            Svf f;
-            Pink p;
-            Mono m(frames(L + 0.2));
-            for (size_t i = 0; i < m.size(); ++i) {
-                double t = i / kRate, phase = std::fmod(t / L + side * 0.08, 1.0);
-                // Rolls in slowly, breaks, then fizzes back out.
-                double swell = phase < 0.55 ? std::pow(phase / 0.55, 2.0) : std::exp(-(phase - 0.55) * 9);
-                f.set(250 + 2500 * swell, 0.7);
-                float x = t < L ? p.next(rng) * 3.0f : 0.0f;
-                m[i] = float(f.lowpass(x) * (0.15 + 0.85 * swell));
-            }
-            place(s, m, 0, 0.6, side ? 0.6 : -0.6);
-        }
-        for (double at : scatter(rng, 50, 2.0))
-            place(s, drip(rng, rng.uniform(3000, 6000)), L * 0.6 + at, 0.08, rng.uniform(-0.8, 0.8));
+        // The sea shore of the SoundFont, its spray low-passed so the waves are soft.
+        Sound sea = sampledBed(gmfx::kSeaShore, 60, L, 0.8);
+        Biquad l = Biquad::lowpass(7000), r = Biquad::lowpass(7000);
+        l.run(sea.left);
+        r.run(sea.right);
+        s.add(sea, 0);
+        for (double at : scatter(rng, 30, 2.0))  // foam fizzing as a wave draws back
+            place(s, drip(rng, rng.uniform(2500, 4500)), L * 0.6 + at, 0.04, rng.uniform(-0.8, 0.8));
     });
 }
 
@@ -284,7 +278,7 @@ Take grass(Rng& rng) {
 
 Take hose(Rng& rng) {
     return loop(3.0, [&](Sound& s, double L) {
-        driftingBed(s, rng, L, 1500, 7000, 0.5, 0.25, 0.35);
+        driftingBed(s, rng, L, 1200, 5000, 0.5, 0.25, 0.35);
         for (double t : scatter(rng, 60, L)) place(s, drip(rng, rng.uniform(1500, 4000)), t, 0.12, rng.uniform(-0.8, 0.8));
     });
 }
@@ -638,8 +632,10 @@ Take firework(Rng& rng, int which) {
 Take snowSled(Rng& rng, int which) {
     return once(which == 1 ? 2.8 : 1.5, [&](Sound& s, double L) {
         if (which == 1) place(s, swish(rng, L - 0.2, 400, 1800, 0.8), 0.05, 0.7, 0);
+        // The sled's bells: the kit's jingle bell, shaken on every step of the runners.
         for (double t = 0.05; t < L - 0.3; t += 0.125)
-            place(s, jingle(rng, rng.uniform(3800, 4600), 0.08), t, 0.25 * rng.uniform(0.6, 1.0), rng.uniform(-0.4, 0.4));
+            place(s, sampled(gmfx::kKit, gmfx::kJingleBell, 0.1, rng.uniform(0.35, 0.6)), t, 0.5,
+                  rng.uniform(-0.4, 0.4));
     });
 }
 
@@ -663,12 +659,7 @@ Take beverage(Rng& rng, int which) {
 
 Take marbleFloor(Rng& rng, int which) {
     return once(which == 1 ? 3.0 : 1.6, [&](Sound& s, double) {
-        steps(s, rng, which == 1 ? 4 : 2, 0.55, [&] {
-            Mono m = tick(rng, 2600, 1.2, 0.006);
-            Mono k = knock(rng, 260, 0.03);
-            for (size_t i = 0; i < m.size() && i < k.size(); ++i) k[i] += m[i];
-            return k;
-        });
+        steps(s, rng, which == 1 ? 4 : 2, 0.55, [&] { return footstep(rng, 2600, 260, 1.0); });
         reverb(s, 0.9, 0.95, 0.3);
     });
 }
@@ -721,13 +712,13 @@ Take woodenDoor(Rng& rng, int which) {
 }
 
 Take telephone(int which) {
-    int rings = which == 1 ? 2 : 1;
-    return once(rings * 1.3 + 0.3, [&](Sound& s, double) {
-        // An old phone: the clapper strikes its two bells in turn, twenty times a second.
-        for (int r = 0; r < rings; ++r)
-            for (int strike = 0; strike < 16; ++strike)
-                place(s, bell(strike % 2 ? 1420 : 1350, 0.4, 0.25), 0.05 + r * 1.3 + strike * 0.05, 0.3,
-                      strike % 2 ? 0.15 : -0.15);
+    const int rings = which == 1 ? 2 : 1;
+    return once(rings * 1.4 + 0.6, [&](Sound& s, double) {
+        // The SoundFont's telephone bell, rung a second at a time and softened.
+        Mono ring = sampled(gmfx::kTelephone, 72, 1.0, 0.7);
+        Biquad soft = Biquad::lowpass(4500);
+        soft.run(ring);
+        for (int r = 0; r < rings; ++r) place(s, ring, 0.05 + r * 1.4, 0.8, 0.1);
         reverb(s, 0.15, 0.3);
     });
 }
@@ -749,12 +740,7 @@ Take printer(Rng& rng, int which) {
 
 Take heels(Rng& rng, int which) {
     return once(which == 1 ? 3.0 : 1.4, [&](Sound& s, double) {
-        steps(s, rng, which == 1 ? 5 : 2, 0.48, [&] {
-            Mono m = tick(rng, 2100, 2.5, 0.005);
-            Mono k = knock(rng, 320, 0.02);
-            for (size_t i = 0; i < m.size() && i < k.size(); ++i) k[i] += 1.2f * m[i];
-            return k;
-        });
+        steps(s, rng, which == 1 ? 5 : 2, 0.48, [&] { return footstep(rng, 2100, 320, 1.2); });
         reverb(s, 0.35, 0.6);
     });
 }

@@ -94,8 +94,22 @@ Mono swish(Rng& rng, double seconds, double fromHz, double toHz, double q) {
 
 Mono drip(Rng& rng, double hz) {
     Mono out = bubble(hz, 0.12, rng.uniform(4, 9), rng.uniform(0.012, 0.025));
-    Mono spray = noiseBurst(rng, 0.03, 5000, 0.8, [](double t) { return hit(t, 0.0005, 0.004); });
+    // A soft splash, low-passed: water heard close by is round, not hissing.
+    Mono spray = noiseBurst(rng, 0.03, 3500, 0.8, [](double t) { return hit(t, 0.001, 0.004); });
     for (size_t i = 0; i < spray.size(); ++i) out[i] += 0.25f * spray[i];
+    Biquad soft = Biquad::lowpass(6000);
+    soft.run(out);
+    return out;
+}
+
+Mono footstep(Rng& rng, double clickHz, double bodyHz, double click) {
+    Mono out = knock(rng, bodyHz, 0.03);
+    Mono heel = tick(rng, clickHz, 1.5, 0.005);
+    for (size_t i = 0; i < heel.size() && i < out.size(); ++i) out[i] += float(click) * heel[i];
+    Biquad soft = Biquad::lowpass(3500);
+    soft.run(out);
+    const int land = frames(0.002);
+    for (int i = 0; i < land && i < int(out.size()); ++i) out[size_t(i)] *= float(i) / land;
     return out;
 }
 

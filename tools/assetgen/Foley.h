@@ -25,6 +25,9 @@ Mono swish(Rng& rng, double seconds, double fromHz, double toHz, double q = 1.2)
 Mono drip(Rng& rng, double hz);
 // A splash: spray and a cluster of bubbles.
 Mono splash(Rng& rng, double size);
+// A step on a hard floor: the heel's click over the shoe's body, low-passed and
+// landing over 2 ms, so it lands rather than snaps.
+Mono footstep(Rng& rng, double clickHz, double bodyHz, double click);
 // A wet step in mud: a low thud and sucking bubbles.
 Mono squelch(Rng& rng);
 // Friction of wood or a hinge: a pulse train whose rate glides.
