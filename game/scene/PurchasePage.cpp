@@ -22,6 +22,8 @@ const pt::Vec2 kPackAt{0, 190};
 const pt::Vec2 kBuyAt{0, -560};
 // Where the revealed item stands, in the pack's own units.
 const float kViewY = 150;
+// Where a new item peeks out: about half of it above the pack's crimped top.
+const float kPeekY = 360;
 // Where the pack goes while the item is shown: below the screen.
 const float kAwayY = -1000;
 constexpr float kRestGlow = 0.45f;
@@ -66,7 +68,7 @@ pt::AnimState packItem1() {
     s.length = 0.5f;
     s.tweens = {
         tween("PackItem", Property::Alpha, 0, 0, one(1), one(1)),
-        tween("PackItem", Property::Position, 0, 0.45f, xy(0, 0), xy(0, 240), pt::Ease::Out),
+        tween("PackItem", Property::Position, 0, 0.45f, xy(0, 0), xy(0, kPeekY), pt::Ease::Out),
         tween("Pack", Property::Scale, 0, 0.15f, xy(1, 1), xy(1.04f, 0.96f), pt::Ease::Out),
         tween("Pack", Property::Scale, 0.15f, 0.3f, xy(1.04f, 0.96f), xy(1, 1)),
     };
@@ -208,7 +210,7 @@ pt::Object* buildPurchasePage(pt::Scene& scene, pt::Object* shop, const ShopOpti
     buy->PackItemView->preserveAspect = true;
     buy->PackItemView->color.a = 0;
     buy->PackAni = view->add<pt::Animator>();
-    buy->PackAni->states = states({packOpen(), packItem1(), reveal("PackItem2", 240), reveal("PackItem3", 0), packGrab()});
+    buy->PackAni->states = states({packOpen(), packItem1(), reveal("PackItem2", kPeekY), reveal("PackItem3", 0), packGrab()});
     view->add<SEsender>()->SE = sound;
 
     pt::Object* title = placed(page, "packname", {0, -330}, {940, 110});
