@@ -32,11 +32,19 @@ void CardScript::Refresh() {
     if (!card) return;
     Button = card->child(1);
     ItemImage = card->child(0);
-    if (scene()) Unlockcard = scene()->resources().sprite(card->name);
+    thisis = card->name.substr(0, 3);
+    // A front is 600 x 840: decoded for all 72 it would hold some 140 MB, so only
+    // a card that can show it (turned, or ready to turn) loads it.
+    if (scene() && mayShowFront()) Unlockcard = scene()->resources().sprite(card->name);
     pt::Object* counter = ItemImage ? ItemImage->child(0) : nullptr;
     leftT = counter ? counter->get<pt::Label>() : nullptr;
-    thisis = card->name.substr(0, 3);
     GetCheck();
+}
+
+bool CardScript::mayShowFront() const {
+    const std::optional<size_t> n = countIndex(thisis);
+    const GameData& data = DataManager::Instance().gameData();
+    return n && (data.CardList[*n] || data.DGet[*n] >= kCopiesToTurn);
 }
 
 void CardScript::GetCheck() {

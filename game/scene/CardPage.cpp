@@ -11,6 +11,7 @@
 #include "platform/Animator.h"
 #include "scene/CollectionPage.h"
 #include "scene/TablePageParts.h"
+#include "shop/BuyPage.h"
 #include "state/Catalogue.h"
 #include "state/ItemCode.h"
 
@@ -178,6 +179,9 @@ void buildCardPage(pt::Scene& scene, pt::Object* page, CollectManager& book, pt:
         buildCard(scene, list, i + 1, parts, at);
     }
     list->add<cardmanager>();
+    // Every purchase brings the cards up to date; the shop's pages are built before these.
+    if (pt::Object* purchase = scene.find("Shop/BuyPage"))
+        if (auto* buy = purchase->get<BuyPage>()) buy->Card = list;
 }
 
 }  // namespace collection_layout

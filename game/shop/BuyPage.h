@@ -79,6 +79,7 @@ public:
 
 private:
     void recordItem(bool Itemnew);
+    void refreshCards();
     void playEffect(const std::string& name);
     TitleManager* shell() const;
 };

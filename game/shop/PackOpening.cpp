@@ -37,6 +37,7 @@ pt::Sequence BuyPage::PackOpen(bool Itemnew) {
     GameData& data = DataManager::Instance().gameData();
     if (!data.Tutorial2) data.Tutorial2 = true;
     DataManager::Instance().SaveGameData();
+    refreshCards();
 }
 
 pt::Sequence BuyPage::PackOpen1() {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "collection/CollectManager.h"
+#include "collection/cardmanager.h"
 #include "platform/Animator.h"
 #include "platform/Scene.h"
 #include "shell/TitleManager.h"
@@ -112,6 +114,14 @@ void BuyPage::itemget(bool NewItem) {
     playEffect(NewItem ? "newitem" : "item");
     show(NewItemBadge, NewItem);
     show(Effect, NewItem);
+    if (CollectManager* book = CollectManager::of(CollectionUI)) {
+        book->startcor();
+        book->pageset();
+    }
+}
+
+void BuyPage::refreshCards() {
+    if (auto* cards = Card ? Card->get<cardmanager>() : nullptr) cards->Refresh();
 }
 
 void BuyPage::ItemCheck(int num) {
@@ -135,4 +145,5 @@ void BuyPage::cheat() {
     }
     if (cheatbutton) cheatbutton->interactable = false;
     DataManager::Instance().SaveGameData();
+    refreshCards();
 }

@@ -31,6 +31,7 @@ TEST_F(CollectionTest, ACardsLookFollowsTheCopiesEverObtained) {
         EXPECT_EQ(spriteAt(card + "/Figure"), c.picture) << c.figurine;
         EXPECT_EQ(usable(card + "/Turn"), c.turnable) << c.figurine;
         EXPECT_EQ(spriteAt(card + "/Turn"), c.turnable ? "UnlockButton" : "LockButton") << c.figurine;
+        EXPECT_EQ(at(card)->get<CardScript>()->Unlockcard != nullptr, c.turnable) << "a front loads once it can show";
         EXPECT_TRUE(shown(card + "/Turn")) << c.figurine;
         EXPECT_FALSE(usable(card)) << "no popup before the turn: " << c.figurine;
         EXPECT_EQ(spriteAt(card), c.figurine <= 6 ? "CardBack01" : "CardBack02");

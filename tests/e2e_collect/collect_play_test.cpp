@@ -152,6 +152,52 @@ TEST_F(CollectPlay, ATurnedCardIsSavedAtOnceStaysTurnedAfterARestartAndOpensItsP
     EXPECT_EQ(object(d, kBook)["active"], true);
 }
 
+TEST_F(CollectPlay, PurchasesBringTheBookAndTheCardsUpToDate) {
+    // Pack 1 found but for its last figurine; its fifth figurine has four copies.
+    options.seed = 3;
+    GameData r = recordIn("Eng");
+    r.Coin = 30;
+    r.BGet[1] = r.CGet[1] = 1;
+    for (int d = 1; d <= 4; ++d) r.DGet[size_t(d)] = 1;
+    r.DGet[5] = 4;
+    prepare(r);
+    const std::string buy = "Shop/BuyPage";
+    const std::string card = kList + "/D05_card";
+    auto d = step("wait 3.2\ntap UI/Navigation/ShopButton\nwait 0.2\ntap Shop/Packs/Pack01\nwait 0.2");
+    EXPECT_EQ(object(d, card + "/Figure/Count")["label"], "4/5");
+    EXPECT_EQ(object(d, kPages + "/B01/pack1")["active"], false);
+
+    // Buy until both have come: every other item of the pack is a repeat.
+    bool fifth = false, sixth = false;
+    for (int purchase = 0; purchase < 30 && !(fifth && sixth); ++purchase) {
+        const GameData before = record(d);
+        d = step("tap " + buy + "/BuyButton\nwait 2.05");
+        const GameData after = record(d);
+        if (after.DGet[5] > before.DGet[5] && !fifth) {
+            fifth = true;
+            EXPECT_EQ(object(d, card + "/Figure/Count")["label"], "4/5") << "the cards wait for 2.1 s";
+            d = step("wait 0.1");
+            EXPECT_EQ(object(d, card + "/Figure/Count")["label"], "5/5");
+            EXPECT_EQ(object(d, card + "/Turn")["interactable"], true);
+            EXPECT_EQ(object(d, card + "/Turn")["sprite"], "UnlockButton");
+        } else {
+            d = step("wait 0.1");
+        }
+        if (after.DGet[6] > before.DGet[6]) {
+            sixth = true;
+            EXPECT_EQ(object(d, kPages + "/B01/pack1")["active"], false) << "not before the result panel";
+            d = step("tap " + buy + "/TouchA\nwait 0.6\ntap " + buy + "/TouchB\nwait 1.1");
+            EXPECT_EQ(object(d, kPages + "/B01/D06")["sprite"], "Col_CD06");
+            EXPECT_EQ(object(d, kPages + "/B01/pack1")["active"], true) << "the sixth figurine completes the pack";
+        } else {
+            d = step("tap " + buy + "/TouchC\nwait 1.1");
+        }
+        EXPECT_EQ(object(d, buy + "/CheckPage")["active"], true);
+        d = step("tap " + buy + "/CheckPage/Window/OK\nwait 1.1");
+    }
+    ASSERT_TRUE(fifth && sixth) << "both figurines drawn";
+}
+
 TEST_F(CollectPlay, ADamagedSaveIsBrowsedWithoutACrashOrAWrite) {
     GameData r = recordIn("Kor");
     r.CardList[5] = true;

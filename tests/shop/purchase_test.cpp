@@ -2,6 +2,7 @@
 // result panel's texts, the tap dispatcher and the developer's coin control.
 #include "ShopFixture.h"
 #include "platform/Animator.h"
+#include "state/ItemCode.h"
 #include "text/TextTables.h"
 
 namespace {
@@ -163,4 +164,10 @@ TEST_F(ShopTest, TheDeveloperControlFillsTheFigurinesAndAddsAHundredCoins) {
     }
     EXPECT_EQ(after.BGet[3], 1) << "stages and musics are not touched";
     EXPECT_FALSE(buy->cheatbutton->interactable);
+    // The cards follow at once: every one can be turned over.
+    for (int n : {1, 72}) {
+        const std::string card = "Collection/CardPage/Scroll/Content/" + itemCode(kFigurine, n) + "_card";
+        EXPECT_EQ(labelAt(card + "/Figure/Count"), "5/5") << n;
+        EXPECT_TRUE(game->find(card + "/Turn")->get<pt::Button>()->interactable) << n;
+    }
 }
