@@ -109,6 +109,7 @@ void buildCard(pt::Scene& scene, pt::Object* list, int number, const CardParts& 
 // the character's own words in a bubble.
 pt::Object* buildPopup(pt::Scene& scene, pt::Object* page, CardScript& fields, pt::Object* sound) {
     pt::Object* popup = placed(page, "Popup", {0, 0}, kScreen, false);
+    popup->add<pt::Canvas>()->order = collection_layout::kOverShellOrder;
     pt::Object* dim = placed(popup, "Dim", {0, 0}, kScreen);
     picture(scene, dim, "Dim")->takesTaps = true;
     bindSetActive(dim->add<pt::Button>(), popup, false);

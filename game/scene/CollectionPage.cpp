@@ -29,7 +29,9 @@ const pt::Vec2 kStageAt{-215, 360};
 const pt::Vec2 kMusicAt{215, 360};
 constexpr float kFigurineColumns[3] = {-315, 0, 315};
 constexpr float kFigurineRows[2] = {-10, -330};
-const pt::Vec2 kMarkAt{385, 540};
+// On the music tile's upper corner, clear of the pack title above the sheet.
+const pt::Vec2 kMarkAt{395, 455};
+const pt::Vec2 kMarkSize{200, 200};
 constexpr float kFooterY = -610;
 
 pt::Vec2 fromStage(pt::Vec2 at) { return {at.x - kStageAt.x, at.y - kStageAt.y}; }
@@ -67,7 +69,7 @@ void buildPackPages(pt::Scene& scene, pt::Object* book, CollectManager& manager,
             makeTile(scene, tile, pack, manager, view, sound);
         }
         // Last, so it lies over the music tile's corner.
-        pt::Object* mark = placed(page, "pack" + std::to_string(pack), fromStage(kMarkAt), {220, 220}, false);
+        pt::Object* mark = placed(page, "pack" + std::to_string(pack), fromStage(kMarkAt), kMarkSize, false);
         picture(scene, mark, "CompleteMark");
         *marks[pack - 1] = mark;
     }
@@ -95,6 +97,7 @@ void buildFooter(pt::Scene& scene, pt::Object* book, CollectManager& manager, pt
 // layer that also closes it.
 pt::Object* buildItemView(pt::Scene& scene, pt::Object* page, CollectManager& manager, pt::Object* sound) {
     pt::Object* view = placed(page, "ItemView", {0, 0}, kScreen);
+    view->add<pt::Canvas>()->order = collection_layout::kOverShellOrder;
     pt::Object* dim = placed(view, "Dim", {0, 0}, kScreen);
     picture(scene, dim, "Dim")->takesTaps = true;
     bindSetActive(dim->add<pt::Button>(), view, false);

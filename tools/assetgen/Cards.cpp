@@ -1,5 +1,5 @@
-// Character cards: the figurine large in a sunburst, its character's name on
-// a ribbon below, all in its pack's colour.
+// Character cards: the figurine large in a sunburst, its number on a ribbon
+// below, all in its pack's colour.
 #include <cmath>
 #include <tuple>
 
@@ -13,7 +13,6 @@ CanvasPtr characterCard(int number) {
     cairo_t* cr = c->cr();
     const int pack = packOfFigurine(number);
     const PackTheme& theme = packTheme(pack);
-    const FigurineLook& look = figurineLook(number);
 
     fillRounded(cr, 0, 0, 600, 840, 48, theme.deep());
     roundedRect(cr, 12, 12, 576, 816, 40);
@@ -39,24 +38,18 @@ CanvasPtr characterCard(int number) {
     cairo_stroke(cr);
     CanvasPtr f = figurine(number, false);
     paintScaled(cr, *f, 60, 90, 480, 480);
-    for (auto [x, y, s] : {std::tuple{88.0, 96.0, 40.0}, {516.0, 520.0, 34.0}, {500.0, 120.0, 24.0}})
+    for (auto [x, y, s] :
+         {std::tuple{88.0, 96.0, 40.0}, {516.0, 520.0, 34.0}, {500.0, 120.0, 24.0}})
         sparkle(cr, x, y, s, hex(0xFFFFFF, 0.9));
 
-    // Number badge.
-    fillRounded(cr, 56, 56, 150, 56, 28, hex(0xFFFFFF, 0.95));
-    TextStyle badge;
-    badge.size = 30, badge.color = theme.ink();
-    text(cr, "No." + twoDigits(number), 131, 84, badge);
-
-    // Name ribbon.
+    // The number on a ribbon, and no words: the card is the same in every
+    // language, and the popup names the character in the player's own.
     fillRounded(cr, 52, 628, 496, 118, 59, theme.deep().darker(0.15));
     fillRounded(cr, 48, 620, 504, 114, 57, hex(0xFFFFFF));
-    TextStyle name;
-    name.size = 72, name.color = theme.ink(), name.maxWidth = 440;
-    text(cr, look.character, 300, 677, name);
-    TextStyle small;
-    small.size = 28, small.color = hex(0xFFFFFF), small.maxWidth = 500;
-    text(cr, look.name, 300, 782, small);
+    TextStyle label;
+    label.size = 64, label.color = theme.ink();
+    text(cr, "No." + twoDigits(number), 300, 677, label);
+    for (double x : {240.0, 300.0, 360.0}) sparkle(cr, x, 786, 30, hex(0xFFFFFF, 0.9));
     return c;
 }
 

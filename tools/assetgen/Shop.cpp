@@ -239,10 +239,11 @@ CanvasPtr advertButton(int language, bool ready) {
     setColor(cr, ready ? hsl(165, 0.5, 0.45) : hex(0xB0A7AB));
     cairo_fill(cr);
     TextStyle t;
-    t.size = 46, t.color = hex(0xFFFFFF), t.maxWidth = 330;
+    // Clear of the play mark and of the pill's round end: longer words shrink.
+    t.size = 46, t.color = hex(0xFFFFFF), t.maxWidth = 290;
     t.outline = ready ? hsl(165, 0.5, 0.38) : hex(0xA0969B), t.outlineWidth = 5;
     t.language = scripts[language];
-    text(cr, ready ? readyWords[language] : waitWords[language], 296, 72, t);
+    text(cr, ready ? readyWords[language] : waitWords[language], 300, 72, t);
     return c;
 }
 

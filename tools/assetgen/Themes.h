@@ -28,8 +28,6 @@ enum class Drawn {
 };
 
 struct FigurineLook {
-    const char* name;       // the figurine's English name
-    const char* character;  // the character on its card
     const char* emoji;      // main motif (may be empty when drawn)
     const char* accent;     // a small second motif, or empty
     Drawn drawn;
