@@ -45,6 +45,7 @@ std::string usage() {
            "  --pictures-dir DIR  where the share sheet saves pictures (default: the XDG pictures folder)\n"
            "  --dev               the developer's controls (the shop's +100 coins button)\n"
            "  --music-dir DIR     where the table saved as audio goes (default: the XDG music folder)\n"
+           "  --version           the game's version\n"
            "  --help              this text\n";
 }
 
@@ -87,6 +88,8 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
         bool ok = true;
         if (name == "--help" || name == "-h") {
             ok = flag(o.help);
+        } else if (name == "--version") {
+            ok = flag(o.version);
         } else if (name == "--headless") {
             ok = flag(o.headless);
         } else if (name == "--dev") {
@@ -154,6 +157,7 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
                 error = "--size needs WIDTHxHEIGHT in pixels, not '" + value + "'";
                 ok = false;
             }
+            o.sizeGiven = ok;
         } else {
             error = "unknown option " + name;
             ok = false;

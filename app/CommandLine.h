@@ -25,9 +25,11 @@ struct Options {
     std::optional<pt::RendererChoice> renderer;  // unset: PLUMTIK_RENDERER, else auto
     pt::OfflineAdSettings adverts;  // the offline advert network: units, countdown, fill
     int width = 540, height = 960;
+    bool sizeGiven = false;  // else a window takes the size it had when it last closed
     bool headless = false;
     bool dev = false;  // the developer's controls in the scene
     bool help = false;
+    bool version = false;
 };
 
 // Parses argv without the program name; on a bad option returns nullopt and

@@ -1,5 +1,7 @@
 #include "app/Script.h"
 
+#include <SDL_keycode.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -36,6 +38,7 @@ constexpr Syntax kCommands[] = {
     {"tap", Command::Kind::Tap, Syntax::Text, "tap PATH"},
     {"drag", Command::Kind::Drag, Syntax::TextNumber, "drag PATH VALUE"},
     {"scroll", Command::Kind::Scroll, Syntax::TextNumber, "scroll PATH DY"},
+    {"key", Command::Kind::Key, Syntax::Text, "key NAME"},
     {"shot", Command::Kind::Shot, Syntax::Text, "shot FILE"},
     {"dump", Command::Kind::Dump, Syntax::Text, "dump FILE"},
     {"clock", Command::Kind::Clock, Syntax::Number, "clock SECONDS"},
@@ -58,6 +61,7 @@ std::optional<std::string> parseLine(std::string_view line, Command& out) {
                 return std::nullopt;
             case Syntax::Text:
                 if (rest.empty()) return wrong;
+                if (s.kind == Command::Kind::Key && !keyNamed(rest)) return "no key named '" + std::string(rest) + "'";
                 out.text = rest;
                 return std::nullopt;
             case Syntax::Number: {
@@ -84,7 +88,27 @@ std::optional<std::string> parseLine(std::string_view line, Command& out) {
     return "unknown command '" + std::string(name) + "'";
 }
 
+struct NamedKey {
+    std::string_view name;
+    KeyStroke stroke;
+};
+
+constexpr NamedKey kKeys[] = {
+    {"Escape", {SDLK_ESCAPE, KMOD_NONE}}, {"AC Back", {SDLK_AC_BACK, KMOD_NONE}},
+    {"Tab", {SDLK_TAB, KMOD_NONE}},       {"Shift+Tab", {SDLK_TAB, KMOD_LSHIFT}},
+    {"Return", {SDLK_RETURN, KMOD_NONE}}, {"Space", {SDLK_SPACE, KMOD_NONE}},
+    {"Left", {SDLK_LEFT, KMOD_NONE}},     {"Right", {SDLK_RIGHT, KMOD_NONE}},
+    {"Up", {SDLK_UP, KMOD_NONE}},         {"Down", {SDLK_DOWN, KMOD_NONE}},
+    {"F11", {SDLK_F11, KMOD_NONE}},
+};
+
 }  // namespace
+
+std::optional<KeyStroke> keyNamed(std::string_view name) {
+    for (const NamedKey& k : kKeys)
+        if (k.name == name) return k.stroke;
+    return std::nullopt;
+}
 
 std::optional<std::vector<Command>> parseScript(std::string_view script, std::string& error) {
     std::vector<Command> commands;

@@ -1,5 +1,7 @@
 #include "app/ScriptDriver.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <ostream>
@@ -75,6 +77,21 @@ void scroll(Session& s, const Command& c, std::ostream& err) {
         err << "line " << c.line << ": note: the scroll on " << c.text << " went to " << nameOf(pressed) << "\n";
 }
 
+// A key goes in as the window's own events would: pressed, then let go.
+void key(Session& s, const Command& c) {
+    const KeyStroke stroke = keyNamed(c.text).value_or(KeyStroke{});
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = stroke.keycode;
+    event.key.keysym.scancode = SDL_GetScancodeFromKey(stroke.keycode);
+    event.key.keysym.mod = Uint16(stroke.modifiers);
+    s.handle(event);
+    event.type = SDL_KEYUP;
+    event.key.state = SDL_RELEASED;
+    s.handle(event);
+}
+
 void write(const std::string& path, const std::string& bytes) {
     if (!pt::writeFileAtomic(path, bytes)) throw Failure{"cannot write " + path};
 }
@@ -97,6 +114,9 @@ int runScript(Session& session, const std::vector<Command>& commands, std::ostre
                     break;
                 case Command::Kind::Scroll:
                     scroll(session, c, err);
+                    break;
+                case Command::Kind::Key:
+                    key(session, c);
                     break;
                 case Command::Kind::Shot: {
                     pt::Picture picture = session.capture();

@@ -36,19 +36,30 @@ double secondsSince(uint64_t tick) {
 }  // namespace
 
 Session::Session(const Options& options, const std::string& generatedAssets, const SceneBuilder& build)
-    : headless_(options.headless), scene_(std::make_unique<pt::Scene>()), pointer_(scene_->root()) {
-    // Headless runs never touch a display or a sound card.
-    pt::startVideo(headless_);
-    sdlVideo_ = true;
-    fonts_ = std::make_unique<pt::Fonts>(options.font);
-    screen_ = headless_ ? pt::Screen::offscreen(options.width, options.height, *fonts_)
-                        : pt::Screen::window("Plumtik Table", options.width, options.height, *fonts_,
-                                             options.renderer.value_or(pt::rendererChoiceFromEnvironment()));
-
+    : headless_(options.headless),
+      scene_(std::make_unique<pt::Scene>()),
+      pointer_(scene_->root()),
+      keys_(scene_->root()) {
     pt::AppFolders folders = pt::AppFolders::defaults();
     if (!options.dataDir.empty()) folders.data = options.dataDir;
     if (!options.cacheDir.empty()) folders.cache = options.cacheDir;
     DataManager::configure(folders);
+
+    // Headless runs never touch a display or a sound card.
+    pt::startVideo(headless_);
+    sdlVideo_ = true;
+    fonts_ = std::make_unique<pt::Fonts>(options.font);
+    if (headless_) {
+        screen_ = pt::Screen::offscreen(options.width, options.height, *fonts_);
+    } else {
+        // The window comes back as it was left; a size asked for on the command line wins.
+        windowFile_ = pt::windowPlaceFile(folders.data);
+        const std::optional<pt::WindowPlace> remembered = pt::readWindowPlace(windowFile_);
+        pt::WindowPlace place = remembered.value_or(pt::WindowPlace{});
+        if (!remembered || options.sizeGiven) place.width = options.width, place.height = options.height;
+        screen_ = pt::Screen::window("Plumtik Table", place, *fonts_,
+                                     options.renderer.value_or(pt::rendererChoiceFromEnvironment()));
+    }
 
     pt::Scene& scene = *scene_;
     scene.resources().setFolders(options.assets, generatedAssets);
@@ -93,8 +104,8 @@ Session::Session(const Options& options, const std::string& generatedAssets, con
     build(scene);
     scene.start();
 
+    window_ = std::make_unique<pt::WindowInput>(*screen_, pointer_, keys_);
     if (!headless_) {
-        window_ = std::make_unique<pt::WindowInput>(*screen_, pointer_);
         device_ = std::make_unique<pt::AudioDevice>(scene.audio());
         device_->open();
     }
@@ -104,6 +115,7 @@ Session::Session(const Options& options, const std::string& generatedAssets, con
 }
 
 Session::~Session() {
+    rememberWindow();
     // The saver posts to the scene, the device pulls from the scene's sound, the
     // scene's sprites hold textures of the screen's renderer, and SDL goes last.
     saver_.reset();
@@ -117,6 +129,13 @@ Session::~Session() {
 
 bool Session::quitting() const {
     return scene_->app().quitRequested() || (window_ && window_->closeRequested());
+}
+
+void Session::handle(const SDL_Event& event) { window_->handle(event); }
+
+void Session::rememberWindow() {
+    if (windowFile_.empty() || !screen_) return;
+    pt::writeWindowPlace(windowFile_, screen_->place());
 }
 
 pt::Picture Session::capture() {
@@ -155,7 +174,7 @@ bool Session::gameStep(bool draw) {
 // few times per second, and the steps of the time between come at once.
 void Session::realFrame() {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) window_->handle(event);
+    while (SDL_PollEvent(&event)) handle(event);
     pt::App& app = scene_->app();
     double elapsed = secondsSince(lastTick_);
     lastTick_ = SDL_GetPerformanceCounter();

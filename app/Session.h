@@ -11,6 +11,7 @@
 #include "app/SoundscapeSaver.h"
 #include "platform/FixedStep.h"
 #include "platform/Input.h"
+#include "platform/Keys.h"
 #include "platform/Scene.h"
 #include "platform/audio/WavWriter.h"
 #include "platform/sdl/AudioDevice.h"
@@ -18,6 +19,8 @@
 #include "platform/sdl/Screen.h"
 #include "platform/sdl/Video.h"
 #include "platform/sdl/WindowInput.h"
+
+union SDL_Event;
 
 namespace plumtik {
 
@@ -36,6 +39,9 @@ public:
 
     pt::Scene& scene() { return *scene_; }
     pt::PointerInput& pointer() { return pointer_; }
+    pt::KeyInput& keys() { return keys_; }
+    // One event as the window gives it: headless runs take the script's keys this way too.
+    void handle(const SDL_Event& event);
     pt::Screen& screen() { return *screen_; }
     bool headless() const { return headless_; }
 
@@ -55,6 +61,7 @@ public:
 
 private:
     bool gameStep(bool draw);
+    void rememberWindow();
     void realFrame();
     void mix(size_t frames, bool keep);
 
@@ -63,6 +70,8 @@ private:
     std::unique_ptr<pt::Screen> screen_;
     std::unique_ptr<pt::Scene> scene_;
     pt::PointerInput pointer_;
+    pt::KeyInput keys_;
+    std::string windowFile_;  // where the window's place is kept; empty headless
     std::unique_ptr<pt::WindowInput> window_;
     std::unique_ptr<pt::AudioDevice> device_;
     std::unique_ptr<SoundscapeSaver> saver_;

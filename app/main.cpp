@@ -1,6 +1,7 @@
 // plumtik-table: the game in a window, or headless for scripted play.
 #include <SDL.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -15,12 +16,18 @@
 
 namespace {
 
-// The generated pictures and sounds live in "assets" beside the executable.
-std::string assetsBesideExecutable() {
+// The generated pictures and sounds: "assets" beside the executable in the
+// build folder; installed, the executable is PREFIX/bin and they are in
+// PREFIX/share/plumtik-table/assets.
+std::string generatedAssets() {
     char* base = SDL_GetBasePath();
     std::string dir = base ? base : "./";
     SDL_free(base);
-    return dir + "assets";
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    if (fs::is_directory(dir + "assets", ignored)) return dir + "assets";
+    const fs::path installed = fs::path(dir).parent_path().parent_path() / "share" / "plumtik-table" / "assets";
+    return fs::is_directory(installed, ignored) ? installed.string() : dir + "assets";
 }
 
 bool readScript(const std::string& name, std::string& text) {
@@ -45,12 +52,16 @@ int main(int argc, char** argv) {
         std::cerr << "plumtik-table: " << error << "\n" << plumtik::usage();
         return 2;
     }
+    if (options->version) {
+        std::cout << "plumtik-table " PLUMTIK_VERSION "\n";
+        return 0;
+    }
     if (options->help) {
         std::cout << plumtik::usage();
         return 0;
     }
     if (!options->exportFile.empty())
-        return plumtik::exportSoundscape(*options, assetsBesideExecutable(), buildGameScene, std::cerr);
+        return plumtik::exportSoundscape(*options, generatedAssets(), buildGameScene, std::cerr);
     std::vector<plumtik::Command> commands;
     if (!options->script.empty()) {
         std::string text;
@@ -68,7 +79,7 @@ int main(int argc, char** argv) {
     try {
         plumtik::SceneBuilder build = buildGameScene;
         if (options->dev) build = [](pt::Scene& scene) { buildGameSceneWith(scene, {.dev = true}); };
-        plumtik::Session session(*options, assetsBesideExecutable(), build);
+        plumtik::Session session(*options, generatedAssets(), build);
         int result = plumtik::runScript(session, commands, std::cerr);
         if (result == 0) session.runUntilQuit();
         if (!session.finish(error)) {

@@ -11,10 +11,13 @@ namespace pt {
 
 namespace {
 
-SDL_Window* openWindow(const std::string& title, int width, int height) {
+SDL_Window* openWindow(const std::string& title, const WindowPlace& place) {
     // Hidden until its renderer is settled: choosing may take a second window.
-    SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    const int x = place.placed ? place.x : int(SDL_WINDOWPOS_CENTERED);
+    const int y = place.placed ? place.y : int(SDL_WINDOWPOS_CENTERED);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+    if (place.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* w = SDL_CreateWindow(title.c_str(), x, y, place.width, place.height, flags);
     if (!w) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     return w;
 }
@@ -37,11 +40,12 @@ std::string glRenderer(SDL_Renderer* renderer) {
 
 }  // namespace
 
-std::unique_ptr<Screen> Screen::window(const std::string& title, int width, int height, Fonts& fonts,
+std::unique_ptr<Screen> Screen::window(const std::string& title, const WindowPlace& place, Fonts& fonts,
                                        RendererChoice choice) {
     std::unique_ptr<Screen> s(new Screen);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    s->window_ = openWindow(title, width, height);
+    s->windowed_ = place;
+    s->window_ = openWindow(title, place);
     if (choice != RendererChoice::Software) {
         s->renderer_ = SDL_CreateRenderer(s->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         bool software = s->renderer_ && drawsInSoftware(s->renderer_);  // SDL_RENDER_DRIVER asked for it
@@ -55,7 +59,7 @@ std::unique_ptr<Screen> Screen::window(const std::string& title, int width, int 
             SDL_DestroyRenderer(s->renderer_);
             SDL_DestroyWindow(s->window_);
             s->renderer_ = nullptr;
-            s->window_ = openWindow(title, width, height);
+            s->window_ = openWindow(title, place);
         }
     }
     if (!s->renderer_) {
@@ -98,6 +102,36 @@ bool Screen::draw(Object& root) { return scene_->draw(root); }
 void Screen::present() {
     SDL_RenderPresent(renderer_);
     ++presented_;
+}
+
+bool Screen::fullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+WindowPlace Screen::place() const {
+    WindowPlace now = windowed_;
+    now.fullscreen = fullscreen();
+    if (window_ && !now.fullscreen) {
+        SDL_GetWindowSize(window_, &now.width, &now.height);
+        SDL_GetWindowPosition(window_, &now.x, &now.y);
+        now.placed = true;
+    }
+    return now;
+}
+
+void Screen::toggleFullscreen() {
+    if (!window_) return;
+    const bool full = !fullscreen();
+    if (full) windowed_ = place();
+    if (SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        log(std::string("cannot change to full screen: ") + SDL_GetError());
+        return;
+    }
+    // The window comes back at the size and place it had.
+    if (!full) {
+        SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+        if (windowed_.placed) SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
 }
 
 int Screen::pixelWidth() const {

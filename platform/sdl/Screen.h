@@ -10,6 +10,7 @@
 #include "platform/Png.h"
 #include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/WindowPlace.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -23,7 +24,8 @@ class Object;
 class Screen {
 public:
     // Needs SDL's video subsystem. Throws std::runtime_error when no window can be made.
-    static std::unique_ptr<Screen> window(const std::string& title, int width, int height, Fonts& fonts,
+    // The window opens at `place` (centred when it holds no position), full screen if it says so.
+    static std::unique_ptr<Screen> window(const std::string& title, const WindowPlace& place, Fonts& fonts,
                                           RendererChoice choice = RendererChoice::Auto);
     static std::unique_ptr<Screen> offscreen(int width, int height, Fonts& fonts);
     ~Screen();
@@ -37,6 +39,14 @@ public:
     void present();
     // The frame made by the last draw, as 24-bit RGB.
     Picture capture();
+
+    // Full screen on the window's display (the canvas letterboxed as in a window) or back
+    // to the window as it was; nothing offscreen.
+    void toggleFullscreen();
+    bool fullscreen() const;
+    // The window's size and position as a window (those it had before going full
+    // screen while it is), and whether it is full screen.
+    WindowPlace place() const;
 
     int pixelWidth() const;
     int pixelHeight() const;
@@ -53,6 +63,7 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SceneRenderer> scene_;
+    WindowPlace windowed_;  // the window's place before it went full screen
     uint64_t presented_ = 0;
 };
 

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "platform/Input.h"
+#include "platform/Keys.h"
 #include "platform/sdl/Screen.h"
 
 namespace pt {
@@ -29,6 +32,32 @@ bool WindowInput::takeExposed() {
     return was;
 }
 
+// Esc is the phone's back key (which SDL reports as AC Back). Held down, only
+// the arrows repeat: a held Esc or Enter acts once.
+void WindowInput::key(int keycode, int modifiers, bool repeat) {
+    if (keycode == SDLK_F11) {
+        if (!repeat) screen_.toggleFullscreen();
+        return;
+    }
+    std::optional<Key> key;
+    switch (keycode) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: key = Key::Back; break;
+        case SDLK_TAB: key = (modifiers & KMOD_SHIFT) ? Key::BackTab : Key::Tab; break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+        case SDLK_SPACE: key = Key::Press; break;
+        case SDLK_LEFT: key = Key::Left; break;
+        case SDLK_RIGHT: key = Key::Right; break;
+        case SDLK_UP: key = Key::Up; break;
+        case SDLK_DOWN: key = Key::Down; break;
+        default: return;
+    }
+    const bool repeats = *key == Key::Left || *key == Key::Right || *key == Key::Up || *key == Key::Down ||
+                         *key == Key::Tab || *key == Key::BackTab;
+    if (!repeat || repeats) keys_.press(*key);
+}
+
 void WindowInput::handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
@@ -51,6 +80,9 @@ void WindowInput::handle(const SDL_Event& e) {
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
             exposed_ = true;
+            break;
+        case SDL_KEYDOWN:
+            key(e.key.keysym.sym, e.key.keysym.mod, e.key.repeat != 0);
             break;
         // Touches also arrive as mouse events; those are left to the finger events.
         case SDL_MOUSEBUTTONDOWN:

@@ -1,0 +1,48 @@
+#include "platform/sdl/WindowPlace.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Storage.h"
+
+namespace pt {
+
+namespace {
+constexpr int kSmallest = 64, kLargest = 16384, kFarthest = 1'000'000;
+
+bool number(const nlohmann::json& j, const char* key, int lo, int hi, int& out) {
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_number_integer()) return false;
+    const auto v = it->get<int64_t>();
+    if (v < lo || v > hi) return false;
+    out = int(v);
+    return true;
+}
+}  // namespace
+
+std::string windowPlaceFile(const std::string& dataFolder) { return dataFolder + "/window.json"; }
+
+std::optional<WindowPlace> readWindowPlace(const std::string& path) {
+    auto text = readFile(path);
+    if (!text) return std::nullopt;
+    auto j = nlohmann::json::parse(*text, nullptr, false);
+    if (!j.is_object()) return std::nullopt;
+    WindowPlace place;
+    if (!number(j, "width", kSmallest, kLargest, place.width) || !number(j, "height", kSmallest, kLargest, place.height))
+        return std::nullopt;
+    place.placed = number(j, "x", -kFarthest, kFarthest, place.x) && number(j, "y", -kFarthest, kFarthest, place.y);
+    if (!place.placed) place.x = place.y = 0;
+    auto full = j.find("fullscreen");
+    place.fullscreen = full != j.end() && full->is_boolean() && full->get<bool>();
+    return place;
+}
+
+bool writeWindowPlace(const std::string& path, const WindowPlace& place) {
+    nlohmann::json j{{"width", place.width}, {"height", place.height}, {"fullscreen", place.fullscreen}};
+    if (place.placed) {
+        j["x"] = place.x;
+        j["y"] = place.y;
+    }
+    return writeFileAtomic(path, j.dump() + "\n");
+}
+
+}  // namespace pt
