@@ -8,6 +8,7 @@
 #include "game/state/DataManager.h"
 #include "game/state/SaveFile.h"
 #include "platform/Animator.h"
+#include "platform/Keys.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
@@ -91,6 +92,8 @@ Json dumpState(pt::Scene& scene) {
                 if (auto* ch = dynamic_cast<pt::AudioChannel*>(c.get())) channels.push_back(channel(o, *ch));
         });
     out["objects"] = objects;
+    pt::Object* focus = pt::focusedControl(scene.root());
+    out["focus"] = focus ? Json(focus->path()) : Json();
     Json mixer = Json::object();
     for (std::string_view name : {kMainMixer, kFigurineMixer})
         if (pt::AudioMixer* m = scene.audio().mixer(name))

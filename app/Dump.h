@@ -1,7 +1,8 @@
 #pragma once
 // The whole state of a run as one JSON object: game time, the saved record as
 // the save file holds it, the preferences, the log so far, every object
-// depth-first, the mixer levels and the audio channels.
+// depth-first, the control the keyboard's focus is on, the mixer levels and the
+// audio channels.
 #include <nlohmann/json.hpp>
 
 namespace pt {

@@ -6,6 +6,7 @@
 
 #include "platform/Animator.h"
 #include "platform/Clock.h"
+#include "platform/Keys.h"
 #include "platform/Log.h"
 #include "platform/PicturesFolder.h"
 #include "platform/Storage.h"
@@ -157,6 +158,7 @@ void DesktopShareSheet::build() {
     picture(scene_, close, "ButtonPill");
     caption(close, "Cancel", 40)->bold = true;
     close->add<Button>()->bind("ShareSheet.cancel()", [this](Object&) { cancel(); });
+    close->add<BackControl>();
 }
 
 // What a desktop says after a target did its job, since the sheet itself is gone then.

@@ -25,6 +25,8 @@ constexpr float kLayerShare = 0.9f;
 // A press of an arrow moves a slider by a twentieth of its range.
 constexpr float kSliderSteps = 20;
 
+bool isLayer(const Rect& r) { return r.width() * r.height() >= kLayerShare * kLayoutWidth * kLayoutHeight; }
+
 bool isControl(const Object& o) {
     if (auto* b = o.get<Button>(); b && b->enabled && b->interactable) return true;
     auto* s = o.get<Slider>();
@@ -86,7 +88,6 @@ FocusRing& ringOf(Object& root) {
 
 std::vector<Object*> reachableControls(Object& root) {
     const std::vector<DrawItem> drawn = drawList(root);
-    const float layer = kLayerShare * kLayoutWidth * kLayoutHeight;
     struct Found {
         Object* object;
         Vec2 at;
@@ -94,7 +95,7 @@ std::vector<Object*> reachableControls(Object& root) {
     };
     std::vector<Found> found;
     for (const DrawItem& item : drawn) {
-        if (!isControl(*item.object) || item.rect.width() * item.rect.height() >= layer) continue;
+        if (!isControl(*item.object) || isLayer(item.rect)) continue;
         if (reachable(drawn, item)) found.push_back({item.object, tapPoint(item), item.rect.height() / 2});
     }
     // Rows from the top: a control joins the row when its middle lies within
@@ -121,13 +122,7 @@ Object* KeyInput::press(Key key) {
         case Key::Back: result = back(); break;
         case Key::Tab: result = moveFocus(1); break;
         case Key::BackTab: result = moveFocus(-1); break;
-        case Key::Press:
-            if (Object* o = focused())
-                if (auto* button = o->get<Button>()) {
-                    button->click();
-                    result = o;
-                }
-            break;
+        case Key::Press: result = pressFocused(); break;
         case Key::Left:
         case Key::Right:
         case Key::Up:
@@ -142,14 +137,30 @@ Object* KeyInput::press(Key key) {
     return result;
 }
 
-Object* KeyInput::focused() const {
-    Object* o = root_.child("FocusRing");
+Object* focusedControl(Object& root) {
+    Object* o = root.child("FocusRing");
     auto* ring = o ? o->get<FocusRing>() : nullptr;
-    Object* target = ring ? bySerial(root_, ring->target) : nullptr;
+    Object* target = ring ? bySerial(root, ring->target) : nullptr;
     if (!target || !target->activeInHierarchy()) return nullptr;
-    const std::vector<DrawItem> drawn = drawList(root_);
+    const std::vector<DrawItem> drawn = drawList(root);
     const DrawItem* item = itemOf(drawn, target);
     return item && reachable(drawn, *item) ? target : nullptr;
+}
+
+// With nothing focused, a page whose whole screen is the control (the pack
+// opening's "Tap to continue") takes the key as a tap in its middle.
+Object* KeyInput::pressFocused() {
+    Object* o = focused();
+    if (!o) {
+        const std::vector<DrawItem> drawn = drawList(root_);
+        o = hitTest(drawn, kCanvasRect.centre());
+        const DrawItem* item = o ? itemOf(drawn, o) : nullptr;
+        if (!item || !isControl(*o) || !isLayer(item->rect)) return nullptr;
+    }
+    auto* button = o->get<Button>();
+    if (!button || !button->interactable) return nullptr;
+    button->click();
+    return o;
 }
 
 // The topmost back control decides: pressed when a tap could reach it, else

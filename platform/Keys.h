@@ -5,7 +5,8 @@
 //   its page's way back, when a tap could reach it (a layer in front, such as a
 //   pack opening or the tutorial, keeps it from the key as from a finger);
 // - Tab (Shift+Tab backwards) moves a focus ring through the controls a tap
-//   could reach, in reading order; Enter or Space presses the focused one;
+//   could reach, in reading order; Enter or Space presses the focused one, or,
+//   with none focused, the control that fills the screen ("Tap to continue");
 // - the arrows move a focused slider, or scroll the list a focused entry is in.
 #include <cstdint>
 #include <vector>
@@ -20,13 +21,16 @@ class Object;
 enum class Key { Back, Tab, BackTab, Press, Left, Right, Up, Down };
 
 // Marks a control as the way back out of its popup or page: the back key
-// presses it, so it does exactly what a tap on it does.
+// presses it, so it does exactly what a tap on it does. A page joins the back
+// key with one line: `close->object()->add<pt::BackControl>();`.
 class BackControl : public ComponentOf<BackControl> {};
 
 // The controls a tap could reach now (each takes the tap at its centre), in
 // reading order: rows from the top, each row left to right. Full-screen layers
 // that take a tap (a dim that closes its sheet) are left out: they are no control.
 std::vector<Object*> reachableControls(Object& root);
+// The control the focus ring is on while a tap could still reach it, else nullptr.
+Object* focusedControl(Object& root);
 
 class KeyInput {
 public:
@@ -34,11 +38,11 @@ public:
 
     // Returns the object whose control the key pressed, moved or focused, or nullptr.
     Object* press(Key key);
-    // The focused control while it is still reachable, else nullptr.
-    Object* focused() const;
+    Object* focused() const { return focusedControl(root_); }
 
 private:
     Object* back();
+    Object* pressFocused();
     Object* moveFocus(int direction);
     Object* nudge(Object& control, int direction, bool vertical);
     void showRing(Object* target);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "media/SEsender.h"
+#include "platform/Keys.h"
 #include "scene/ShopPage.h"
 #include "scene/TablePageParts.h"
 #include "scene/Tweens.h"
@@ -227,6 +228,7 @@ pt::Object* buildPurchasePage(pt::Scene& scene, pt::Object* shop, const ShopOpti
     picture(scene, back, "ArrowLeft");
     pt::Button* backButton = back->add<pt::Button>();
     bindSetActive(backButton, page, false);
+    back->add<pt::BackControl>();
     bindEffect(backButton, sound, "click");
     buy->BackButton = back;
 

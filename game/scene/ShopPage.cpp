@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/Keys.h"
 #include "scene/ShellPage.h"
 #include "scene/TablePageParts.h"
 #include "shop/BuyPage.h"
@@ -78,6 +79,7 @@ void buildShopPage(pt::Scene& scene, pt::Object* shopObject, const ShopOptions& 
     picture(scene, back, "ArrowLeft");
     pt::Button* backButton = back->add<pt::Button>();
     bindNavigate(backButton, shell, "shopBack");
+    back->add<pt::BackControl>();
     bindEffect(backButton, sound, "click");
 
     // Last, so it draws over the list.

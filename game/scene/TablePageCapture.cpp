@@ -9,6 +9,7 @@
 #include "media/SEsender.h"
 #include "media/camlan.h"
 #include "platform/Animator.h"
+#include "platform/Keys.h"
 #include "scene/TablePage.h"
 #include "scene/TablePageParts.h"
 #include "scene/Tweens.h"
@@ -83,6 +84,7 @@ void buildPopup(pt::Scene& scene, pt::Object* holder, CaptureShare& capture, pt:
     pt::Button* close = iconButton(scene, window, "Close", {360, 640}, 110, "IconClose");
     bindSetActive(close, popup, false);
     close->bind("CaptureShare.workfalse()", [c = &capture](pt::Object&) { c->workfalse(); });
+    close->object()->add<pt::BackControl>();
     bindEffect(close, sound, "click");
 
     pt::Object* frame = placed(window, "Frame", {0, 50}, {560, 960});

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/Keys.h"
 #include "scene/TablePageParts.h"
 #include "table/BoxPrefab.h"
 #include "table/EditMode.h"
@@ -57,6 +58,7 @@ void buildListPanel(pt::Scene& scene, pt::Object* editObject, EditMode& edit, pt
     pt::Button* close = iconButton(scene, window, "Close", {385, 640}, 110, "IconClose");
     close->bind("EditMode.ExitList()", [e = &edit](pt::Object&) { e->ExitList(); });
     bindSetActive(close, panel, false);
+    close->object()->add<pt::BackControl>();
     bindEffect(close, sound, "click");
 
     pt::Object* items = placed(window, "Items", {0, 10}, {880, 1120});

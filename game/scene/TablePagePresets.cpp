@@ -3,6 +3,7 @@
 // question before one is replaced, and a short line that says what happened.
 #include <string>
 
+#include "platform/Keys.h"
 #include "scene/TablePageParts.h"
 #include "table/MainManager.h"
 #include "table/Presets.h"
@@ -54,6 +55,7 @@ void buildTablePresets(pt::Scene& scene, pt::Object* main, MainManager& table) {
     bindEffect(yes, table.SE, "set");
     pt::Button* no = pillButton(scene, window, "No", {170, -150}, {300, 110}, "", 36);
     no->bind("Presets.CancelStore()", [presets](pt::Object&) { presets->CancelStore(); });
+    no->object()->add<pt::BackControl>();
     bindEffect(no, table.SE, "click");
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "media/soundeffect.h"
+#include "platform/Keys.h"
 #include "platform/audio/AudioChannel.h"
 #include "scene/MixerLayout.h"
 #include "scene/TablePageParts.h"
@@ -113,6 +114,7 @@ void buildTableVolumes(pt::Scene& scene, pt::Object* main, MainManager& table, p
     picture(scene, placed(window, "Title", {0, 690}, {110, 110}), "IconVolume")->preserveAspect = true;
     pt::Button* close = iconButton(scene, window, "Close", {385, 690}, 110, "IconClose");
     bindSetActive(close, panel, false);
+    close->object()->add<pt::BackControl>();
     bindEffect(close, table.SE, "click");
 
     const Row rows[] = {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Animator.h"
+#include "platform/Keys.h"
 #include "scene/ButtonLook.h"
 #include "scene/TablePageParts.h"
 #include "scene/ToySheets.h"
@@ -159,6 +160,7 @@ void buildTopRow(pt::Scene& scene, pt::Object* page, Toy& toy, pt::Object* sound
     pt::Button* leave = back->add<pt::Button>();
     bindEffect(leave, sound, "click");
     bindSetActive(leave, page, false);
+    back->add<pt::BackControl>();
     toy.back = back;
 
     // The high score: a plum caption with the score on a cream tag beside it.
@@ -219,6 +221,7 @@ void buildChallengeInfo(pt::Scene& scene, pt::Object* page, Toy& toy, pt::Button
     pt::Button* close = iconButton(scene, window, "Close", {390, 350}, 130, "IconClose");
     bindEffect(close, sound, "click");
     bindSetActive(close, info, false);
+    close->object()->add<pt::BackControl>();
 
     // Offering the challenge shows the explanation with the start control
     // usable exactly when the balance pays for it.
@@ -248,6 +251,7 @@ void buildResult(pt::Scene& scene, pt::Object* page, Toy& toy, pt::Object* sound
     pt::Button* done = iconButton(scene, window, "Close", {0, -300}, 150, "IconClose");
     bindEffect(done, sound, "ok");
     done->bind("Toy.ToyExit()", [&toy](pt::Object&) { toy.ToyExit(); });
+    done->object()->add<pt::BackControl>();
     toy.gameresult = result;
 }
 
@@ -271,6 +275,7 @@ pt::Object* buildToyPage(pt::Scene& scene, pt::Object* shop, pt::Object* shell, 
     pt::Button* stop = iconButton(scene, page, "exit", {0, kBottomRow}, 170, "IconClose");
     bindEffect(stop, sound, "click");
     stop->bind("Toy.ToyExit()", [toy](pt::Object&) { toy->ToyExit(); });
+    stop->object()->add<pt::BackControl>();  // practice ends as the back key leaves it
     toy->exit = stop->object();
 
     buildChallengeInfo(scene, page, *toy, challenge, sound);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/Keys.h"
 #include "platform/Object.h"
 #include "platform/Resources.h"
 #include "platform/Ui.h"
@@ -99,6 +100,7 @@ AdvertPage& buildAdvertPage(Object& parent, Resources& resources, const AdCreati
     closer.size = {136, 136};
     picture(closer, resources, "AdClose");
     closer.add<Button>()->bind("AdvertPage.close()", [view](Object&) { view->close(); });
+    closer.add<BackControl>();  // closed early: no reward
 
     Object& track = *page.addChild("Track");
     track.position = {0, (kBarHeight - kScreen.y) / 2};
