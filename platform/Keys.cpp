@@ -69,6 +69,19 @@ std::shared_ptr<const Sprite> whiteSprite() {
     return sprite;
 }
 
+// What the ring goes round: the control's rectangle, and a slider's handle,
+// which stands out of the track at either end.
+Rect shape(const Object& control) {
+    Rect r = worldRect(control);
+    auto* slider = control.get<Slider>();
+    if (!slider || !slider->handle) return r;
+    const Vec2 scale = placementOf(control).scale;
+    const float halfWidth = slider->handle->width() * std::fabs(scale.x) / 2;
+    const float halfHeight = std::max(r.height(), slider->handle->height() * std::fabs(scale.y)) / 2;
+    const Vec2 c = r.centre();
+    return {r.left - halfWidth, c.y - halfHeight, r.right + halfWidth, c.y + halfHeight};
+}
+
 FocusRing& ringOf(Object& root) {
     if (Object* o = root.child("FocusRing"))
         if (auto* ring = o->get<FocusRing>()) return *ring;
@@ -235,7 +248,7 @@ void FocusRing::update(float) {
 void FocusRing::place(Object* around) {
     Object* self = object();
     if (!self) return;
-    Rect r = around ? worldRect(*around) : Rect{};
+    Rect r = around ? shape(*around) : Rect{};
     for (bool inner : {false, true}) {
         const float gap = kRingGap + (inner ? 0 : kInnerBar), bar = inner ? kInnerBar : kOuterBar;
         const float left = r.left - gap - bar, right = r.right + gap + bar;
