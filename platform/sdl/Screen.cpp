@@ -11,10 +11,27 @@ namespace pt {
 
 namespace {
 
+// How much of a window must lie on a display to be found there, in pixels a side.
+constexpr int kOnScreen = 64;
+
+// A remembered position on a display that is no longer there (unplugged, or
+// smaller now) would open the window out of sight: it is centred instead.
+bool onSomeDisplay(const WindowPlace& place) {
+    const SDL_Rect window{place.x, place.y, place.width, place.height};
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds, overlap;
+        if (SDL_GetDisplayUsableBounds(i, &bounds) == 0 && SDL_IntersectRect(&window, &bounds, &overlap) &&
+            overlap.w >= kOnScreen && overlap.h >= kOnScreen)
+            return true;
+    }
+    return false;
+}
+
 SDL_Window* openWindow(const std::string& title, const WindowPlace& place) {
     // Hidden until its renderer is settled: choosing may take a second window.
-    const int x = place.placed ? place.x : int(SDL_WINDOWPOS_CENTERED);
-    const int y = place.placed ? place.y : int(SDL_WINDOWPOS_CENTERED);
+    const bool placed = place.placed && onSomeDisplay(place);
+    const int x = placed ? place.x : int(SDL_WINDOWPOS_CENTERED);
+    const int y = placed ? place.y : int(SDL_WINDOWPOS_CENTERED);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     if (place.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_Window* w = SDL_CreateWindow(title.c_str(), x, y, place.width, place.height, flags);

@@ -25,6 +25,9 @@ TEST_F(Play, TheExecutableNamesABadOptionAndExitsTwo) {
         EXPECT_NE(said.find(c.says), std::string::npos) << said;
         EXPECT_NE(said.find("usage:"), std::string::npos) << "with the usage";
     }
+    std::string out;
+    EXPECT_EQ(runExecutable({"--version"}, "", dir, nullptr, &out), 0);
+    EXPECT_EQ(out, "plumtik-table " PLUMTIK_VERSION "\n");
 }
 
 // Tried as a new user would on a machine without a display: one line that says

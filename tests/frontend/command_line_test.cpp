@@ -10,7 +10,7 @@ TEST(CommandLine, EveryOptionIsRead) {
     auto o = parseCommandLine({"--data-dir", "/d", "--cache-dir=/c", "--assets", "/a", "--headless", "--script",
                                "-", "--seed", "42", "--size", "300x500", "--audio-out", "run.wav", "--font",
                                "/f.ttc", "--renderer", "software", "--ad-seconds", "0.5", "--no-ad-fill",
-                               "--ad-unit", "u1", "--ad-test-unit=t1", "--pictures-dir", "/p", "--dev"},
+                               "--ad-unit", "u1", "--ad-test-unit=t1", "--pictures-dir", "/p", "--dev", "--version"},
                               error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->dataDir, "/d");
@@ -30,6 +30,8 @@ TEST(CommandLine, EveryOptionIsRead) {
     EXPECT_EQ(o->adverts.units.testRewarded, "t1");
     EXPECT_EQ(o->picturesDir, "/p");
     EXPECT_TRUE(o->dev);
+    EXPECT_TRUE(o->version);
+    EXPECT_TRUE(o->sizeGiven);
 
     auto plain = parseCommandLine({}, error);
     ASSERT_TRUE(plain);
@@ -41,6 +43,7 @@ TEST(CommandLine, EveryOptionIsRead) {
     EXPECT_EQ(plain->adverts.countdownSeconds, 15);
     EXPECT_TRUE(plain->adverts.fill);
     EXPECT_FALSE(plain->dev);
+    EXPECT_FALSE(plain->sizeGiven) << "a window then takes its remembered size";
 }
 
 TEST(CommandLine, ABadOptionIsNamed) {
@@ -92,6 +95,8 @@ TEST(Script, CommandsWithTheirArguments) {
         "shot out/table.png\n"
         "dump out/state.json\r\n"
         "clock -7200\n"
+        "key Escape\n"
+        "key Shift+Tab\n"
         "quit\n",
         error);
     ASSERT_TRUE(script) << error;
@@ -105,7 +110,8 @@ TEST(Script, CommandsWithTheirArguments) {
     const Expect expected[] = {
         {K::Wait, 2, "", 1.5},          {K::Tap, 3, "Main/Edit Button", 0}, {K::Drag, 5, "UI/Volume", -20},
         {K::Scroll, 6, "Main/List", 300}, {K::Shot, 7, "out/table.png", 0}, {K::Dump, 8, "out/state.json", 0},
-        {K::Clock, 9, "", -7200},       {K::Quit, 10, "", 0},
+        {K::Clock, 9, "", -7200},       {K::Key, 10, "Escape", 0},          {K::Key, 11, "Shift+Tab", 0},
+        {K::Quit, 12, "", 0},
     };
     ASSERT_EQ(script->size(), std::size(expected));
     for (size_t i = 0; i < script->size(); ++i) {
@@ -133,6 +139,8 @@ TEST(Script, AMalformedLineFailsWithItsNumber) {
         {"clock inf\n", "line 1: expected clock SECONDS"},
         {"wait 1\nclock 1e300\n", "line 2: clock moves at most 10000000000 seconds either way"},
         {"clock -10000000001\n", "line 1: clock moves at most 10000000000 seconds either way"},
+        {"key\n", "line 1: expected key NAME"},
+        {"key Esc\n", "line 1: no key named 'Esc'"},
     };
     for (const Case& c : cases) {
         std::string error;
