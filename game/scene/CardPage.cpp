@@ -9,6 +9,7 @@
 #include "collection/Counts.h"
 #include "collection/cardmanager.h"
 #include "platform/Animator.h"
+#include "platform/Keys.h"
 #include "scene/CollectionPage.h"
 #include "scene/TablePageParts.h"
 #include "shop/BuyPage.h"
@@ -136,6 +137,7 @@ pt::Object* buildPopup(pt::Scene& scene, pt::Object* page, CardScript& fields, p
     pt::Button* close = iconButton(scene, window, "Close", {390, 720}, 110, "IconClose");
     bindSetActive(close, popup, false);
     bindEffect(close, sound, "click");
+    close->object()->add<pt::BackControl>();
     return popup;
 }
 
@@ -156,6 +158,7 @@ void buildCardPage(pt::Scene& scene, pt::Object* page, CollectManager& book, pt:
     auto* backButton = back->add<pt::Button>();
     bindSetActive(backButton, cardPage, false);
     bindEffect(backButton, sound, "click");
+    back->add<pt::BackControl>();
 
     pt::Object* scroll = placed(cardPage, "Scroll", kScrollAt, kScrollSize);
     const int rows = int(cardmanager::kCards + kColumns - 1) / kColumns;

@@ -8,6 +8,7 @@
 
 #include "collection/CollectManager.h"
 #include "collection/Counts.h"
+#include "platform/Keys.h"
 #include "scene/ShellPage.h"
 #include "scene/TablePageParts.h"
 #include "state/Catalogue.h"
@@ -115,6 +116,7 @@ pt::Object* buildItemView(pt::Scene& scene, pt::Object* page, CollectManager& ma
     pt::Button* close = iconButton(scene, window, "Close", {330, 440}, 110, "IconClose");
     bindSetActive(close, view, false);
     bindEffect(close, sound, "click");
+    close->object()->add<pt::BackControl>();
     return view;
 }
 
@@ -141,6 +143,7 @@ void buildCollectionPage(pt::Scene& scene, pt::Object* page, pt::Object* shell, 
     pt::Button* backButton = back->add<pt::Button>();
     bindNavigate(backButton, shell, "collectionBack");
     bindEffect(backButton, sound, "click");
+    back->add<pt::BackControl>();
 
     // The pages over the book, in the order they stack.
     collection_layout::buildCardPage(scene, page, manager, shell, sound);

@@ -15,6 +15,8 @@ const std::string kToy = kShop + "tap Shop/ToyEntry\nwait 0.3\n";
 const std::string kChallenge = kToy + "tap Shop/Toy/gamebutton2\nwait 0.2\ntap Shop/Toy/ChallInfo/Window/gamebutton\n";
 const std::string kEdit = "wait 3.5\ntap Main/EditButton\nwait 0.5\n";
 const std::string kPopup = "wait 3.5\ntap Main/Camera\nwait 1.2\n";
+const std::string kBook = "wait 3.5\ntap UI/Navigation/CollectButton\nwait 0.3\n";
+const std::string kCards = kBook + "tap Collection/Book/CardButton\nwait 0.3\n";
 
 struct Case {
     const char* what;
@@ -43,6 +45,12 @@ const Case kCases[] = {
      "ShareSheet"},
     {"an advert, closed early", "wait 3.5\ntap UI/ADButton\nwait 2\n", "tap AdNetwork/AdvertPage/Close",
      "AdNetwork/AdvertPage"},
+    {"the collection book", kBook, "tap Collection/Book/collectionBack", ""},  // behind the table, as it stays
+    {"the item view", kBook + "tap Collection/Book/collector/B01/D01\nwait 0.3\n",
+     "tap Collection/ItemView/Window/Close", "Collection/ItemView"},
+    {"the card page", kCards, "tap Collection/CardPage/Back", "Collection/CardPage"},
+    {"the card popup", kCards + "tap Collection/CardPage/Scroll/Content/D01_card\nwait 0.3\n",
+     "tap Collection/Popup/Window/Close", "Collection/Popup"},
     // The page's own rules hold: no back control shows, and the key does nothing.
     {"the bare table", "wait 3.5\n", "", ""},
     {"the edit mode without a list", kEdit, "", ""},
@@ -62,6 +70,11 @@ GameData startingRecord() {
     r.Tutorial = r.Tutorial2 = r.Tutorial3 = true;
     r.Language = "Eng";
     r.Coin = 12;
+    // Five copies of the first figurine, its card turned over.
+    r.DGet[1] = 5;
+    r.Dlist[1] = 1;
+    r.DItemList = {"D01"};
+    r.CardList[1] = true;
     return r;
 }
 
@@ -150,6 +163,7 @@ TEST_F(BackKeyPlay, LeavingTheShopByKeyBringsTheTableSoundBackAndTheAndroidBackK
         prepare(r);
         nlohmann::json shop = step(kShop);
         EXPECT_EQ(shop["mixer"]["Dmixer"], -80);
+    EXPECT_EQ(shop["mixer"]["Cvol2"], -80);
         EXPECT_EQ(shop["mixer"]["Cvol"], -12);
         nlohmann::json table = step(std::string("key ") + key + "\nwait 0.3");
         EXPECT_EQ(table["mixer"]["Dmixer"], 0);
