@@ -89,8 +89,8 @@ void BuyPage::recordItem(bool Itemnew) {
     if (!stock || !n) return;
     // A damaged save may list a code it counts as never obtained: it still enters once.
     if (Itemnew && !contains(stock->list, GotItem)) stock->list.push_back(GotItem);
-    ++stock->inStock[size_t(*n)];
-    ++stock->obtained[size_t(*n)];
+    addCopy(stock->inStock[size_t(*n)]);
+    addCopy(stock->obtained[size_t(*n)]);
     if (stock->inStock[size_t(*n)] < stock->obtained[size_t(*n)] && !contains(stock->list, GotItem))
         stock->list.push_back(GotItem);
 }

@@ -9,6 +9,11 @@
 // however damaged the file it came from, so no count arithmetic can overflow.
 constexpr int kMaxCount = 999'999;
 
+// One more copy; a count at the limit stays there.
+inline void addCopy(int& count) {
+    if (count < kMaxCount) count += 1;
+}
+
 struct GameData {
     bool Tutorial = false;
     bool Tutorial2 = false;

@@ -22,11 +22,6 @@ std::optional<Entry> entryOf(GameData& data, std::string_view code) {
     return Entry{(*stock->counts)[size_t(*index)], *stock->list};
 }
 
-// One more copy; a count at the limit stays there.
-void addCopy(int& count) {
-    if (count < kMaxCount) count += 1;
-}
-
 }  // namespace
 
 std::optional<KindStock> stockOf(GameData& data, std::string_view code) {

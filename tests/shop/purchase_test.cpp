@@ -49,6 +49,7 @@ TEST_F(ShopTest, ADrawnItemIsRecordedAtOnceByTheRulesOfItsStock) {
         {"a copy in stock", "C03", 2, 2, true, false, 3, 3, {"C03"}},
         {"damaged: listed yet never obtained", "B03", 0, -2, true, true, 1, -1, {"B03"}},
         {"damaged: negative stock", "D14", -3, 1, false, false, -2, 2, {"D14"}},
+        {"counts at the limit stay there", "D14", kMaxCount, kMaxCount, true, false, kMaxCount, kMaxCount, {"D14"}},
     };
     open();
     choose(3);
@@ -64,6 +65,8 @@ TEST_F(ShopTest, ADrawnItemIsRecordedAtOnceByTheRulesOfItsStock) {
         list = c.listedBefore ? std::vector<std::string>{c.code} : std::vector<std::string>{};
         buy->GotItem = c.code;
         buy->PackOpen(c.isNew);
+        EXPECT_EQ(stock[n], c.stockAfter) << "in the record as the game holds it";
+        EXPECT_EQ(got[n], c.gotAfter) << "in the record as the game holds it";
         GameData after = savedRecord();
         auto& savedStock = c.code[0] == 'B' ? after.Blist : c.code[0] == 'C' ? after.Clist : after.Dlist;
         auto& savedGot = c.code[0] == 'B' ? after.BGet : c.code[0] == 'C' ? after.CGet : after.DGet;
