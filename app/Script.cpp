@@ -12,6 +12,9 @@ namespace plumtik {
 
 namespace {
 
+// The frames of a longer wait would not count in a long: it would silently be no wait.
+constexpr double kLongestWaitSeconds = 1e10;
+
 std::string_view trim(std::string_view s) {
     size_t a = s.find_first_not_of(" \t\r");
     if (a == std::string_view::npos) return {};
@@ -67,7 +70,8 @@ std::optional<std::string> parseLine(std::string_view line, Command& out) {
             case Syntax::Number: {
                 auto v = number(rest);
                 if (!v) return wrong;
-                if (s.kind == Command::Kind::Wait && *v < 0) return std::string("wait needs 0 or more seconds");
+                if (s.kind == Command::Kind::Wait && !(*v >= 0 && *v <= kLongestWaitSeconds))
+                    return "wait needs 0 to " + std::to_string(int64_t(kLongestWaitSeconds)) + " seconds";
                 if (s.kind == Command::Kind::Clock && std::fabs(*v) > pt::Clock::kMaxShiftSeconds)
                     return "clock moves at most " + std::to_string(int64_t(pt::Clock::kMaxShiftSeconds)) +
                            " seconds either way";

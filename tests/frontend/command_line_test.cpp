@@ -131,7 +131,8 @@ TEST(Script, AMalformedLineFailsWithItsNumber) {
     const Case cases[] = {
         {"wait 1\njump Main\n", "line 2: unknown command 'jump'"},
         {"wait soon\n", "line 1: expected wait SECONDS"},
-        {"wait -1\n", "line 1: wait needs 0 or more seconds"},
+        {"wait -1\n", "line 1: wait needs 0 to 10000000000 seconds"},
+        {"wait 1\nwait 1e300\n", "line 2: wait needs 0 to 10000000000 seconds"},
         {"# fine\n\ntap\n", "line 3: expected tap PATH"},
         {"drag UI/Volume\n", "line 1: expected drag PATH VALUE"},
         {"scroll Main/List far\n", "line 1: expected scroll PATH DY"},
