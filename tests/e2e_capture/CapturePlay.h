@@ -19,7 +19,7 @@ protected:
         TablePlay::SetUp();
         options.picturesDir = file("pictures");
         std::filesystem::create_directories(options.picturesDir);
-        logStart = pt::logLines().size();
+        logStart = pt::logCount();
     }
 
     // A record in this language, and the preference "lang" the share texts follow.
@@ -41,9 +41,9 @@ protected:
     }
     // The test's diagnostic lines so far that start with this text.
     std::vector<std::string> logged(const std::string& start) const {
-        std::vector<std::string> all = pt::logLines(), lines;
-        for (size_t i = logStart; i < all.size(); ++i)
-            if (all[i].rfind(start, 0) == 0) lines.push_back(all[i]);
+        std::vector<std::string> lines;
+        for (const std::string& line : pt::logLinesSince(logStart))
+            if (line.rfind(start, 0) == 0) lines.push_back(line);
         return lines;
     }
     // The effects sounding on the effect player's channel.

@@ -85,9 +85,9 @@ TEST(PicturesFolder, ABadFolderOrANameThatLeavesItSavesNothing) {
         {dir.path / "pics", "", "png"},
     };
     for (const Case& c : cases) {
-        size_t logged = logLines().size();
+        size_t logged = logCount();
         EXPECT_EQ(saveNewFile(c.folder.string(), c.stem, c.extension, "bytes"), "") << c.folder << " " << c.stem;
-        EXPECT_GT(logLines().size(), logged) << "a line says why";
+        EXPECT_GT(logCount(), logged) << "a line says why";
     }
     EXPECT_EQ(names(dir.path), (std::vector<std::string>{"pics", "plain file"}));
     EXPECT_TRUE(names(dir.path / "pics").empty());

@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Storage.h"
+#include "platform/audio/Vorbis.h"
 
 using namespace pt;
 namespace fs = std::filesystem;
@@ -46,6 +47,12 @@ std::string pngClaiming(uint32_t width, uint32_t height) {
     }
     put32(29, ~crc);
     return png;
+}
+
+// A few tens of kilobytes of Ogg that decode to the given length: silence packs tight.
+std::string silentOgg(size_t frames) {
+    const std::vector<float> silence(frames * 2, 0.0f);
+    return encodeVorbis(silence.data(), frames);
 }
 
 // A plain PCM header; the samples follow (or the file is stretched to hold them).
@@ -143,6 +150,12 @@ TEST(Log, KeepsOnlyTheLastLinesForTheDump) {
     ASSERT_EQ(lines.size(), kKeptLogLines);
     EXPECT_EQ(lines.front(), "line 10");
     EXPECT_EQ(lines.back(), "line " + std::to_string(kKeptLogLines + 9));
+    // A mark counts every line, kept or not, so it still finds what followed it.
+    const size_t mark = logCount();
+    log("after the mark");
+    EXPECT_EQ(logLinesSince(mark), std::vector<std::string>{"after the mark"});
+    EXPECT_EQ(logLinesSince(mark - kKeptLogLines - 5).size(), kKeptLogLines) << "only the kept ones";
+    EXPECT_TRUE(logLinesSince(logCount()).empty());
 }
 
 // Files a player drops into the override folder: those over a cap give the
@@ -164,6 +177,7 @@ TEST(Resources, OverridesOverTheirCapsAreRefusedWithOneLogLine) {
         {"a sound file over 64 MiB in Ogg", "BigOgg.ogg", "OggS", (64u << 20) + 1, "over the cap"},
         {"a few seconds' bytes at 1 kHz, too long once converted", "Slow.wav", wavHeader(1, 1000, 8, 400000) + std::string(400000, '\x80'), 0, "over the cap"},
         {"more samples than a clip holds", "Fast.wav", wavHeader(1, 768000, 8, 15000000), 44 + 15000000, "over the cap"},
+        {"a small Ogg that decodes past five minutes", "Long.ogg", silentOgg(kMaxClipFrames + kMixRate), 0, "over the cap"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -173,11 +187,11 @@ TEST(Resources, OverridesOverTheirCapsAreRefusedWithOneLogLine) {
         if (c.stretchTo) fs::resize_file(path, c.stretchTo);
         Resources resources(override_.path, "");
         const std::string name = std::string(c.file).substr(0, std::strlen(c.file) - 4);
-        const size_t before = logLines().size();
+        const size_t mark = logCount();
         const bool loaded = std::string(c.file).ends_with(".png") ? bool(resources.sprite(name)) : bool(resources.clip(name));
         EXPECT_FALSE(loaded);
-        const auto lines = logLines();
-        ASSERT_EQ(lines.size(), before + 1);
+        const auto lines = logLinesSince(mark);
+        ASSERT_EQ(lines.size(), 1u);
         EXPECT_NE(lines.back().find(path), std::string::npos) << lines.back();
         EXPECT_NE(lines.back().find(c.says), std::string::npos) << lines.back();
     }

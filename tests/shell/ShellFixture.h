@@ -50,7 +50,7 @@ protected:
         game->start();
         game->advance(0.1);
         shell = game->find("UI")->get<TitleManager>();
-        savesBefore = allSaves();
+        savesFrom = pt::logCount();
     }
 
     pt::Object* at(const std::string& path) {
@@ -72,7 +72,10 @@ protected:
         return names;
     }
 
-    int saves() const { return allSaves() - savesBefore; }
+    int saves() const {
+        auto lines = pt::logLinesSince(savesFrom);
+        return int(std::count(lines.begin(), lines.end(), "데이터저장"));
+    }
     GameData savedRecord() const {
         auto parsed = parseSaveText(pt::readFile(folders.data + "plumtikdata.json").value_or(""));
         return parsed ? parsed->data : GameData{};
@@ -84,9 +87,5 @@ protected:
     TitleManager* shell = nullptr;
 
 private:
-    static int allSaves() {
-        auto lines = pt::logLines();
-        return int(std::count(lines.begin(), lines.end(), "데이터저장"));
-    }
-    int savesBefore = 0;
+    size_t savesFrom = 0;
 };

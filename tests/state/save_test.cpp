@@ -14,8 +14,8 @@ using ::testing::ElementsAre;
 
 namespace {
 bool logged(const std::string& line, size_t since) {
-    auto lines = pt::logLines();
-    return std::find(lines.begin() + since, lines.end(), line) != lines.end();
+    auto lines = pt::logLinesSince(since);
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
 // A record unlike a new one in every member, so a member lost or swapped shows.
@@ -74,7 +74,7 @@ TEST_F(StateTest, SaveThenLoadGivesTheSameRecordInTheFilesOwnForm) {
 TEST_F(StateTest, FirstStartGivesTheStarterSetAndWritesNothing) {
     DataManager::prefs().set("LastCoin", "638000000000000000");
     DataManager::prefs().set("lang", "Eng");
-    size_t since = pt::logLines().size();
+    size_t since = pt::logCount();
 
     const GameData& d = restart();
     EXPECT_TRUE(logged("새파일", since));
@@ -88,7 +88,7 @@ TEST_F(StateTest, FirstStartGivesTheStarterSetAndWritesNothing) {
 
 TEST_F(StateTest, SaveBeforeAnyLoadCreatesTheRecordAndWritesIt) {
     ASSERT_FALSE(manager().hasRecord());
-    size_t since = pt::logLines().size();
+    size_t since = pt::logCount();
     manager().SaveGameData();
     EXPECT_TRUE(logged("새파일", since));
     EXPECT_TRUE(logged("데이터저장", since));
@@ -111,10 +111,10 @@ TEST_F(StateTest, AFailedWriteKeepsThePreviousFileWhole) {
     fs::create_directory(savePath() + ".tmp");  // the atomic write's temporary cannot be made
 
     manager().gameData().Coin = 6;
-    size_t since = pt::logLines().size();
+    size_t since = pt::logCount();
     manager().SaveGameData();
     EXPECT_FALSE(logged("데이터저장", since));
-    EXPECT_GT(pt::logLines().size(), since) << "the failure is logged";
+    EXPECT_GT(pt::logCount(), since) << "the failure is logged";
     EXPECT_EQ(*pt::readFile(savePath()), before);
     EXPECT_EQ(manager().gameData().Coin, 6) << "the game goes on with its record";
 }
@@ -193,7 +193,7 @@ TEST_F(StateTest, MistypedAndMisshapenMembersTakeTheNewGameValues) {
 
     // Through the manager: loaded (not set aside), mended, said once in the log.
     ASSERT_TRUE(pt::writeFileAtomic(savePath(), file));
-    size_t since = pt::logLines().size();
+    size_t since = pt::logCount();
     EXPECT_EQ(restart(), expected);
     EXPECT_TRUE(logged("로드성공", since));
     EXPECT_FALSE(pt::fileExists(savePath() + ".invalid"));

@@ -84,13 +84,10 @@ protected:
 
     bool saved() const { return std::filesystem::exists(folders.data + "plumtikdata.json"); }
     int saves() const {
-        auto lines = pt::logLines();
-        return int(std::count(lines.begin(), lines.end(), "데이터저장")) - savesBefore;
+        auto lines = pt::logLinesSince(savesFrom);
+        return int(std::count(lines.begin(), lines.end(), "데이터저장"));
     }
-    void countSavesFromHere() {
-        savesBefore = 0;
-        savesBefore = saves();
-    }
+    void countSavesFromHere() { savesFrom = pt::logCount(); }
     GameData savedRecord() const {
         auto parsed = parseSaveText(pt::readFile(folders.data + "plumtikdata.json").value_or(""));
         return parsed ? parsed->data : GameData{};
@@ -104,5 +101,5 @@ protected:
     MainManager* table = nullptr;
     EditMode* edit = nullptr;
     AudioController* volumes = nullptr;
-    int savesBefore = 0;
+    size_t savesFrom = 0;
 };
