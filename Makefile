@@ -38,7 +38,7 @@ clang: deps
 	cmake --build build-clang -j$(JOBS)
 	ctest --test-dir build-clang --output-on-failure -j$(JOBS)
 
-# make fuzz: every libFuzzer target for a minute under AddressSanitizer (FUZZ_SECONDS to change).
+# make fuzz: every libFuzzer target for a minute each under AddressSanitizer (FUZZ_SECONDS to change).
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	bash fuzz/run.sh $(FUZZ_SECONDS)

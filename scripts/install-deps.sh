@@ -13,7 +13,7 @@ packages=(
   libcairo2-dev libfontconfig-dev libfreetype-dev  # drawing the generated pictures
   fonts-noto-cjk fonts-noto-color-emoji       # Hangul, kana and kanji; figurine motifs
   libgtest-dev libgmock-dev libbenchmark-dev  # tests and benchmarks
-  clang-14 libfuzzer-14-dev                   # the save loader's fuzzer
+  clang-14 libfuzzer-14-dev                   # the fuzzers
   xvfb xauth                                  # the windowed test without a display
   xdotool                                     # scripts/idle-cpu.sh hides the window
   libasound2-dev                              # quieting ALSA's own error lines
