@@ -27,23 +27,22 @@ std::optional<Picture> decodePng(const std::string& path, std::string* error) {
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&image, path.c_str())) return fail(error, image.message);
+    // libpng's reader is freed on every way out, the pixels' allocation failing included.
+    struct Freed {
+        png_image& image;
+        ~Freed() { png_image_free(&image); }
+    } freed{image};
     if (image.width > kMaxPngSide || image.height > kMaxPngSide ||
-        uint64_t(image.width) * image.height > kMaxPngPixels) {
-        png_image_free(&image);
+        uint64_t(image.width) * image.height > kMaxPngPixels)
         return fail(error, "picture of " + std::to_string(image.width) + " x " +
                                std::to_string(image.height) + " is over the cap");
-    }
     image.format = PNG_FORMAT_RGBA;
     Picture picture;
     picture.width = int(image.width);
     picture.height = int(image.height);
     picture.channels = 4;
     picture.pixels.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr)) {
-        std::string why = image.message;
-        png_image_free(&image);
-        return fail(error, why);
-    }
+    if (!png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr)) return fail(error, image.message);
     return picture;
 }
 
