@@ -1,5 +1,6 @@
 #include "platform/audio/Clip.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -66,16 +67,16 @@ std::optional<Format> readFormat(const uint8_t* p, size_t size, std::string& why
     return std::nullopt;
 }
 
-float sampleAt(const uint8_t* p, const Format& f) {
+double sampleAt(const uint8_t* p, const Format& f) {
     switch (f.bits) {
         case 8:
-            return (float(p[0]) - 128.0f) / 128.0f;
+            return (double(p[0]) - 128.0) / 128.0;
         case 16:
-            return float(int16_t(le16(p))) / 32768.0f;
+            return double(int16_t(le16(p))) / 32768.0;
         case 24: {
             int32_t v = int32_t(p[0] | p[1] << 8 | p[2] << 16);
             if (v & 0x800000) v -= 0x1000000;
-            return float(v) / 8388608.0f;
+            return double(v) / 8388608.0;
         }
         case 32:
             if (f.tag == kFormatFloat) {
@@ -84,17 +85,21 @@ float sampleAt(const uint8_t* p, const Format& f) {
                 std::memcpy(&v, &raw, sizeof v);
                 return v;
             }
-            return float(double(int32_t(le32(p))) / 2147483648.0);
+            return double(int32_t(le32(p))) / 2147483648.0;
         default: {
             double v;
             uint64_t raw = uint64_t(le32(p)) | uint64_t(le32(p + 4)) << 32;
             std::memcpy(&v, &raw, sizeof v);
-            return float(v);
+            return v;
         }
     }
 }
 
 }  // namespace
+
+float saneSample(double v) {
+    return std::isfinite(v) ? float(std::clamp(v, -kLoudestSample, kLoudestSample)) : 0.0f;
+}
 
 std::shared_ptr<Clip> decodeWav(const uint8_t* bytes, size_t size, std::string* error) {
     if (size < 12 || std::memcmp(bytes, "RIFF", 4) != 0 || std::memcmp(bytes + 8, "WAVE", 4) != 0)
@@ -131,11 +136,9 @@ std::shared_ptr<Clip> decodeWav(const uint8_t* bytes, size_t size, std::string* 
     std::vector<float> stereo(frames * 2);
     for (size_t i = 0; i < frames; ++i) {
         const uint8_t* frame = data + i * size_t(f.blockAlign);
-        float left = sampleAt(frame, f);
-        float right = f.channels == 2 ? sampleAt(frame + width, f) : left;
-        // A broken float file must not poison the whole mix.
-        stereo[2 * i] = std::isfinite(left) ? left : 0.0f;
-        stereo[2 * i + 1] = std::isfinite(right) ? right : 0.0f;
+        const float left = saneSample(sampleAt(frame, f));
+        stereo[2 * i] = left;
+        stereo[2 * i + 1] = f.channels == 2 ? saneSample(sampleAt(frame + width, f)) : left;
     }
     auto clip = std::make_shared<Clip>();
     clip->samples =

@@ -30,6 +30,12 @@ struct Clip {
 constexpr uint64_t kMaxSoundFileBytes = uint64_t(64) << 20;
 constexpr size_t kMaxClipFrames = size_t(300) * kMixRate;  // 5 minutes, 110 MiB in the mixer's format
 
+// A broken file must not poison the whole mix: a sample that is not a number is
+// silence, and one past kLoudestSample (+24 dBFS: damage, not sound) is held
+// there, so that no sum of samples, the rate converter's or the mixer's, overflows.
+constexpr double kLoudestSample = 16;
+float saneSample(double v);
+
 // The whole of a sound file; none (and a reason) when it cannot be read or is
 // over kMaxSoundFileBytes.
 std::optional<std::vector<uint8_t>> readSoundFile(const std::string& path, std::string* error = nullptr);

@@ -181,8 +181,8 @@ std::shared_ptr<Clip> decodeVorbis(const uint8_t* bytes, size_t size, std::strin
         const float* left = pcm[0];
         const float* right = info->channels == 2 ? pcm[1] : pcm[0];
         for (long i = 0; i < n; ++i) {
-            stereo.push_back(std::isfinite(left[i]) ? left[i] : 0.0f);
-            stereo.push_back(std::isfinite(right[i]) ? right[i] : 0.0f);
+            stereo.push_back(saneSample(left[i]));
+            stereo.push_back(saneSample(right[i]));
         }
     }
     auto clip = std::make_shared<Clip>();

@@ -132,11 +132,33 @@ TEST(Wav, EverySampleFormatDecodesExactly) {
     }
 }
 
-TEST(Wav, BrokenFloatSamplesBecomeSilence) {
-    const std::vector<double> values = {0.5, std::nan(""), INFINITY, -0.5};
-    auto clip = decode(wavFile({kFloat, 1, 48000, 32}, encode(values, kFloat, 32)));
+// Not a number is silence; a sample far past full scale is damage, held at +24 dBFS.
+TEST(Wav, BrokenFloatSamplesNeverPoisonTheMix) {
+    struct Row {
+        const char* what;
+        int bits;
+        std::vector<double> values;
+        std::vector<float> heard;  // mono
+    };
+    const Row rows[] = {
+        {"not numbers", 32, {0.5, std::nan(""), INFINITY, -0.5}, {0.5f, 0, 0, -0.5f}},
+        {"near the float's limit", 32, {3e38, -3e38, 2}, {16, -16, 2}},
+        {"beyond a float", 64, {1e300, -1e300, -1.5}, {16, -16, -1.5f}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        auto clip = decode(wavFile({kFloat, 1, 48000, row.bits}, encode(row.values, kFloat, row.bits)));
+        ASSERT_TRUE(clip);
+        std::vector<float> stereo;
+        for (float s : row.heard) stereo.insert(stereo.end(), {s, s});
+        EXPECT_EQ(clip->samples, stereo);
+    }
+    // At another rate the converter sums them: still finite.
+    std::vector<double> loud(64);
+    for (size_t i = 0; i < loud.size(); ++i) loud[i] = i % 4 < 2 ? 3e38 : -3e38;
+    auto clip = decode(wavFile({kFloat, 1, 44100, 32}, encode(loud, kFloat, 32)));
     ASSERT_TRUE(clip);
-    EXPECT_EQ(clip->samples, (std::vector<float>{0.5f, 0.5f, 0, 0, 0, 0, -0.5f, -0.5f}));
+    for (float s : clip->samples) ASSERT_TRUE(std::isfinite(s)) << s;
 }
 
 TEST(Wav, BadFilesAreRefusedWithAReason) {
