@@ -5,7 +5,7 @@ ARGS ?=
 # WERROR=ON turns every warning into an error (CI).
 WERROR ?= OFF
 
-.PHONY: all deps configure build run test bench sanitize clang fuzz clean
+.PHONY: all deps configure build run test bench soak sanitize clang fuzz clean
 
 all: build
 
@@ -26,6 +26,13 @@ test: build
 
 bench: build
 	@for b in build/bench/bench_*; do echo "== $$b"; $$b; done
+
+# make soak: the random player for HOURS virtual hours on the release build (docs/soak.md);
+# SEED=N plays run N again.
+HOURS ?= 48
+SEED ?=
+soak: build
+	./build/plumtik-soak --hours $(HOURS) $(if $(SEED),--seed $(SEED))
 
 sanitize: deps
 	cmake --preset sanitize > /dev/null

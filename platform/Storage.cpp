@@ -36,7 +36,18 @@ bool writeAll(int fd, const std::string& bytes) {
     }
     return true;
 }
+
+ReplaceWatcher& replaceWatcher() {
+    static ReplaceWatcher watcher;
+    return watcher;
+}
+
+void tell(const std::string& path, const std::string& bytes, ReplaceStage stage) {
+    if (const ReplaceWatcher& watcher = replaceWatcher()) watcher(path, bytes, stage);
+}
 }  // namespace
+
+void watchReplacements(ReplaceWatcher watcher) { replaceWatcher() = std::move(watcher); }
 
 AppFolders AppFolders::defaults() {
     return {homeBased("XDG_DATA_HOME", ".local/share") + "/plumtik-table",
@@ -87,6 +98,7 @@ bool writeFileAtomic(const std::string& path, const std::string& bytes) {
         ::unlink(temp.c_str());
         return false;
     }
+    tell(path, bytes, ReplaceStage::Written);
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         log("cannot replace " + path + ": " + std::strerror(errno));
         ::unlink(temp.c_str());
@@ -99,6 +111,7 @@ bool writeFileAtomic(const std::string& path, const std::string& bytes) {
         ::fsync(dfd);
         ::close(dfd);
     }
+    tell(path, bytes, ReplaceStage::Replaced);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Files of the game: the app's folders, atomic replacement, the preference store.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -20,6 +21,12 @@ std::optional<std::string> readFile(const std::string& path);
 // Writes beside the file, flushes, renames over it: a crash leaves the old or the new file whole.
 // A failure is logged and returns false; the old file is then untouched.
 bool writeFileAtomic(const std::string& path, const std::string& bytes);
+// Sees every atomic replacement: once the new bytes are flushed beside the file,
+// and once they are in its place. The soak checks each version of the save that
+// a crash could leave, and stops the game between the two. None by default.
+enum class ReplaceStage { Written, Replaced };
+using ReplaceWatcher = std::function<void(const std::string& path, const std::string& bytes, ReplaceStage)>;
+void watchReplacements(ReplaceWatcher watcher);
 // Renames a bad file beside itself with a suffix that says why, never over another file.
 // Returns the new path, or empty on failure.
 std::string moveAside(const std::string& path, const std::string& why);
