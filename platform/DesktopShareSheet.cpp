@@ -25,6 +25,8 @@ const Vec2 kMessageBeside{130, 200}, kMessageAcross{0, 200};
 const Vec2 kLinkBeside{130, 30}, kLinkAcross{0, 40};
 constexpr float kTargetSpacing = 230;
 const Rgba kInk{0.42f, 0.3f, 0.32f, 1};
+// Deep plum on the pink pills, rose for the link: both 4.5:1 or more on their ground.
+const Rgba kPillInk{0.16f, 0.05f, 0.12f, 1}, kLinkInk{0.62f, 0.3f, 0.44f, 1};
 
 struct TargetKind {
     const char* name;  // the object's name
@@ -143,7 +145,7 @@ void DesktopShareSheet::build() {
 
     message_ = caption(placed(sheet, "Message", kMessageBeside, {620, 230}), "", 36);
     message_->lineSpacing = 1.15f;
-    link_ = caption(placed(sheet, "Link", kLinkBeside, {620, 90}), "", 28, {0.78f, 0.42f, 0.58f, 1});
+    link_ = caption(placed(sheet, "Link", kLinkBeside, {620, 90}), "", 28, kLinkInk);
 
     targets_ = placed(sheet, "Targets", {0, -150}, {1000, 220});
     for (const TargetKind& kind : kTargets) {
@@ -156,7 +158,7 @@ void DesktopShareSheet::build() {
 
     Object* close = placed(sheet, "Cancel", {0, -350}, {440, 110});
     picture(scene_, close, "ButtonPill");
-    caption(close, "Cancel", 40)->bold = true;
+    caption(close, "Cancel", 40, kPillInk)->bold = true;
     close->add<Button>()->bind("ShareSheet.cancel()", [this](Object&) { cancel(); });
     close->add<BackControl>();
 }
@@ -172,7 +174,7 @@ void DesktopShareSheet::say(const char* words) {
         auto* animator = note_->add<Animator>();
         animator->states = noteStates();
         animator->defaultState = "note";
-        noteWords_ = caption(placed(note_, "Words", {0, 4}, {580, 90}), "", 36, {1, 1, 1, 1});
+        noteWords_ = caption(placed(note_, "Words", {0, 4}, {580, 90}), "", 36, kPillInk);
         noteWords_->bold = true;
     }
     noteWords_->text = words;

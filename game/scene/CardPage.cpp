@@ -93,8 +93,7 @@ void buildCard(pt::Scene& scene, pt::Object* list, int number, const CardParts& 
     pt::Object* figure = placed(card, "Figure", {0, 50}, {230, 230});
     picture(scene, figure, "notget")->preserveAspect = true;
     pt::Object* count = placed(figure, "Count", {0, -140}, {150, 54});
-    picture(scene, count, "ButtonPill");
-    caption(count, "0/5", 34, kWhite)->bold = true;
+    pillCaption(scene, count, "0/5", 34);
     caption(placed(figure, "Number", {0, 128}, {200, 40}), "No." + twoDigits(number), 28)->bold = true;
 
     pt::Object* turn = placed(card, "Turn", {0, -165}, {200, 74});
@@ -152,7 +151,7 @@ void buildCardPage(pt::Scene& scene, pt::Object* page, CollectManager& book, pt:
     // Beside the shell's controls on the left, as the book's titles.
     book.cardtitle = caption(placed(cardPage, "Title", {180, 722}, {600, 90}), "", 56);
     book.cardtitle->bold = true;
-    book.cardtscript = caption(placed(cardPage, "Line", {180, 630}, {600, 96}), "", 30, collection_layout::kSubInk);
+    book.cardtscript = caption(placed(cardPage, "Line", {180, 630}, {600, 96}), "", 30, kSubInk);
     pt::Object* back = placed(cardPage, "Back", {436, 850}, {150, 150});
     picture(scene, back, "ArrowLeft");
     auto* backButton = back->add<pt::Button>();

@@ -16,11 +16,12 @@
 #include "text/Scripts.h"
 
 using namespace table_layout;
-using collection_layout::kSubInk;
 
 namespace {
 
 const pt::Vec2 kScreen{1080, 1920};
+// The item view's kind word: the book's rose, deep enough to read on cream.
+const pt::Rgba kAccentInk{0.62f, 0.3f, 0.44f, 1};
 const pt::Vec2 kTitleAt{180, 712};
 const pt::Vec2 kBigTile{380, 380};
 const pt::Vec2 kFigurineTile{300, 300};
@@ -105,7 +106,7 @@ pt::Object* buildItemView(pt::Scene& scene, pt::Object* page, CollectManager& ma
 
     pt::Object* window = placed(view, "Window", {0, 40}, {820, 1040});
     picture(scene, window, "Panel");
-    manager.Viewnum = caption(placed(window, "Kind", {0, 410}, {600, 70}), "", 42, {0.78f, 0.45f, 0.58f, 1});
+    manager.Viewnum = caption(placed(window, "Kind", {0, 410}, {600, 70}), "", 42, kAccentInk);
     manager.Viewnum->bold = true;
     manager.ViewImage = picture(scene, placed(window, "Picture", {0, 60}, {540, 540}), "notget");
     manager.ViewImage->preserveAspect = true;

@@ -13,8 +13,6 @@ void buildCollectionPage(pt::Scene& scene, pt::Object* page, pt::Object* shell, 
 
 namespace collection_layout {
 
-// The soft plum of the pages' second lines.
-inline constexpr pt::Rgba kSubInk{0.62f, 0.42f, 0.5f, 1};
 // The item view and the card popup come over the shell's coins, charger and
 // advert button (order -10), whose controls their dim layer then covers too.
 inline constexpr int kOverShellOrder = -5;

@@ -154,9 +154,10 @@ pt::Object* tapArea(pt::Object* page, const char* name, BuyPage& buy, int step, 
     area->add<pt::Button>()->bind("BuyPage.ItemCheck(" + std::to_string(step) + ")",
                                   [b = &buy, step](pt::Object&) { b->ItemCheck(step); });
     pt::Object* text = placed(area, "taptext", {0, -600}, {900, 90});
-    captionField = caption(text, Scripts::Kor_Tapto, 46, {1, 1, 1, 1});
+    captionField = caption(text, Scripts::Kor_Tapto, 46, kPillInk);
     captionField->bold = true;
-    text->add<pt::Animator>()->states = breath("pulse", 1.4f, Property::Alpha, one(0.35f), one(1));
+    // It breathes in size, not in strength, so it reads at every moment.
+    text->add<pt::Animator>()->states = breath("pulse", 1.4f, Property::Scale, xy(0.94f, 0.94f), xy(1.04f, 1.04f));
     text->get<pt::Animator>()->defaultState = "pulse";
     return area;
 }
@@ -172,7 +173,7 @@ void buildResultPanel(pt::Scene& scene, pt::Object* page, BuyPage& buy, pt::Obje
 
     pt::Object* window = placed(check, "Window", {0, -520}, {880, 560});
     picture(scene, window, "Panel");
-    buy.ItemNum = caption(placed(window, "ItemNum", {0, 150}, {760, 70}), "", 44, {0.62f, 0.5f, 0.55f, 1});
+    buy.ItemNum = caption(placed(window, "ItemNum", {0, 150}, {760, 70}), "", 44, kSubInk);
     buy.ItemName = caption(placed(window, "ItemName", {0, 20}, {800, 170}), "", 60);
     buy.ItemName->bold = true;
     pt::Object* badge = placed(window, "NewItemBadge", {0, 262}, {200, 100});

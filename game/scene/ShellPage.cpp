@@ -78,9 +78,7 @@ pt::Button* navigationButton(pt::Scene& scene, pt::Object* parent, const std::st
                              const std::string& icon, const char* text, pt::Label*& captionField) {
     pt::Button* button = iconButton(scene, parent, name, at, 150, icon);
     pt::Object* tag = placed(button->object(), "Caption", {0, -92}, {170, 62});
-    picture(scene, tag, "ButtonPill");
-    captionField = caption(tag, text, 30, {1, 1, 1, 1});
-    captionField->bold = true;
+    captionField = pillCaption(scene, tag, text, 30);
     captionField->wrap = false;
     return button;
 }

@@ -95,7 +95,7 @@ void buildPopup(pt::Scene& scene, pt::Object* holder, CaptureShare& capture, pt:
     pt::Object* share = placed(window, "Share", {-80, -600}, {440, 130});
     picture(scene, share, "ButtonPill");
     picture(scene, placed(share, "Icon", {-130, 4}, {76, 76}), "IconShare")->preserveAspect = true;
-    labels->sharebutton = caption(placed(share, "Caption", {40, 4}, {260, 90}), Scripts::Kor_share, 46);
+    labels->sharebutton = caption(placed(share, "Caption", {40, 4}, {260, 90}), Scripts::Kor_share, 46, kPillInk);
     labels->sharebutton->bold = true;
     auto* shareButton = share->add<pt::Button>();
     shareButton->bind("CaptureShare.sharetheimage()", [c = &capture](pt::Object&) { c->sharetheimage(); });

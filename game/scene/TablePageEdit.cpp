@@ -33,7 +33,7 @@ std::shared_ptr<const pt::Object> entryTemplate(pt::Scene& scene) {
         if (auto* box = self.get<BoxPrefab>()) box->takeback();
     });
     placed(entry.get(), "ItemImg", {-322, 6}, {150, 150})->add<pt::Image>()->preserveAspect = true;
-    auto* pack = caption(placed(entry.get(), "PackTitle", {90, 50}, {560, 50}), "", 30, {0.62f, 0.5f, 0.55f, 1});
+    auto* pack = caption(placed(entry.get(), "PackTitle", {90, 50}, {560, 50}), "", 30, kSubInk);
     pack->align = pt::Align::Left;
     pack->wrap = false;
     auto* name = caption(placed(entry.get(), "ItemName", {90, -6}, {560, 70}), "", 44);
@@ -154,10 +154,8 @@ void buildTableEditMode(pt::Scene& scene, pt::Object* main, MainManager& table, 
     const char* presets[3] = {Scripts::Kor_preset1, Scripts::Kor_preset2, Scripts::Kor_preset3};
     pt::Label** presetLabels[3] = {&edit->Preset1text, &edit->Preset2text, &edit->Preset3text};
     for (int i = 0; i < 3; ++i) {
-        pt::Object* preset = placed(editObject, "Preset" + std::to_string(i + 1), {-150.0f + 240 * i, kTopRowY}, {220, 100});
-        picture(scene, preset, "ButtonPill");
-        *presetLabels[i] = caption(preset, presets[i], 30);
-        (*presetLabels[i])->bold = true;
+        pt::Object* preset = placed(editObject, "Preset" + std::to_string(i + 1), {-150.0f + 240 * i, kTopRowY}, {220, 116});
+        *presetLabels[i] = pillCaption(scene, preset, presets[i], 30);
     }
 }
 

@@ -12,6 +12,12 @@ namespace table_layout {
 
 // Cozy brown for captions on the pastel panels.
 inline constexpr pt::Rgba kInk{0.42f, 0.3f, 0.32f, 1};
+// Secondary lines on the pale panels (a pack's title, an item's number): softer than
+// kInk, still 4.5:1 on cream.
+inline constexpr pt::Rgba kSubInk{0.55f, 0.34f, 0.44f, 1};
+// Deep plum for captions on the pink pills, whose middle is too dark for kInk or
+// white to read well (both under 3:1).
+inline constexpr pt::Rgba kPillInk{0.16f, 0.05f, 0.12f, 1};
 
 inline pt::Object* placed(pt::Object* parent, std::string name, pt::Vec2 position, pt::Vec2 size,
                           bool active = true) {
@@ -44,12 +50,19 @@ inline pt::Button* iconButton(pt::Scene& scene, pt::Object* parent, std::string 
     return o->add<pt::Button>();
 }
 
+// A pink pill with its caption on it, bold in the pills' ink.
+inline pt::Label* pillCaption(pt::Scene& scene, pt::Object* o, std::string text, float fontSize) {
+    picture(scene, o, "ButtonPill");
+    pt::Label* label = caption(o, std::move(text), fontSize, kPillInk);
+    label->bold = true;
+    return label;
+}
+
 // A pill button carrying its caption.
 inline pt::Button* pillButton(pt::Scene& scene, pt::Object* parent, std::string name, pt::Vec2 position,
                               pt::Vec2 size, std::string text, float fontSize) {
     pt::Object* o = placed(parent, std::move(name), position, size);
-    picture(scene, o, "ButtonPill");
-    caption(o, std::move(text), fontSize)->bold = true;
+    pillCaption(scene, o, std::move(text), fontSize);
     return o->add<pt::Button>();
 }
 

@@ -32,16 +32,16 @@ void buildTablePresets(pt::Scene& scene, pt::Object* main, MainManager& table) {
         bindEffect(restore, table.SE, "set");
         pt::Object* stage = placed(entry, "Stage", {-92, 0}, {60, 60}, false);
         picture(scene, stage, "");
-        caption(placed(entry, "Empty", {0, -31}, {180, 30}, false), "", 22);
-        pt::Button* save = iconButton(scene, entry, "Save", {96, -40}, 64, "IconSave");
+        caption(placed(entry, "Empty", {0, -30}, {180, 28}, false), "", 22, kPillInk);
+        pt::Button* save = iconButton(scene, entry, "Save", {96, -46}, 64, "IconSave");
         save->bind("Presets.Store(" + std::to_string(n) + ")", [presets, n](pt::Object&) { presets->Store(n); });
         bindEffect(save, table.SE, "click");
         presets->Entries[size_t(n - 1)] = entry;
     }
 
-    pt::Object* message = placed(edit, "PresetMessage", {90, 580}, {900, 60}, false);
-    presets->Message = caption(message, "", 30);
-    presets->Message->bold = true;
+    // A note on a pill of its own: the edit mode's shade behind it is too dark for words.
+    pt::Object* message = placed(edit, "PresetMessage", {90, 580}, {760, 64}, false);
+    presets->Message = pillCaption(scene, message, "", 30);
 
     pt::Object* question = placed(edit, "PresetQuestion", {0, 0}, kScreen, false);
     question->add<pt::Canvas>()->order = kQuestionOrder;

@@ -76,8 +76,7 @@ void buildSleepTimer(pt::Scene& scene, pt::Object* main, pt::Object* volume, pt:
     timer->Remaining->bold = true;
     // Under the volume button, on the table itself.
     pt::Object* onTable = placed(main, "SleepRemaining", {290, -880}, {150, 64}, false);
-    picture(scene, onTable, "ButtonPill");
-    caption(onTable, "", 32)->bold = true;
+    pillCaption(scene, onTable, "", 32);
     timer->TableRemaining = onTable;
 }
 

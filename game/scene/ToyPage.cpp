@@ -143,11 +143,11 @@ void buildSheets(pt::Scene& scene, pt::Object* page, Toy& toy) {
             toy.*looks[n - 1][i] = scene.resources().sprite("Toy" + std::to_string(n) + suffixes[i]);
 }
 
-// A label on a pill of its own, white on plum.
+// A label on a pill of its own, white on deep plum, so the clock's coral beat reads too.
 pt::Label* tag(pt::Scene& scene, pt::Object* parent, std::string name, pt::Vec2 at, pt::Vec2 size,
                float fontSize) {
     pt::Object* o = placed(parent, std::move(name), at, size);
-    picture(scene, o, "ButtonPill");
+    picture(scene, o, "TagPill");
     pt::Label* label = caption(o, "", fontSize, kWhite);
     label->bold = true;
     return label;
@@ -186,7 +186,6 @@ pt::Button* choice(pt::Scene& scene, pt::Object* page, std::string name, float x
                    pt::Object*& field, pt::Object* sound) {
     pt::Button* button = pillButton(scene, page, std::move(name), {x, kBottomRow}, {470, 170}, "", 50);
     captionField = button->object()->get<pt::Label>();
-    captionField->color = kWhite;
     bindEffect(button, sound, "click");
     field = button->object();
     return button;

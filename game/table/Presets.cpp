@@ -8,7 +8,8 @@
 
 namespace {
 constexpr double kMessageSeconds = 3;
-const pt::Rgba kStored{1, 1, 1, 1}, kEmpty{1, 1, 1, 0.55f};
+// An empty preset is dimmed, not so far that its words stop reading over the edit mode's shade.
+const pt::Rgba kStored{1, 1, 1, 1}, kEmpty{1, 1, 1, 0.8f};
 
 const std::string& language() { return DataManager::Instance().gameData().Language; }
 

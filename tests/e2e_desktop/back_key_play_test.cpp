@@ -25,6 +25,8 @@ struct Case {
     std::string closes;     // an object the key hides, or ""
 };
 
+void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
+
 const Case kCases[] = {
     {"the shop", kShop, "tap Shop/shopBack", ""},  // it goes behind the table, as it stays
     {"the purchase page", kPurchase, "tap Shop/BuyPage/BackButton", "Shop/BuyPage"},

@@ -445,8 +445,9 @@ CanvasPtr interfacePart(const Asset& asset) {
         setColor(cr, kPlum.lighter(0.3));
         cairo_set_line_width(cr, 8);
         cairo_stroke(cr);
-    } else if (n == "ButtonPill") {
-        raisedPill(cr, 6, 6, w - 12, h - 12, kPlum);
+    } else if (n == "ButtonPill" || n == "TagPill") {
+        // A tag carries white words: its plum is deep enough for them.
+        raisedPill(cr, 6, 6, w - 12, h - 12, n == "TagPill" ? hsl(330, 0.42, 0.36) : kPlum);
     } else if (n == "Panel" || n == "PanelDark" || n == "PanelTall") {
         bool dark = n == "PanelDark";
         fillRounded(cr, 10, 18, w - 20, h - 24, 64, hex(0x3B2A2A, 0.18));

@@ -183,6 +183,7 @@ std::vector<Asset> build() {
     picture("Logo", PictureGroup::Logo);
     picture("ButtonRound", PictureGroup::ButtonRound);
     picture("ButtonPill", PictureGroup::ButtonPill);
+    picture("TagPill", PictureGroup::ButtonPill);
     picture("Panel", PictureGroup::Panel, 0);
     picture("PanelDark", PictureGroup::Panel, 1);
     picture("Dim", PictureGroup::Dim);
