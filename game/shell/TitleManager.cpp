@@ -1,6 +1,8 @@
 #include "shell/TitleManager.h"
 
 #include "collection/CollectManager.h"
+#include "guide/BackgroundPlay.h"
+#include "guide/Tutorial.h"
 #include "platform/App.h"
 #include "platform/Scene.h"
 #include "state/Catalogue.h"
@@ -17,9 +19,14 @@ constexpr int kShopBack = -30;
 constexpr int kCollectionBack = -40;
 constexpr float kFull = 0;
 constexpr size_t kStageSlot = 7, kMusicSlot = 8;
+constexpr double kTutorialAfterSeconds = 2;
 
 void setText(pt::Label* label, const char* text) {
     if (label) label->text = text;
+}
+
+void setActive(pt::Object* o, bool on) {
+    if (o) o->setActive(on);
 }
 }  // namespace
 
@@ -31,10 +38,21 @@ std::vector<std::string>* TitleManager::pack(int n) {
 }
 
 void TitleManager::onCreate() {
-    if (touchblock) touchblock->setActive(false);
-    if (pt::Scene* s = scene()) s->app().setRunInBackground(true);
+    setActive(touchblock, false);
+    // On unless the player switched it off on the settings page.
+    if (pt::Scene* s = scene()) s->app().setRunInBackground(BackgroundPlay::stored());
     for (int n = 1; n <= kPackCount; ++n) *pack(n) = packCodes(n);
     refresh("All");
+    const GameData& data = DataManager::Instance().gameData();
+    if (!data.Tutorial || (data.Tutorial2 && !data.Tutorial3)) tutorialco();
+    else setActive(Tutorial, false);
+}
+
+pt::Sequence TitleManager::tutorialco() {
+    setActive(touchblock, true);
+    co_await pt::wait(kTutorialAfterSeconds);
+    setActive(Tutorial, true);
+    setActive(touchblock, false);
 }
 
 void TitleManager::refresh(const std::string& type) {
@@ -56,16 +74,19 @@ void TitleManager::setlang(const std::string& lang) {
         setText(EditButton, Scripts::Kor_EditButton1);
         setText(ShopButton, Scripts::Kor_ShopButton);
         setText(CollectButton, Scripts::Kor_CollectButton);
+        setText(SettingButton, Scripts::Kor_Setting);
     }
     if (lang == "Eng") {
         setText(EditButton, Scripts::Eng_EditButton1);
         setText(ShopButton, Scripts::Eng_ShopButton);
         setText(CollectButton, Scripts::Eng_CollectButton);
+        setText(SettingButton, Scripts::Eng_Setting);
     }
     if (lang == "Jpn") {
         setText(EditButton, Scripts::Jpn_EditButton1);
         setText(ShopButton, Scripts::Jpn_ShopButton);
         setText(CollectButton, Scripts::Jpn_CollectButton);
+        setText(SettingButton, Scripts::Jpn_Setting);
     }
     auto* table = EditMode ? EditMode->get<MainManager>() : nullptr;
     auto* edit = EditMode2 ? EditMode2->get<::EditMode>() : nullptr;
@@ -82,10 +103,22 @@ void TitleManager::NavigateButton(const std::string& type) {
     } else if (type == "shopBack" || type == "collectionBack") {
         if (type == "shopBack" && Shop) Shop->order = kShopBack;
         if (type == "collectionBack" && Collection) Collection->order = kCollectionBack;
+        const GameData& data = DataManager::Instance().gameData();
+        if (type == "shopBack" && data.Tutorial2 && !data.Tutorial3) resumeTutorial();
         setMixers(kFull, kFull, pt::kSilentDb, m);
         return;
     }
     setMixers(pt::kSilentDb, pt::kSilentDb, m, pt::kSilentDb);
+}
+
+// The table run goes one step on. A panel never shown in this run does its
+// creation-time work as it is switched on, and that work already takes the
+// first step of the table run, so it is not taken twice.
+void TitleManager::resumeTutorial() {
+    auto* panel = Tutorial ? Tutorial->get<::Tutorial>() : nullptr;
+    const bool shownBefore = panel && panel->created();
+    setActive(Tutorial, true);
+    if (shownBefore) panel->NextButton();
 }
 
 void TitleManager::mixersetting(int type) {

@@ -24,6 +24,7 @@ public:
     pt::Label* CoinText = nullptr;    // the counter; a count-up reads its value back from it
     pt::Label* coinplus = nullptr;    // "+3" or "MAX", animated by "CoinPlus"
     pt::Label *EditButton = nullptr, *ShopButton = nullptr, *CollectButton = nullptr;
+    pt::Label* SettingButton = nullptr;  // the settings page's control
     pt::Object* touchblock = nullptr;  // swallows every touch while active
     pt::Object* Tutorial = nullptr;    // the tutorial panel
     pt::Object* SE = nullptr;          // carries the sound-effect player
@@ -56,8 +57,12 @@ public:
     void CoinClame(int get);
     pt::Sequence CoinGather(int A, int B);
 
+    // Opens the tutorial panel two seconds into the run, touches held off meanwhile.
+    pt::Sequence tutorialco();
+
 private:
     void coinDisplay();
     void setMixers(float dmixer, float bmixer, float cvol, float cvol2);
+    void resumeTutorial();
     void playEffect(const std::string& name);
 };

@@ -14,6 +14,7 @@ struct Storage {
     bool prefsOpen = false;
     // A bad save file that could not be moved aside must not be written over.
     bool keepBadFile = false;
+    bool held = false;  // the data was reset: nothing is written any more
 };
 
 Storage& storage() {
@@ -55,7 +56,16 @@ void DataManager::reset() {
     s.prefs = pt::Prefs();
     s.prefsOpen = false;
     s.keepBadFile = false;
+    s.held = false;
     Instance().record_.reset();
+}
+
+void DataManager::holdWrites() {
+    Storage& s = storage();
+    s.held = true;
+    // A store without a file keeps its keys in memory only.
+    s.prefs = pt::Prefs();
+    s.prefsOpen = true;
 }
 
 pt::Prefs& DataManager::prefs() {
@@ -110,6 +120,10 @@ void DataManager::SaveGameData() {
     const std::string path = savePath();
     if (path.empty()) {
         pt::logOnce("save-without-folder", "no data folder: the game is not saved");
+        return;
+    }
+    if (storage().held) {
+        pt::logOnce("save-after-reset", "not saved: the data was reset");
         return;
     }
     if (storage().keepBadFile) {

@@ -36,6 +36,11 @@ public:
     // Drops the record and the preference store from memory (tests, data reset);
     // the next use reads both from their files again.
     static void reset();
+    // After the data reset has deleted the files: for the rest of the run
+    // nothing writes them again (the record is not saved, the preferences stay
+    // in memory), so whatever is still under way as the game quits brings
+    // nothing back. configure() and reset() end it.
+    static void holdWrites();
 
 private:
     void StarterSet();

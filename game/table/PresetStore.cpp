@@ -52,6 +52,11 @@ std::optional<Preset> presetFrom(const nlohmann::json& j) {
 
 }  // namespace
 
+std::string presetsPath(const std::string& dataFolder) {
+    // Beside the preferences; without a data folder (some tests) the presets live in memory.
+    return dataFolder.empty() ? std::string() : dataFolder + "/presets.json";
+}
+
 PresetSlots loadPresets(const std::string& path) {
     PresetSlots presets;
     auto text = pt::readFile(path);

@@ -16,6 +16,9 @@ struct Preset {
 
 using PresetSlots = std::array<std::optional<Preset>, 3>;
 
+// The presets' file in the data folder (none without a data folder).
+std::string presetsPath(const std::string& dataFolder);
+
 // Missing: three empty presets. Damaged (not JSON, or a preset of the wrong
 // shape): moved aside as a damaged save is, with one log line, and empty presets.
 PresetSlots loadPresets(const std::string& path);

@@ -18,11 +18,7 @@ void setText(pt::Label* label, const text::Said& said) {
 }
 }  // namespace
 
-// Beside the preferences; without a data folder (some tests) the presets live in memory.
-std::string Presets::path() const {
-    const std::string& data = DataManager::folders().data;
-    return data.empty() ? std::string() : data + "/presets.json";
-}
+std::string Presets::path() const { return presetsPath(DataManager::folders().data); }
 
 void Presets::onCreate() {
     if (!path().empty()) presets_ = loadPresets(path());
