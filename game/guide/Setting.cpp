@@ -4,6 +4,7 @@
 #include "platform/Scene.h"
 #include "platform/Storage.h"
 #include "shell/TitleManager.h"
+#include "shop/ShopManager.h"
 #include "state/DataManager.h"
 #include "table/PresetStore.h"
 #include "text/LabelText.h"
@@ -40,7 +41,6 @@ T* on(pt::Object* o) {
 
 void Setting::onShow() { refreshLang(DataManager::Instance().gameData().Language); }
 
-// Closing the page keeps the language and the volumes set on it.
 void Setting::onHide() {
     if (!blank) DataManager::Instance().SaveGameData();
 }
@@ -50,6 +50,7 @@ void Setting::LangSet(const std::string& lang) {
     DataManager::Instance().gameData().Language = lang;
     refreshLang(lang);
     if (auto* shell = on<TitleManager>(Main)) shell->setlang(lang);
+    if (auto* shop = on<ShopManager>(Shop)) shop->LangSet(lang);
     if (auto* toy = on<::Toy>(Toy)) toy->LangSet();
 }
 

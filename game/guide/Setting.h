@@ -27,6 +27,7 @@ public:
     pt::Label* WarnText = nullptr;
     pt::Label *taptext1 = nullptr, *taptext2 = nullptr, *taptext3 = nullptr;
     pt::Label* noitem = nullptr;
+    // The reset control, the confirmation's title, its question and its confirming control.
     pt::Label *Delete1 = nullptr, *Delete2 = nullptr, *Delete3 = nullptr, *Delete4 = nullptr;
     pt::Label* shottitle = nullptr;
     pt::Label* sharebutton = nullptr;
@@ -36,17 +37,15 @@ public:
     pt::Object* Shop = nullptr;     // the shop
     pt::Object* Toy = nullptr;      // the bubble toy
     pt::Image* ADButton = nullptr;  // its picture says whether an advert is ready
+    // The advert component's own pictures: the swap tells them apart by identity.
     SpriteRef Adable_Kor, Adable_Eng, Adable_Jpn;
     SpriteRef NoAd_Kor, NoAd_Eng, NoAd_Jpn;
 
-private:
-    bool blank = false;  // a data reset is under way: nothing is saved any more
-
-public:
     // The maker's developer page in the app store, a configured address.
     std::string DeveloperPage;
 
     void onShow() override;
+    // Closing the page saves the language and the volumes set on it.
     void onHide() override;
 
     // "Kor", "Eng" or "Jpn", passed on unchecked: any other code is stored and
@@ -62,4 +61,5 @@ public:
 
 private:
     void swapAdvertPicture(const std::string& lang);
+    bool blank = false;  // a data reset is under way: nothing is saved any more
 };

@@ -2,6 +2,7 @@
 
 #include "guide/Setting.h"
 #include "media/soundeffect.h"
+#include "platform/Scene.h"
 #include "shell/TitleManager.h"
 #include "state/DataManager.h"
 #include "text/Language.h"
@@ -189,6 +190,10 @@ pt::Sequence Tutorial::Textscript(std::string line) {
     const int mine = ++typing_;
     setLineSpacing();
     if (text) text->text.clear();
+    // Every letter's time counts from the line's start, not from the frame the
+    // last one came in: a line takes 0.1 s and 0.02 s a letter at any frame rate.
+    const double start = scene() ? scene()->time() : 0;
+    double due = start + kTypeDelay;
     co_await pt::wait(kTypeDelay);
     auto* player = SE ? SE->get<soundeffect>() : nullptr;
     for (size_t at = 0; at < line.size();) {
@@ -197,7 +202,8 @@ pt::Sequence Tutorial::Textscript(std::string line) {
         if (player) player->dial();
         if (text) text->text += line.substr(at, length);
         at += length;
-        co_await pt::wait(kTypeStep);
+        due += kTypeStep;
+        co_await pt::wait(due - scene()->time());
     }
     if (mine != typing_) co_return;
     if (text) text->text = line;

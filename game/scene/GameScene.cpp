@@ -4,11 +4,13 @@
 #include "scene/CollectionPage.h"
 #include "scene/IncomePage.h"
 #include "scene/MixerLayout.h"
+#include "scene/SettingPage.h"
 #include "scene/ShellPage.h"
 #include "scene/ShopPage.h"
 #include "scene/TablePage.h"
 #include "scene/TitleScreen.h"
 #include "scene/ToyPage.h"
+#include "scene/TutorialPage.h"
 #include "shell/TitleManager.h"
 #include "state/LoadManager.h"
 #include "text/Scripts.h"
@@ -54,6 +56,10 @@ void buildGameSceneWith(pt::Scene& scene, const GameOptions& options) {
     buildShellPage(scene, ui);
     buildIncome(scene, ui);
     captureHidesShell(main, ui);
+    // Over all of them: the settings page keeps some of their captions in the
+    // language, and the tutorial's language page changes it through the settings.
+    pt::Object* setting = buildSettingPage(scene, ui);
+    buildTutorialPanel(scene, ui, setting);
 
     TitleScreen title = buildTitleScreen(scene);
 

@@ -73,7 +73,8 @@ void buildCoinCounter(pt::Scene& scene, pt::Object* ui, TitleManager& shell) {
     plus->add<pt::Animator>()->states = plusStates(plusAt);
 }
 
-// A round button with its caption on a small tag under it.
+}  // namespace
+
 pt::Button* navigationButton(pt::Scene& scene, pt::Object* parent, const std::string& name, pt::Vec2 at,
                              const std::string& icon, const char* text, pt::Label*& captionField) {
     pt::Button* button = iconButton(scene, parent, name, at, 150, icon);
@@ -82,8 +83,6 @@ pt::Button* navigationButton(pt::Scene& scene, pt::Object* parent, const std::st
     captionField->wrap = false;
     return button;
 }
-
-}  // namespace
 
 void bindNavigate(pt::Button* button, pt::Object* shell, const std::string& type) {
     button->bind("TitleManager.NavigateButton(\"" + type + "\")", [shell, type](pt::Object&) {

@@ -1,5 +1,6 @@
-// The volume panel: master, effects, stage, music and the six places, each a
-// slider from its off value (or -40 dB for the music) up to 0 dB.
+// The volume panel: the stage, the music and the six places, each a slider
+// from its off value (or -40 dB for the music) up to 0 dB. The master and the
+// effects are the settings page's.
 #include <string>
 
 #include "media/soundeffect.h"
@@ -20,7 +21,7 @@ namespace {
 const pt::Vec2 kScreen{1080, 1920};
 constexpr int kPanelOrder = -5;
 constexpr float kMusicLowestDb = -40;
-constexpr float kRowHeight = 124, kFirstRowY = 560;
+constexpr float kRowHeight = 124, kTitleY = 560, kFirstRowY = 420;
 constexpr float kSliderX = 70, kSliderWidth = 620, kMarkX = -350;
 
 using Operation = void (AudioController::*)(float);
@@ -108,17 +109,15 @@ void buildTableVolumes(pt::Scene& scene, pt::Object* main, MainManager& table, p
     bindSetActive(open, panel, true);
     bindEffect(open, table.SE, "view");
     picture(scene, placed(panel, "Dim", {0, 0}, kScreen), "Dim")->takesTaps = true;
-    pt::Object* window = placed(panel, "Window", {0, 0}, {960, 1560});
+    pt::Object* window = placed(panel, "Window", {0, 0}, {960, 1360});
     picture(scene, window, "Panel");
-    picture(scene, placed(window, "Title", {0, 690}, {110, 110}), "IconVolume")->preserveAspect = true;
-    pt::Button* close = iconButton(scene, window, "Close", {385, 690}, 110, "IconClose");
+    picture(scene, placed(window, "Title", {0, kTitleY}, {110, 110}), "IconVolume")->preserveAspect = true;
+    pt::Button* close = iconButton(scene, window, "Close", {385, kTitleY}, 110, "IconClose");
     bindSetActive(close, panel, false);
     close->object()->add<pt::BackControl>();
     bindEffect(close, table.SE, "click");
 
     const Row rows[] = {
-        {"MasterS", "ControllMaster", &AudioController::ControllMaster, AudioController::kMasterOff},
-        {"SES", "ControllSE", &AudioController::ControllSE, AudioController::kSEOff},
         {"BvolS", "ControllB", &AudioController::ControllB, AudioController::kStageOff},
         {"CvolS", "ControllC", &AudioController::ControllC, kMusicLowestDb},
         {"D1volS", "ControllD1", &AudioController::ControllD1, AudioController::kPlaceOff},
@@ -128,26 +127,23 @@ void buildTableVolumes(pt::Scene& scene, pt::Object* main, MainManager& table, p
         {"D5volS", "ControllD5", &AudioController::ControllD5, AudioController::kPlaceOff},
         {"D6volS", "ControllD6", &AudioController::ControllD6, AudioController::kPlaceOff},
     };
-    pt::Slider** sliders[] = {&controls->MasterS, &controls->SES,    &controls->BvolS,  &controls->CvolS,
-                              &controls->D1volS,  &controls->D2volS, &controls->D3volS, &controls->D4volS,
-                              &controls->D5volS,  &controls->D6volS};
-    for (int i = 0; i < 10; ++i) *sliders[i] = addRow(scene, window, *controls, i, rows[i]);
+    pt::Slider** sliders[] = {&controls->BvolS,  &controls->CvolS,  &controls->D1volS, &controls->D2volS,
+                              &controls->D3volS, &controls->D4volS, &controls->D5volS, &controls->D6volS};
+    for (int i = 0; i < 8; ++i) *sliders[i] = addRow(scene, window, *controls, i, rows[i]);
 
-    rowMark(scene, window, 0, "MasterMark", "IconVolume", "");
-    rowMark(scene, window, 1, "SEMark", nullptr, "UI");
-    rowMark(scene, window, 2, "StageMark", "IconStage", "");
-    rowMark(scene, window, 3, "MusicMark", "IconMusic", "");
+    rowMark(scene, window, 0, "StageMark", "IconStage", "");
+    rowMark(scene, window, 1, "MusicMark", "IconMusic", "");
     for (int n = 1; n <= 6; ++n)
-        rowMark(scene, window, 3 + n, "Place" + std::to_string(n) + "Mark", nullptr, std::to_string(n));
+        rowMark(scene, window, 1 + n, "Place" + std::to_string(n) + "Mark", nullptr, std::to_string(n));
 
-    buildSleepTimer(scene, main, volume, window, table, 10);
+    buildSleepTimer(scene, main, volume, window, table, 8);
 
     // Five minutes of the table as audio, from the panel's title row.
     auto* saver = volume->add<SaveAsAudio>();
-    pt::Button* save = iconButton(scene, window, "SaveAudio", {-385, 690}, 110, "IconSave");
+    pt::Button* save = iconButton(scene, window, "SaveAudio", {-385, kTitleY}, 110, "IconSave");
     save->bind("SaveAsAudio.Save()", [saver](pt::Object&) { saver->Save(); });
     bindEffect(save, table.SE, "click");
-    saver->Status = caption(placed(window, "SaveAudioStatus", {-185, 690}, {270, 110}), "", 26);
+    saver->Status = caption(placed(window, "SaveAudioStatus", {-185, kTitleY}, {270, 110}), "", 26);
     saver->Status->align = pt::Align::Left;
 
     // The music slider on the table moves the same level.

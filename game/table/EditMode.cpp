@@ -6,18 +6,14 @@
 #include "state/DataManager.h"
 #include "table/MainManager.h"
 #include "table/Stock.h"
-#include "text/Language.h"
+#include "text/LabelText.h"
 #include "text/Scripts.h"
 
 namespace {
 
 constexpr int kStagePosition = 7, kMusicPosition = 8;
 
-// Sets the label to the language's text; a code other than the three leaves it.
-void setText(pt::Label* label, const std::string& lang, const text::Localized& texts) {
-    if (!label) return;
-    if (auto l = text::languageOf(lang)) label->text = std::string(texts.in(*l));
-}
+using text::setIn;
 
 pt::Label* labelOf(pt::Object* o) {
     if (!o) return nullptr;
@@ -60,17 +56,17 @@ void EditMode::onShow() {
 
 void EditMode::onHide() {
     setActive(Camera, true);
-    setText(EditButton, recordLanguage(),
+    setIn(EditButton, recordLanguage(),
             {Scripts::Kor_EditButton1, Scripts::Eng_EditButton1, Scripts::Jpn_EditButton1});
     DataManager::Instance().SaveGameData();
 }
 
 void EditMode::setlanguage(const std::string& lang) {
-    setText(DeleteAllText, lang, {Scripts::Kor_deleteAll, Scripts::Eng_deleteAll, Scripts::Jpn_deleteAll});
-    setText(Preset1text, lang, {Scripts::Kor_preset1, Scripts::Eng_preset1, Scripts::Jpn_preset1});
-    setText(Preset2text, lang, {Scripts::Kor_preset2, Scripts::Eng_preset2, Scripts::Jpn_preset2});
-    setText(Preset3text, lang, {Scripts::Kor_preset3, Scripts::Eng_preset3, Scripts::Jpn_preset3});
-    setText(EditButton, lang, {Scripts::Kor_EditButton2, Scripts::Eng_EditButton2, Scripts::Jpn_EditButton2});
+    setIn(DeleteAllText, lang, {Scripts::Kor_deleteAll, Scripts::Eng_deleteAll, Scripts::Jpn_deleteAll});
+    setIn(Preset1text, lang, {Scripts::Kor_preset1, Scripts::Eng_preset1, Scripts::Jpn_preset1});
+    setIn(Preset2text, lang, {Scripts::Kor_preset2, Scripts::Eng_preset2, Scripts::Jpn_preset2});
+    setIn(Preset3text, lang, {Scripts::Kor_preset3, Scripts::Eng_preset3, Scripts::Jpn_preset3});
+    setIn(EditButton, lang, {Scripts::Kor_EditButton2, Scripts::Eng_EditButton2, Scripts::Jpn_EditButton2});
 }
 
 void EditMode::CallList(const std::string& slot) {
@@ -81,9 +77,9 @@ void EditMode::CallList(const std::string& slot) {
     if (figurine) Selected = *figurine;
 
     const std::string& lang = data.Language;
-    setText(DeleteText, lang, {Scripts::Kor_delete, Scripts::Eng_delete, Scripts::Jpn_delete});
-    setText(ScrollTitle, lang, {Scripts::Kor_ScrollTitle, Scripts::Eng_ScrollTitle, Scripts::Jpn_ScrollTitle});
-    setText(labelOf(noitem), lang, {Scripts::Kor_Noitem, Scripts::Eng_Noitem, Scripts::Jpn_Noitem});
+    setIn(DeleteText, lang, {Scripts::Kor_delete, Scripts::Eng_delete, Scripts::Jpn_delete});
+    setIn(ScrollTitle, lang, {Scripts::Kor_ScrollTitle, Scripts::Eng_ScrollTitle, Scripts::Jpn_ScrollTitle});
+    setIn(labelOf(noitem), lang, {Scripts::Kor_Noitem, Scripts::Eng_Noitem, Scripts::Jpn_Noitem});
 
     // The lists stay sorted and are saved so with the record.
     std::sort(data.BItemList.begin(), data.BItemList.end());

@@ -9,7 +9,7 @@
 #include "platform/Scene.h"
 #include "shell/TitleManager.h"
 #include "state/DataManager.h"
-#include "text/Language.h"
+#include "text/LabelText.h"
 #include "text/Scripts.h"
 #include "toy/ToyKinds.h"
 
@@ -28,10 +28,7 @@ void show(pt::Label* label, bool on) {
 void setText(pt::Label* label, std::string text) {
     if (label) label->text = std::move(text);
 }
-// The language's text; a code other than the three leaves the label as it is.
-void setText(pt::Label* label, const std::string& lang, const text::Localized& texts) {
-    if (auto l = text::languageOf(lang)) setText(label, std::string(texts.in(*l)));
-}
+using text::setIn;
 
 GameData& record() { return DataManager::Instance().gameData(); }
 
@@ -297,18 +294,18 @@ void Toy::ToyExit() {
 
 void Toy::LangSet() {
     const std::string& lang = record().Language;
-    setText(GameResultT, lang, {Scripts::Kor_ToyOver, Scripts::Eng_ToyOver, Scripts::Jpn_ToyOver});
-    setText(PoppedT, lang, {Scripts::Kor_ToyPopped, Scripts::Eng_ToyPopped, Scripts::Jpn_ToyPopped});
-    setText(GetCoinT, lang, {Scripts::Kor_ToyCoin, Scripts::Eng_ToyCoin, Scripts::Jpn_ToyCoin});
+    setIn(GameResultT, lang, {Scripts::Kor_ToyOver, Scripts::Eng_ToyOver, Scripts::Jpn_ToyOver});
+    setIn(PoppedT, lang, {Scripts::Kor_ToyPopped, Scripts::Eng_ToyPopped, Scripts::Jpn_ToyPopped});
+    setIn(GetCoinT, lang, {Scripts::Kor_ToyCoin, Scripts::Eng_ToyCoin, Scripts::Jpn_ToyCoin});
     const text::Localized challenge{Scripts::Kor_ToyChall, Scripts::Eng_ToyChall, Scripts::Jpn_ToyChall};
-    setText(ChallT, lang, challenge);
-    setText(Chall1, lang, challenge);
-    setText(InfT, lang, {Scripts::Kor_ToyInf, Scripts::Eng_ToyInf, Scripts::Jpn_ToyInf});
-    setText(Chall2, lang, {Scripts::Kor_ToyChallText, Scripts::Eng_ToyChallText, Scripts::Jpn_ToyChallText});
+    setIn(ChallT, lang, challenge);
+    setIn(Chall1, lang, challenge);
+    setIn(InfT, lang, {Scripts::Kor_ToyInf, Scripts::Eng_ToyInf, Scripts::Jpn_ToyInf});
+    setIn(Chall2, lang, {Scripts::Kor_ToyChallText, Scripts::Eng_ToyChallText, Scripts::Jpn_ToyChallText});
     ScoreSet();
 }
 
 void Toy::ScoreSet() {
-    setText(HighScoreT, record().Language, {Scripts::Kor_ToyHigh, Scripts::Eng_ToyHigh, Scripts::Jpn_ToyHigh});
+    setIn(HighScoreT, record().Language, {Scripts::Kor_ToyHigh, Scripts::Eng_ToyHigh, Scripts::Jpn_ToyHigh});
     setText(ScoreT, std::to_string(record().HighScore));
 }

@@ -343,6 +343,13 @@ void iconCloud(cairo_t* cr) {
     strokeInk(cr, 5, hex(0x7FA8D8));
 }
 
+void iconCheck(cairo_t* cr) {
+    cairo_move_to(cr, 24, 52);
+    cairo_line_to(cr, 43, 71);
+    cairo_line_to(cr, 78, 30);
+    strokeInk(cr, 14);
+}
+
 void icon(cairo_t* cr, const std::string& name) {
     cairo_scale(cr, 1.92, 1.92);
     if (name == "IconEdit") iconEdit(cr);
@@ -366,6 +373,7 @@ void icon(cairo_t* cr, const std::string& name) {
     else if (name == "IconCake") iconCake(cr);
     else if (name == "IconHeart") iconHeart(cr);
     else if (name == "IconCloud") iconCloud(cr);
+    else if (name == "IconCheck") iconCheck(cr);
 }
 
 void raisedPill(cairo_t* cr, double x, double y, double w, double h, const Color& c) {
@@ -585,6 +593,41 @@ CanvasPtr interfacePart(const Asset& asset) {
         setColor(cr, hsl(160, 0.45, 0.35));
         cairo_set_line_width(cr, 3.5);
         cairo_stroke(cr);
+    } else if (n.rfind("HintArrow", 0) == 0) {
+        // The tutorial's pointer: a plump arrow with a white rim, drawn pointing up
+        // and turned for the others.
+        const double turn = n == "HintArrowDown" ? 3.14159 : n == "HintArrowLeft" ? -1.5708 : 0;
+        cairo_translate(cr, w / 2, h / 2);
+        cairo_rotate(cr, turn);
+        auto arrow = [&] {
+            cairo_move_to(cr, 0, -78);
+            cairo_line_to(cr, 62, -10);
+            cairo_line_to(cr, 24, -10);
+            cairo_line_to(cr, 24, 76);
+            cairo_line_to(cr, -24, 76);
+            cairo_line_to(cr, -24, -10);
+            cairo_line_to(cr, -62, -10);
+            cairo_close_path(cr);
+        };
+        arrow();
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        setColor(cr, hex(0xFFFFFF));
+        cairo_set_line_width(cr, 16);
+        cairo_stroke(cr);
+        arrow();
+        fillVertical(cr, -78, hsl(20, 0.9, 0.7), 76, hsl(350, 0.75, 0.66));
+    } else if (n == "SwitchOn" || n == "SwitchOff") {
+        // A rounded toggle: the knob on the right and a warm track when on.
+        const bool on = n == "SwitchOn";
+        const double r = (h - 20) / 2;
+        fillRounded(cr, 8, 14, w - 16, h - 20, r, hex(0x3B2A2A, 0.14));
+        fillRounded(cr, 8, 8, w - 16, h - 20, r, on ? hsl(20, 0.85, 0.72) : hex(0xE3D6DC));
+        const double knobX = on ? w - 8 - r : 8 + r;
+        circle(cr, knobX, 8 + r + 3, r - 8);
+        setColor(cr, hex(0x3B2A2A, 0.18));
+        cairo_fill(cr);
+        circle(cr, knobX, 8 + r, r - 8);
+        fillRadial(cr, knobX - r * 0.3, 8 + r * 0.7, r * 1.2, hex(0xFFFFFF), kCream);
     }
     return c;
 }

@@ -64,6 +64,8 @@ const std::vector<PictureSize>& pictureSizes() {
         {PictureGroup::Glow, 800, 800},
         {PictureGroup::Sparkles, 900, 900},
         {PictureGroup::ShopTile, 310, 320},
+        {PictureGroup::HintArrow, 180, 180},
+        {PictureGroup::Switch, 200, 110},
     };
     return sizes;
 }
@@ -108,7 +110,7 @@ const std::vector<std::string>& iconNames() {
         "IconEdit", "IconClose", "IconCamera", "IconShop", "IconBook", "IconSetting",
         "IconCoin", "IconVolume", "IconFlip", "IconMusic", "IconStage", "IconSleep",
         "IconShare", "IconLink", "IconSave", "IconCopy", "IconOpen",
-        "IconCard", "IconCake", "IconHeart", "IconCloud",
+        "IconCard", "IconCake", "IconHeart", "IconCloud", "IconCheck",
     };
     return names;
 }
@@ -219,6 +221,11 @@ std::vector<Asset> build() {
     picture("Glow", PictureGroup::Glow);
     picture("Sparkles", PictureGroup::Sparkles);
     picture("ShopTile", PictureGroup::ShopTile);
+    picture("HintArrowUp", PictureGroup::HintArrow, 0);
+    picture("HintArrowDown", PictureGroup::HintArrow, 1);
+    picture("HintArrowLeft", PictureGroup::HintArrow, 2);
+    picture("SwitchOn", PictureGroup::Switch, 1);
+    picture("SwitchOff", PictureGroup::Switch, 0);
 
     for (int n = 1; n <= 12; ++n) sound("B" + twoDigits(n) + "cp", SoundClass::Ambience, n);
     sound("C00cp", SoundClass::Music, 0, 1);

@@ -19,6 +19,7 @@ enum class PictureGroup {
     CoinPanel, ChargerPanel, ShopBackdrop, Glow, Sparkles, ShopTile,
     AdArt, AdBadge, AdTag, AdBar,  // the offline advert network's page
     PhotoFrame, SharePanel,
+    HintArrow, Switch,  // the tutorial's arrows, the settings page's switch
 };
 
 struct PictureSize {
