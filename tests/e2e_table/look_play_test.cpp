@@ -13,9 +13,9 @@ using e2e::difference;
 
 class TableLook : public TablePlay {
 protected:
-    pt::Picture shoot(const GameData* record, const std::string& name) {
+    pt::Picture shoot(const GameData& record, const std::string& name) {
         session.reset();
-        if (record) prepare(*record);
+        prepare(record);
         return TablePlay::shoot("wait 3.2", name);
     }
     static GameData fullTable(const char* stage) {
@@ -28,11 +28,13 @@ protected:
 
 TEST_F(TableLook, TheBasicStageAndFullTablesShowEveryPlace) {
     options.seed = 1;
-    const pt::Picture basic = shoot(nullptr, "table-basic.png");
+    GameData fresh = newGameRecord();
+    fresh.Tutorial = true;  // the tutorial's panel would cover the table
+    const pt::Picture basic = shoot(fresh, "table-basic.png");
     const GameData fullBasic = fullTable("B00");
-    const pt::Picture full = shoot(&fullBasic, "table-full-basic.png");
+    const pt::Picture full = shoot(fullBasic, "table-full-basic.png");
     const GameData fullKitchen = fullTable("B03");
-    shoot(&fullKitchen, "table-full-B03.png");
+    shoot(fullKitchen, "table-full-B03.png");
     ASSERT_EQ(basic.width, 540);
     ASSERT_EQ(basic.height, 960);
     ASSERT_EQ(full.width, basic.width);

@@ -33,8 +33,10 @@ TEST_F(TablePlay, TheSleepTimerFadesTheTableOutAndATouchBringsItBack) {
     r.Slot = {"", "D25", "D26", "D27", "D28", "D29", "D30", "B05", "C05"};
     prepare(r);
     const std::string panel = "Main/Volume/VolumePanel/Window/";
-    step("wait 3.5\ntap Main/VolumeButton\nwait 0.2\ndrag " + panel + "SES -40\ntap " + panel +
-         "Sleep/Sleep15\ntap " + panel + "Close");
+    // The effects off on the settings page, so that only the table sounds.
+    step("wait 3.5\ntap UI/Navigation/SettingButton\nwait 0.2\ndrag UI/Setting/Window/SES -40\n"
+         "tap UI/Setting/Window/Close\ntap Main/VolumeButton\nwait 0.2\ntap " + panel + "Sleep/Sleep15\ntap " +
+         panel + "Close");
     Seconds heard;
     session->setSoundTap([&](const float* s, size_t n) { heard.add(s, n); });
 

@@ -63,8 +63,9 @@ TEST_F(TablePlay, TheStageTheMusicAndALoopingFigurineAreHeardAtTheirLevels) {
     options.audioOut = file("table.wav");
     const std::string sliders = "\ndrag Main/Volume/VolumePanel/Window/";
     // Past the opening's ramp; the effects off so that only the table sounds.
-    step("wait 3.2\ntap Main/VolumeButton\nwait 0.5" + sliders + "SES -40" + sliders + "BvolS -20" + sliders +
-         "D1volS -20\nwait 0.2");
+    const std::string settings = "\ndrag UI/Setting/Window/";
+    step("wait 3.2\ntap UI/Navigation/SettingButton\nwait 0.5" + settings + "SES -40\ntap UI/Setting/Window/Close" +
+         "\ntap Main/VolumeButton\nwait 0.5" + sliders + "BvolS -20" + sliders + "D1volS -20\nwait 0.2");
     auto span = [&](const std::string& lines) {
         step(lines + "\nwait 0.2");  // every level has glided to its new value
         size_t from = size_t(std::lround(session->scene().time() * pt::kMixRate));
@@ -75,7 +76,8 @@ TEST_F(TablePlay, TheStageTheMusicAndALoopingFigurineAreHeardAtTheirLevels) {
     const Span stageAtMinus10 = span(sliders + "CvolS -40" + sliders + "BvolS -10");
     const Span figurineAtMinus6 = span(sliders + "BvolS -20" + sliders + "D1volS -6");
     const Span bothOff = span(sliders + "D1volS -20");
-    const Span masterOff = span(sliders + "MasterS -25");
+    const Span masterOff = span("\ntap Main/Volume/VolumePanel/Window/Close\ntap UI/Navigation/SettingButton\nwait 0.2" +
+                                settings + "MasterS -25");
     std::string why;
     ASSERT_TRUE(session->finish(why)) << why;
 

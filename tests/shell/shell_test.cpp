@@ -129,6 +129,7 @@ TEST_F(ShellTest, MixerSettingsTakeTheStoredStageAndMusicLevels) {
 }
 
 TEST_F(ShellTest, TheShellRunsInTheBackgroundAndLiftsItsTouchBlock) {
+    data().Tutorial = true;  // a new game holds the block while the tutorial opens
     open();
     EXPECT_TRUE(game->app().runInBackground());
     EXPECT_FALSE(at("UI/touchblock")->activeInHierarchy());

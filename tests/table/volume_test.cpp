@@ -76,8 +76,8 @@ TEST_F(TableTest, EachSlidersLowestPositionIsItsOffValueAndItsTopIsZero) {
         float lowest;
     };
     const Case cases[] = {
-        {volumes->MasterS, -25}, {volumes->SES, -40},    {volumes->BvolS, -20},  {volumes->CvolS, -40},
-        {volumes->D1volS, -20},  {volumes->D4volS, -20}, {volumes->MainMusicS, -40},
+        {volumes->BvolS, -20},  {volumes->CvolS, -40},     {volumes->D1volS, -20},
+        {volumes->D4volS, -20}, {volumes->MainMusicS, -40},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.slider->object()->path());
@@ -86,8 +86,8 @@ TEST_F(TableTest, EachSlidersLowestPositionIsItsOffValueAndItsTopIsZero) {
         c.slider->dragTo(1);
         EXPECT_EQ(c.slider->value(), 0);
     }
-    volumes->SES->dragTo(0);
-    EXPECT_TRUE(volumes->SEAudio->mute()) << "a player's move runs the operation";
+    volumes->BvolS->dragTo(0);
+    EXPECT_TRUE(volumes->BAudio->mute()) << "a player's move runs the operation";
     volumes->CvolS->dragTo(0.5f);
     EXPECT_EQ(volumes->MainMusicS->value(), -20);
 }
@@ -104,7 +104,6 @@ TEST_F(TableTest, CreationRestoresTheStoredLevelsWithTheMasterDownForTheRamp) {
     EXPECT_EQ(level(scene, "Mixer", "D1vol"), -4);
     EXPECT_EQ(level(scene, "Mixer", "D3vol"), -20);
     EXPECT_EQ(level(scene, "Mixer", "D5vol"), -7);
-    EXPECT_EQ(volumes->MasterS->value(), -10);
     EXPECT_EQ(volumes->CvolS->value(), -12);
     EXPECT_EQ(volumes->MainMusicS->value(), -12);
     EXPECT_EQ(volumes->D5volS->value(), -7);
