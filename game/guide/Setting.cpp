@@ -1,5 +1,6 @@
 #include "guide/Setting.h"
 
+#include "collection/CollectManager.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Storage.h"
@@ -50,6 +51,7 @@ void Setting::LangSet(const std::string& lang) {
     DataManager::Instance().gameData().Language = lang;
     refreshLang(lang);
     if (auto* shell = on<TitleManager>(Main)) shell->setlang(lang);
+    if (auto* book = CollectManager::of(Collect)) book->cardpagetext(lang);
     if (auto* shop = on<ShopManager>(Shop)) shop->LangSet(lang);
     if (auto* toy = on<::Toy>(Toy)) toy->LangSet();
 }
