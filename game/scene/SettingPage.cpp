@@ -5,6 +5,7 @@
 #include "guide/BackgroundPlay.h"
 #include "guide/Setting.h"
 #include "media/camlan.h"
+#include "platform/Keys.h"
 #include "scene/ShellPage.h"
 #include "scene/TablePageParts.h"
 #include "shell/GAdMob.h"
@@ -90,6 +91,7 @@ void buildDataReset(pt::Scene& scene, pt::Object* page, pt::Object* window, Sett
     pt::Button* cancel = iconButton(scene, box, "Close", {320, 270}, 110, "IconClose");
     bindSetActive(cancel, popup, false);
     bindEffect(cancel, sound, "click");
+    cancel->object()->add<pt::BackControl>();
     setting.Delete3 = caption(placed(box, "Question", {0, 40}, {720, 280}), Scripts::Kor_Del2, 38);
     pt::Button* confirm = pillButton(scene, box, "Confirm", {0, -240}, {440, 130}, Scripts::Kor_Del1, 42);
     setting.Delete4 = confirm->object()->get<pt::Label>();
@@ -144,6 +146,7 @@ pt::Object* buildSettingPage(pt::Scene& scene, pt::Object* ui) {
     pt::Button* close = iconButton(scene, window, "Close", {385, 600}, 110, "IconClose");
     bindSetActive(close, page, false);
     bindEffect(close, sound, "click");
+    close->object()->add<pt::BackControl>();
 
     buildVolumes(scene, window, *setting);
     buildBackgroundPlay(scene, window, *setting, sound);
