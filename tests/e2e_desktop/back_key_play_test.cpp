@@ -17,6 +17,7 @@ const std::string kEdit = "wait 3.5\ntap Main/EditButton\nwait 0.5\n";
 const std::string kPopup = "wait 3.5\ntap Main/Camera\nwait 1.2\n";
 const std::string kBook = "wait 3.5\ntap UI/Navigation/CollectButton\nwait 0.3\n";
 const std::string kCards = kBook + "tap Collection/Book/CardButton\nwait 0.3\n";
+const std::string kSetting = "wait 3.5\ntap UI/Navigation/SettingButton\nwait 0.3\n";
 
 struct Case {
     const char* what;
@@ -53,6 +54,9 @@ const Case kCases[] = {
     {"the card page", kCards, "tap Collection/CardPage/Back", "Collection/CardPage"},
     {"the card popup", kCards + "tap Collection/CardPage/Scroll/Content/D01_card\nwait 0.3\n",
      "tap Collection/Popup/Window/Close", "Collection/Popup"},
+    {"the settings page", kSetting, "tap UI/Setting/Window/Close", "UI/Setting"},
+    {"the data reset's confirmation", kSetting + "tap UI/Setting/Window/DataReset\nwait 0.3\n",
+     "tap UI/Setting/DeletePopup/Window/Close", "UI/Setting/DeletePopup"},
     // The page's own rules hold: no back control shows, and the key does nothing.
     {"the bare table", "wait 3.5\n", "", ""},
     {"the edit mode without a list", kEdit, "", ""},

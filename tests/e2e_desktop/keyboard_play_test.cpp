@@ -93,8 +93,8 @@ TEST_F(KeyboardPlay, TheRingGoesRoundInReadingOrderAndBack) {
 
 TEST_F(KeyboardPlay, ArrowsMoveTheFocusedSliderAsADragWould) {
     prepare(startingRecord(0));
-    step("wait 3.5\ntap Main/VolumeButton\nwait 0.5");
-    const std::string master = "Main/Volume/VolumePanel/Window/MasterS";
+    step("wait 3.5\ntap UI/Navigation/SettingButton\nwait 0.5");
+    const std::string master = "UI/Setting/Window/MasterS";
     ASSERT_TRUE(tabTo(master));
     nlohmann::json d = step("key Left\nkey Left\nkey Left");
     // A twentieth of the master's range (-25 to 0 dB) a press, in whole decibels.
@@ -105,5 +105,5 @@ TEST_F(KeyboardPlay, ArrowsMoveTheFocusedSliderAsADragWould) {
     d = step("key Right\nkey Right\nkey Right");
     EXPECT_EQ(object(d, master)["slider"], 0) << "no further than its end";
     d = step("key Escape\nwait 0.3");
-    EXPECT_FALSE(object(d, "Main/Volume/VolumePanel")["active"].get<bool>());
+    EXPECT_FALSE(object(d, "UI/Setting")["active"].get<bool>());
 }

@@ -260,6 +260,11 @@ TEST_F(TutorialPlay, ALanguageChosenWhileTheFirstLineIsTypedStaysOnThePage) {
     EXPECT_EQ(label(d, kText), Scripts::Jpn_Tuto1) << "the Korean line being typed gives way";
     EXPECT_FALSE(on(d, kNext));
 
+    // The back key has nothing to press while the panel is up.
+    d = step("wait 1\nkey Escape\nwait 0.2");
+    EXPECT_TRUE(on(d, kPanel));
+    EXPECT_TRUE(on(d, kPanel + "/Page1"));
+
     // Any other text does nothing.
     tutorial().LangSet("Fra");
     d = step("");
