@@ -121,7 +121,8 @@ TEST_F(SoakFinds, AHang) {
 }
 
 TEST_F(SoakFinds, NothingInTheGameItselfAndTheSameSeedPlaysTheSameRun) {
-    options.seed = 1;
+    // A seed whose short run ends more than one life with a kill.
+    options.seed = 3;
     options.hours = 0.15;
     ASSERT_EQ(failure(), "");
     const soak::SoakFigures first = figures;
