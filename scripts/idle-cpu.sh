@@ -3,12 +3,22 @@
 # table in a 540 x 960 window on a virtual X display (Xvfb, no GPU), the
 # process's CPU time over a while after a warm-up, and how often its main
 # thread wakes. --hidden unmaps the window after the warm-up (the game goes on
-# in the background). The environment passes through (PLUMTIK_RENDERER=gpu ...).
+# in the background); --tap PATH (repeatable) taps that object once the title
+# screen has gone, to measure another page left open (the shop:
+# --tap UI/Navigation/ShopButton). The environment passes through
+# (PLUMTIK_RENDERER=gpu ...).
 #
-#   scripts/idle-cpu.sh [--hidden] [GAME] [SECONDS]    (default build/plumtik-table, 15 s)
+#   scripts/idle-cpu.sh [--hidden] [--tap PATH]... [GAME] [SECONDS]    (default build/plumtik-table, 15 s)
 set -euo pipefail
-hidden=0
-if [ "${1:-}" = "--hidden" ]; then hidden=1; shift; fi
+hidden=0; taps=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --hidden) hidden=1; shift ;;
+    --tap) [ $# -ge 2 ] || { echo "--tap needs an object's path"; exit 2; }
+           taps+="tap $2"$'\n'"wait 0.5"$'\n'; shift 2 ;;
+    *) break ;;
+  esac
+done
 game=$(realpath "${1:-build/plumtik-table}"); secs=${2:-15}; warmup=8
 for tool in xvfb-run xdotool; do
   command -v "$tool" >/dev/null || { echo "needs $tool (scripts/install-deps.sh installs it)"; exit 2; }
@@ -28,7 +38,8 @@ cat > "$dir/dataplumtikdata.json" <<JSON
  "BGet":$(got 99 5 5),"CGet":$(got 99 5 5),"DGet":$(got 99 25 30),"CardList":$(list 99 false),
  "BItemList":[],"CItemList":[],"DItemList":[]}
 JSON
-printf 'wait %s\nquit\n' "$((secs + warmup + 5))" > "$dir/script.txt"
+# The title screen goes after 3 s; the taps, if any, come after it, inside the warm-up.
+printf 'wait 4\n%swait %s\nquit\n' "$taps" "$((secs + warmup + 1))" > "$dir/script.txt"
 
 setsid xvfb-run -a "$game" --data-dir "$dir/data" --cache-dir "$dir/cache" --script "$dir/script.txt" \
   >"$dir/out.txt" 2>&1 &

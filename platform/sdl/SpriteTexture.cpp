@@ -73,17 +73,23 @@ void mirror(SDL_Surface* s, int flip) {
             std::swap_ranges(px + y * stride, px + y * stride + s->w, px + (s->h - 1 - y) * stride);
 }
 
+// Scaled in the picture's own byte order (the filter treats the four channels
+// alike), then only the copy is turned to ARGB8888, which SDL blends fastest:
+// an animated size makes copies often, and a whole picture converted each time
+// was most of their cost.
 SDL_Texture* makeScaled(SDL_Renderer* renderer, const Picture& p, int w, int h, int flip) {
     SDL_Surface* source = surfaceOf(p);
-    SDL_Surface* native = source ? SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* native = source && sized && SDL_SoftStretchLinear(source, nullptr, sized, nullptr) == 0
+                              ? SDL_ConvertSurfaceFormat(sized, SDL_PIXELFORMAT_ARGB8888, 0)
+                              : nullptr;
     SDL_Texture* texture = nullptr;
-    if (native && sized && SDL_SoftStretchLinear(native, nullptr, sized, nullptr) == 0) {
-        mirror(sized, flip);
-        texture = textureOf(renderer, sized);
+    if (native) {
+        mirror(native, flip);
+        texture = textureOf(renderer, native);
     }
-    SDL_FreeSurface(sized);
     SDL_FreeSurface(native);
+    SDL_FreeSurface(sized);
     SDL_FreeSurface(source);
     return texture;
 }

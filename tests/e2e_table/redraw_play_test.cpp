@@ -1,7 +1,8 @@
 // The full table played frame by frame: at every frame, drawing only what
 // changed gives the pixels of a whole redraw, while the edit mode opens, a
 // figurine's list comes up, the figurine is taken off and the edit mode
-// closes again; the idle table redraws a small part only.
+// closes again, a figurine pops at a touch, and the shop's page comes over the
+// table and goes again; the idle table redraws a small part only.
 #include "TablePlay.h"
 
 TEST_F(TablePlay, EveryFrameDrawnInPartIsTheWholeRedrawsPicture) {
@@ -19,7 +20,8 @@ TEST_F(TablePlay, EveryFrameDrawnInPartIsTheWholeRedrawsPicture) {
     for (const Stage& s : {Stage{"wait 1", true}, Stage{"tap Main/EditButton", false},
                            Stage{"tap Main/Edit/Slot2edit", false},
                            Stage{"tap Main/Edit/EditList/Window/Delete", false},
-                           Stage{"tap Main/EditButton", false}}) {
+                           Stage{"tap Main/EditButton", false}, Stage{"tap Main/Table/Slot1pos/SlotD1", false},
+                           Stage{"tap UI/Navigation/ShopButton", false}, Stage{"tap Shop/shopBack", false}}) {
         step(s.lines);
         long partial = 0;
         for (int frame = 0; frame < 20; ++frame) {
