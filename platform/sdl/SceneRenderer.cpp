@@ -82,12 +82,12 @@ bool SceneRenderer::draw(Object& root) {
     const SDL_Rect whole{0, 0, w, h};
     std::vector<SDL_Rect> areas;
     if (!frame_ || fresh || whole_ || !changedAreas(last_, now, whole, kMaxRedrawShare, areas)) areas = {whole};
+    redrawn_ = 0;
     if (!areas.empty()) {
         // Without a frame texture (a renderer without targets) the output is drawn whole.
         if (frame_) SDL_SetRenderTarget(renderer_, frame_);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        redrawn_ = 0;
         for (const SDL_Rect& area : areas) {
             // Black under everything, as a whole frame starts.
             SDL_RenderSetClipRect(renderer_, &area);

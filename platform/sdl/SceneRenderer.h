@@ -45,7 +45,7 @@ public:
     void invalidate() { whole_ = true; }
     // The frame as last drawn, 24-bit RGB at the output's size.
     Picture readFrame();
-    // Pixels drawn again by the last draw that changed anything.
+    // Pixels drawn again by the last draw: 0 when nothing had changed.
     long redrawnPixels() const { return redrawn_; }
 
     Letterbox letterbox() const;

@@ -38,6 +38,6 @@ TEST_F(TablePlay, EveryFrameDrawnInPartIsTheWholeRedrawsPicture) {
             ASSERT_EQ(drawn.pixels.size(), again.pixels.size());
             EXPECT_TRUE(drawn.pixels == again.pixels) << s.lines << ", frame " << frame;
         }
-        EXPECT_GT(partial, 10) << s.lines << ": most frames are drawn in part";
+        EXPECT_GT(partial, 10) << s.lines << ": most frames are drawn in part, or not at all";
     }
 }
