@@ -50,5 +50,11 @@ FUZZ_SECONDS ?= 60
 fuzz: deps
 	bash fuzz/run.sh $(FUZZ_SECONDS)
 
+# make install: the game for this user, started from the desktop's menu; PREFIX=/usr/local
+# (with sudo) installs it for everyone.
+PREFIX ?= $(HOME)/.local
+install: build
+	cmake --install build --prefix "$(PREFIX)"
+
 clean:
 	rm -rf build build-sanitize build-clang build-fuzz

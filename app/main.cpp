@@ -17,17 +17,18 @@
 namespace {
 
 // The generated pictures and sounds: "assets" beside the executable in the
-// build folder; installed, the executable is PREFIX/bin and they are in
-// PREFIX/share/plumtik-table/assets.
+// build folder; installed, where `make install` put them (PREFIX/share/plumtik-table/assets
+// from PREFIX/bin).
 std::string generatedAssets() {
     char* base = SDL_GetBasePath();
-    std::string dir = base ? base : "./";
+    const std::string dir = base ? base : "./";
     SDL_free(base);
     namespace fs = std::filesystem;
     std::error_code ignored;
-    if (fs::is_directory(dir + "assets", ignored)) return dir + "assets";
-    const fs::path installed = fs::path(dir).parent_path().parent_path() / "share" / "plumtik-table" / "assets";
-    return fs::is_directory(installed, ignored) ? installed.string() : dir + "assets";
+    const fs::path installed = fs::path(dir) / PLUMTIK_ASSETS_FROM_BIN;
+    if (!fs::is_directory(dir + "assets", ignored) && fs::is_directory(installed, ignored))
+        return installed.lexically_normal().string();
+    return dir + "assets";
 }
 
 bool readScript(const std::string& name, std::string& text) {

@@ -67,10 +67,9 @@ protected:
     std::unique_ptr<plumtik::Session> session;
 };
 
-// Runs the real executable with these arguments and standard input; returns its exit code.
-inline int runExecutable(std::vector<std::string> args, const std::string& input, const fs::path& dir,
-                         std::string* err = nullptr, std::string* out = nullptr) {
-    std::string program = PLUMTIK_BINARY_DIR "/plumtik-table";
+// Runs a program with these arguments and standard input; returns its exit code.
+inline int runProgram(std::string program, std::vector<std::string> args, const std::string& input,
+                      const fs::path& dir, std::string* err = nullptr, std::string* out = nullptr) {
     fs::path in = dir / "stdin.txt", outFile = dir / "stdout.txt", errFile = dir / "stderr.txt";
     std::ofstream(in) << input;
     posix_spawn_file_actions_t actions;
@@ -89,6 +88,12 @@ inline int runExecutable(std::vector<std::string> args, const std::string& input
     if (err) *err = readAll(errFile);
     if (out) *out = readAll(outFile);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The same with the real executable of the build.
+inline int runExecutable(std::vector<std::string> args, const std::string& input, const fs::path& dir,
+                         std::string* err = nullptr, std::string* out = nullptr) {
+    return runProgram(PLUMTIK_BINARY_DIR "/plumtik-table", std::move(args), input, dir, err, out);
 }
 
 }  // namespace e2e

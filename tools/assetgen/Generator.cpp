@@ -48,6 +48,7 @@ CanvasPtr draw(const Asset& a) {
         case PictureGroup::ToyBackdrop: return toyBackdrop();
         case PictureGroup::TitleBackground: return titleBackground();
         case PictureGroup::Logo: return logo();
+        case PictureGroup::AppIcon: return appIcon();
         case PictureGroup::AdArt: return advertArt(a.number);
         case PictureGroup::AdBadge:
         case PictureGroup::AdTag:

@@ -419,6 +419,20 @@ CanvasPtr titleBackground() {
     return c;
 }
 
+// The menu's icon: a figurine on a small pastel table tile, a note beside it.
+CanvasPtr appIcon() {
+    CanvasPtr c = newCanvas(PictureGroup::AppIcon);
+    cairo_t* cr = c->cr();
+    fillRounded(cr, 24, 36, 464, 452, 104, hex(0x7A4E6B, 0.3));
+    roundedRect(cr, 24, 24, 464, 452, 104);
+    fillVertical(cr, 24, hsl(335, 0.7, 0.9), 476, hsl(25, 0.85, 0.84));
+    CanvasPtr friendly = figurine(1, false);
+    paintScaled(cr, *friendly, 86, 96, 340, 340);
+    musicNote(cr, 400, 120, 96, kPlum, false);
+    sparkle(cr, 110, 110, 50, hex(0xFFD45C));
+    return c;
+}
+
 CanvasPtr logo() {
     CanvasPtr c = newCanvas(PictureGroup::Logo);
     cairo_t* cr = c->cr();

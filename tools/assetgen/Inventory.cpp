@@ -34,6 +34,7 @@ const std::vector<PictureSize>& pictureSizes() {
         {PictureGroup::ToyBackdrop, 1080, 1920},
         {PictureGroup::TitleBackground, 1080, 1920},
         {PictureGroup::Logo, 900, 420},
+        {PictureGroup::AppIcon, 512, 512},
         {PictureGroup::ButtonRound, 256, 256},
         {PictureGroup::ButtonPill, 512, 160},
         {PictureGroup::Panel, 800, 800},
@@ -183,6 +184,7 @@ std::vector<Asset> build() {
     picture("ToyStartOff", PictureGroup::BuyButton, 0, 5);
     picture("TitleBG", PictureGroup::TitleBackground);
     picture("Logo", PictureGroup::Logo);
+    picture("AppIcon", PictureGroup::AppIcon);
     picture("ButtonRound", PictureGroup::ButtonRound);
     picture("ButtonPill", PictureGroup::ButtonPill);
     picture("TagPill", PictureGroup::ButtonPill);

@@ -20,6 +20,7 @@ enum class PictureGroup {
     AdArt, AdBadge, AdTag, AdBar,  // the offline advert network's page
     PhotoFrame, SharePanel,
     HintArrow, Switch,  // the tutorial's arrows, the settings page's switch
+    AppIcon,  // the desktop menu's icon, installed beside the game
 };
 
 struct PictureSize {

@@ -52,6 +52,7 @@ CanvasPtr speechBubble();
 
 CanvasPtr titleBackground();
 CanvasPtr logo();
+CanvasPtr appIcon();
 CanvasPtr interfacePart(const Asset& asset);
 
 // Paints a canvas scaled into the box (x, y, w, h) of the target.
