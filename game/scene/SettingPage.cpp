@@ -23,7 +23,6 @@ const pt::Vec2 kScreen{1080, 1920};
 // Over the shell, the table's panels and every page; under the tutorial and the touch block.
 constexpr int kPageOrder = 50;
 constexpr float kCaptionX = -285, kCaptionWidth = 290, kSliderX = 130, kSliderWidth = 480;
-const pt::Rgba kMutedInk{0.58f, 0.46f, 0.5f, 1};
 
 // Each language's own name, the same in every language.
 struct Choice {
@@ -66,7 +65,7 @@ void buildBackgroundPlay(pt::Scene& scene, pt::Object* window, Setting& page, pt
     button->bind("BackgroundPlay.Toggle()", [backgroundPlay](pt::Object&) { backgroundPlay->Toggle(); });
     bindEffect(button, sound, "click");
     page.BackPlayText2 = caption(placed(window, "BackPlayText2", {0, 100}, {820, 90}),
-                                 Scripts::Kor_BackgroundPlay2, 32, kMutedInk);
+                                 Scripts::Kor_BackgroundPlay2, 32, kSubInk);
 }
 
 void buildLanguages(pt::Scene& scene, pt::Object* window, Setting& page, pt::Object* sound) {
@@ -158,7 +157,7 @@ pt::Object* buildSettingPage(pt::Scene& scene, pt::Object* ui) {
     bindEffect(others, sound, "click");
 
     buildDataReset(scene, page, window, *setting, sound);
-    setting->WarnText = caption(placed(window, "WarnText", {0, -540}, {820, 120}), Scripts::Kor_Warn, 32, kMutedInk);
+    setting->WarnText = caption(placed(window, "WarnText", {0, -540}, {820, 120}), Scripts::Kor_Warn, 32, kSubInk);
     takeOtherCaptions(scene, *setting);
 
     // The shell's control, left of the shop in the row at the top.

@@ -18,10 +18,15 @@ const std::string kEdit = "wait 3.5\ntap Main/EditButton\nwait 0.6\n";
 const std::string kPopup = "wait 3.5\ntap Main/Camera\nwait 1.5\n";
 const std::string kBook = "wait 3.5\ntap UI/Navigation/CollectButton\nwait 0.5\n";
 const std::string kCards = kBook + "tap Collection/Book/CardButton\nwait 0.5\n";
+const std::string kSetting = "wait 3.5\ntap UI/Navigation/SettingButton\nwait 0.5\n";
+
+// Where the tutorial stands in the record: done, its first run, or its table run.
+enum class Tutorial { Done, FirstRun, TableRun };
 
 struct Page {
     const char* name;
     std::string script;
+    Tutorial tutorial = Tutorial::Done;
 };
 
 const Page kPages[] = {
@@ -54,6 +59,10 @@ const Page kPages[] = {
     {"NotFoundView", kBook + "tap Collection/Book/collector/B01/D04\nwait 0.5\n"},
     {"CardPage", kCards},
     {"CardPopup", kCards + "tap Collection/CardPage/Scroll/Content/D01_card\nwait 0.5\n"},
+    {"Settings", kSetting},
+    {"ResetConfirmation", kSetting + "tap UI/Setting/Window/DataReset\nwait 0.5\n"},
+    {"TutorialLanguages", "wait 6\n", Tutorial::FirstRun},
+    {"TutorialTableRun", "wait 8\n", Tutorial::TableRun},
 };
 
 struct Case {
@@ -72,9 +81,11 @@ std::vector<Case> everyPageInEveryLanguage() {
 
 // Some of everything: figurines, a stage and a music in stock, a card turned
 // over, coins for a challenge.
-GameData recordIn(const std::string& lang) {
+GameData recordIn(const std::string& lang, Tutorial tutorial) {
     GameData r = newGameRecord();
-    r.Tutorial = r.Tutorial2 = r.Tutorial3 = true;
+    r.Tutorial = tutorial != Tutorial::FirstRun;
+    r.Tutorial2 = r.Tutorial;
+    r.Tutorial3 = tutorial == Tutorial::Done;
     r.Language = lang;
     r.Coin = 12;
     for (int n = 1; n <= 3; ++n) {
@@ -99,7 +110,7 @@ TEST_P(ContrastPlay, EveryLabelMeetsTheAaRatio) {
     options.seed = 4;
     options.width = 1080;  // a layout unit to the pixel, as a phone draws it
     options.height = 1920;
-    prepare(recordIn(c.lang));
+    prepare(recordIn(c.lang, c.page->tutorial));
     std::filesystem::create_directories(options.dataDir);
     std::ofstream(options.dataDir + "/prefs.json") << R"({"lang":")" << c.lang << R"("})";
     step(c.page->script);
