@@ -40,6 +40,7 @@ void Resources::setFolders(std::string overrideDir, std::string assetsDir) {
     assetsDir_ = std::move(assetsDir);
     sprites_.clear();
     clips_.clear();
+    recentClips_.clear();
 }
 
 std::string Resources::locate(std::string_view name, std::string_view extension) const {
@@ -74,7 +75,13 @@ std::shared_ptr<const Sprite> Resources::sprite(std::string_view name) {
 
 std::shared_ptr<const Clip> Resources::clip(std::string_view name) {
     std::lock_guard lock(mutex_);
-    if (auto it = clips_.find(name); it != clips_.end()) return it->second;
+    if (auto it = clips_.find(name); it != clips_.end()) {
+        if (it->second.missing) return nullptr;
+        if (auto held = it->second.clip.lock()) {
+            keepRecent(held);
+            return held;
+        }
+    }
     std::shared_ptr<const Clip> loaded;
     // The generated set is Ogg Vorbis; the override folder takes a player's own
     // recording as a WAV too.
@@ -93,8 +100,23 @@ std::shared_ptr<const Clip> Resources::clip(std::string_view name) {
             return clip;
         });
     }
-    clips_.emplace(std::string(name), loaded);
+    clips_.insert_or_assign(std::string(name), CachedClip{loaded, !loaded});
+    if (loaded) keepRecent(loaded);
     return loaded;
+}
+
+// A clip still decoding counts as nothing yet; the one just asked for always stays.
+void Resources::keepRecent(std::shared_ptr<const Clip> clip) {
+    recentClips_.remove(clip);
+    recentClips_.push_front(std::move(clip));
+    size_t bytes = 0;
+    for (auto it = recentClips_.begin(); it != recentClips_.end(); ++it) {
+        bytes += (*it)->ready() ? (*it)->samples.size() * sizeof(float) : 0;
+        if (bytes > kRecentClipBytes && it != recentClips_.begin()) {
+            recentClips_.erase(it, recentClips_.end());
+            return;
+        }
+    }
 }
 
 void Resources::decodeInBackground(bool on) {

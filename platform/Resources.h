@@ -1,6 +1,10 @@
 #pragma once
 // Pictures and sounds by name: an override folder first, then the generated
 // assets; loaded on first use and cached. A missing name gives nullptr.
+// Decoded sounds are large (a minute of music is 23 MB in the mixer's format):
+// those asked for lately are kept while they fit in kRecentClipBytes, and an
+// older one lives on only while something (a channel, a figurine) holds it.
+#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -24,6 +28,8 @@ struct Sprite {
 
 class Resources {
 public:
+    static constexpr size_t kRecentClipBytes = size_t(32) << 20;
+
     Resources() = default;
     Resources(std::string overrideDir, std::string assetsDir) { setFolders(overrideDir, assetsDir); }
     void setFolders(std::string overrideDir, std::string assetsDir);
@@ -44,7 +50,13 @@ private:
     std::string overrideDir_, assetsDir_;
     std::mutex mutex_;
     std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> sprites_;
-    std::map<std::string, std::shared_ptr<const Clip>, std::less<>> clips_;
+    void keepRecent(std::shared_ptr<const Clip> clip);
+    struct CachedClip {
+        std::weak_ptr<const Clip> clip;
+        bool missing = false;  // no file, or one that would not decode: not tried again
+    };
+    std::map<std::string, CachedClip, std::less<>> clips_;
+    std::list<std::shared_ptr<const Clip>> recentClips_;  // the latest first
     std::unique_ptr<ClipDecoder> background_;
 };
 

@@ -236,6 +236,33 @@ TEST(Storage, TheWatcherSeesEachReplacementAtBothStages) {
     EXPECT_EQ(seen, (std::vector<std::string>{"written new old beside", "replaced new new alone"}));
 }
 
+// A table that changes its music all hour must not keep every music it played:
+// sounds nobody holds go once newer ones fill the share kept, those still held stay
+// the same clip, and a missing name is not looked for again.
+TEST(Resources, SoundsNobodyHoldsAreLetGoOnceNewerOnesFillTheShareKept) {
+    TempDir override_;
+    constexpr uint32_t kBytes = 20 * 48000 * 4;  // twenty seconds of 16-bit stereo: 7.7 MB decoded
+    const std::string music = wavHeader(2, 48000, 16, kBytes) + std::string(kBytes, '\0');
+    for (int i = 0; i < 6; ++i) ASSERT_TRUE(writeFileAtomic(override_.path + "/Music" + std::to_string(i) + ".wav", music));
+    Resources resources(override_.path, "");
+
+    const auto held = resources.clip("Music0");
+    const std::weak_ptr<const Clip> letGo = resources.clip("Music1");
+    for (int i = 2; i < 6; ++i) resources.clip("Music" + std::to_string(i));
+    static_assert(5 * 20 * 48000 * 2 * sizeof(float) > Resources::kRecentClipBytes);
+    EXPECT_TRUE(letGo.expired()) << "four newer musics fill the share kept";
+    EXPECT_EQ(resources.clip("Music0"), held) << "a held sound is the same clip";
+    const auto again = resources.clip("Music1");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->frames(), size_t(20 * 48000)) << "decoded again";
+    EXPECT_FALSE(std::weak_ptr<const Clip>(resources.clip("Music5")).expired()) << "the latest stay";
+
+    const size_t mark = logCount();
+    EXPECT_EQ(resources.clip("Missing"), nullptr);
+    EXPECT_EQ(resources.clip("Missing"), nullptr);
+    EXPECT_EQ(logLinesSince(mark).size(), 0u);
+}
+
 TEST(Resources, MissingOrUnsafeNamesGiveNullAndOverridesWin) {
     TempDir override_, assets;
     Picture red{2, 1, 4, {255, 0, 0, 255, 255, 0, 0, 255}};
