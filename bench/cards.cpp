@@ -79,7 +79,7 @@ void BM_CardsRefreshWarm(benchmark::State& state) {
 }
 BENCHMARK(BM_CardsRefreshWarm)->Unit(benchmark::kMillisecond);
 
-// The decoded pictures the cards hold (faces, fronts, figurines), in megabytes.
+// The pictures the cards hold (faces, fronts, figurines) once drawn, decoded, in megabytes.
 double cardPicturesMB(pt::Scene& scene) {
     std::set<const pt::Sprite*> held;
     pt::Object* list = scene.find(kList);
@@ -91,12 +91,12 @@ double cardPicturesMB(pt::Scene& scene) {
     }
     size_t bytes = 0;
     for (const pt::Sprite* sprite : held)
-        if (sprite) bytes += sprite->picture.pixels.size();
+        if (sprite) bytes += sprite->pixels().pixels.size();
     return double(bytes) / 1e6;
 }
 
-// Every picture decoded again: what the first refresh costs, which the game
-// spreads over the frames under the title screen. state.range(0): 1 with every
+// Every picture looked up again: what the first refresh costs, which the game
+// spreads over the frames under the title screen (the pictures decode when drawn). state.range(0): 1 with every
 // card ready to turn, as after the developer control.
 void BM_CardsRefreshCold(benchmark::State& state) {
     Collection collection;

@@ -15,27 +15,45 @@ std::optional<Picture> fail(std::string* error, std::string reason) {
     if (error) *error = std::move(reason);
     return std::nullopt;
 }
+
+// libpng's reader over a file that is within the caps, its header read; freed on
+// every way out, the pixels' allocation failing included.
+struct Reader {
+    png_image image;
+    Reader() {
+        std::memset(&image, 0, sizeof image);
+        image.version = PNG_IMAGE_VERSION;
+    }
+    ~Reader() { png_image_free(&image); }
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+
+    bool open(const std::string& path, std::string* error) {
+        std::error_code failed;
+        const uintmax_t fileBytes = std::filesystem::file_size(path, failed);
+        std::string why;
+        if (failed) {
+            why = "cannot open " + path;
+        } else if (fileBytes > kMaxPngFileBytes) {
+            why = "file of " + std::to_string(fileBytes) + " bytes is over the cap";
+        } else if (!png_image_begin_read_from_file(&image, path.c_str())) {
+            why = image.message;
+        } else if (image.width > kMaxPngSide || image.height > kMaxPngSide ||
+                   uint64_t(image.width) * image.height > kMaxPngPixels) {
+            why = "picture of " + std::to_string(image.width) + " x " + std::to_string(image.height) +
+                  " is over the cap";
+        }
+        if (why.empty()) return true;
+        if (error) *error = std::move(why);
+        return false;
+    }
+};
 }  // namespace
 
 std::optional<Picture> decodePng(const std::string& path, std::string* error) {
-    std::error_code failed;
-    const uintmax_t fileBytes = std::filesystem::file_size(path, failed);
-    if (failed) return fail(error, "cannot open " + path);
-    if (fileBytes > kMaxPngFileBytes)
-        return fail(error, "file of " + std::to_string(fileBytes) + " bytes is over the cap");
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return fail(error, image.message);
-    // libpng's reader is freed on every way out, the pixels' allocation failing included.
-    struct Freed {
-        png_image& image;
-        ~Freed() { png_image_free(&image); }
-    } freed{image};
-    if (image.width > kMaxPngSide || image.height > kMaxPngSide ||
-        uint64_t(image.width) * image.height > kMaxPngPixels)
-        return fail(error, "picture of " + std::to_string(image.width) + " x " +
-                               std::to_string(image.height) + " is over the cap");
+    Reader reader;
+    if (!reader.open(path, error)) return std::nullopt;
+    png_image& image = reader.image;
     image.format = PNG_FORMAT_RGBA;
     Picture picture;
     picture.width = int(image.width);
@@ -44,6 +62,12 @@ std::optional<Picture> decodePng(const std::string& path, std::string* error) {
     picture.pixels.resize(PNG_IMAGE_SIZE(image));
     if (!png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr)) return fail(error, image.message);
     return picture;
+}
+
+std::optional<PictureSize> pngSize(const std::string& path, std::string* error) {
+    Reader reader;
+    if (!reader.open(path, error)) return std::nullopt;
+    return PictureSize{int(reader.image.width), int(reader.image.height)};
 }
 
 namespace {

@@ -21,6 +21,11 @@ constexpr uint64_t kMaxPngPixels = uint64_t(4096) * 4096;  // 64 MiB as RGBA
 
 // Always RGBA; none (and a reason) when the file is unreadable or too large.
 std::optional<Picture> decodePng(const std::string& path, std::string* error = nullptr);
+// The size from the file's header alone, under the same caps.
+struct PictureSize {
+    int width = 0, height = 0;
+};
+std::optional<PictureSize> pngSize(const std::string& path, std::string* error = nullptr);
 // 8-bit RGB or RGBA; `level` is zlib's, 1 fast to 9 smallest (the asset set's choice).
 bool encodePng(const Picture& picture, std::string& out, int level = 6);
 bool writePng(const std::string& path, const Picture& picture);  // atomically

@@ -34,6 +34,23 @@ std::shared_ptr<const Loaded> loadOrLog(const std::string& path, const char* wha
 }
 }  // namespace
 
+const Picture& Sprite::pixels() const {
+    if (file.empty()) return picture;
+    if (!decoded_) {
+        std::string error;
+        try {
+            decoded_ = decodePng(file, &error);
+        } catch (const std::bad_alloc&) {
+            error = "out of memory";
+        }
+        if (!decoded_) {
+            log("cannot use the picture " + file + ": " + error);
+            decoded_.emplace();
+        }
+    }
+    return *decoded_;
+}
+
 void Resources::setFolders(std::string overrideDir, std::string assetsDir) {
     std::lock_guard lock(mutex_);
     overrideDir_ = std::move(overrideDir);
@@ -61,11 +78,13 @@ std::shared_ptr<const Sprite> Resources::sprite(std::string_view name) {
     std::shared_ptr<const Sprite> loaded;
     if (std::string path = locate(name, ".png"); !path.empty()) {
         loaded = loadOrLog<Sprite>(path, "picture", [&](std::string& error) -> std::shared_ptr<const Sprite> {
-            auto picture = decodePng(path, &error);
-            if (!picture) return nullptr;
+            auto size = pngSize(path, &error);
+            if (!size) return nullptr;
             auto sprite = std::make_shared<Sprite>();
             sprite->name = std::string(name);
-            sprite->picture = std::move(*picture);
+            sprite->file = path;
+            sprite->fileWidth = size->width;
+            sprite->fileHeight = size->height;
             return sprite;
         });
     }

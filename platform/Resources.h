@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,13 +18,24 @@
 
 namespace pt {
 
+// A picture from a file is decoded when it is first drawn (pixels()): the scene
+// names hundreds of pictures from the start and shows a few at a time. A picture
+// made in memory sets `picture` and no file.
 struct Sprite {
     std::string name;
-    Picture picture;  // RGBA
+    std::string file;
+    int fileWidth = 0, fileHeight = 0;  // from the file's header
+    Picture picture;                    // RGBA
     // Whatever the renderer keeps for it (a texture); made on first draw.
     mutable std::shared_ptr<void> backend;
-    int width() const { return picture.width; }
-    int height() const { return picture.height; }
+    int width() const { return file.empty() ? picture.width : fileWidth; }
+    int height() const { return file.empty() ? picture.height : fileHeight; }
+    // The RGBA pixels: the file decoded the first time, on the thread that draws;
+    // an empty picture (and one log line) when it will not decode.
+    const Picture& pixels() const;
+
+private:
+    mutable std::optional<Picture> decoded_;
 };
 
 class Resources {

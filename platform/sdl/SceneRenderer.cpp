@@ -167,7 +167,7 @@ size_t SceneRenderer::firstSeen(const std::vector<DrawItem>& items) {
         if (!image || !image->enabled || !image->sprite || image->color.a < 1 || image->preserveAspect ||
             item.clipped || item.rect.intersect(kCanvasRect) != kCanvasRect)
             continue;
-        if (spriteTexture(renderer_, life_, *image->sprite).opaque) return i;
+        if (spriteOpaque(life_, *image->sprite)) return i;
     }
     return 0;
 }

@@ -24,12 +24,12 @@ struct Scaled {
 
 struct Holder {
     std::weak_ptr<int> owner;
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = nullptr;  // the picture at its own size, made when asked for
     bool opaque = false;
     std::vector<Scaled> scaled;
     ~Holder() {
         if (owner.expired()) return;
-        SDL_DestroyTexture(texture);
+        if (texture) SDL_DestroyTexture(texture);
         for (auto& s : scaled) SDL_DestroyTexture(s.texture);
     }
 };
@@ -46,17 +46,13 @@ SDL_Texture* textureOf(SDL_Renderer* renderer, SDL_Surface* surface) {
 }
 
 // Only this file writes the backend, so the cast is to what it wrote.
-Holder* holderFor(SDL_Renderer* renderer, const RendererLife& life, const Sprite& sprite) {
+Holder* holderFor(const RendererLife& life, const Sprite& sprite) {
     auto held = std::static_pointer_cast<Holder>(sprite.backend);
     if (held && held->owner.lock() == life) return held.get();
-    const Picture& p = sprite.picture;
+    const Picture& p = sprite.pixels();
     if (p.width <= 0 || p.height <= 0 || p.channels != 4) return nullptr;
     auto holder = std::make_shared<Holder>();
     holder->owner = life;
-    SDL_Surface* surface = surfaceOf(p);
-    holder->texture = textureOf(renderer, surface);
-    SDL_FreeSurface(surface);
-    if (!holder->texture) return nullptr;
     holder->opaque = true;
     for (size_t i = 3; i < p.pixels.size() && holder->opaque; i += 4) holder->opaque = p.pixels[i] == 255;
     sprite.backend = holder;
@@ -96,21 +92,34 @@ SDL_Texture* makeScaled(SDL_Renderer* renderer, const Picture& p, int w, int h, 
 
 }  // namespace
 
+// The software renderer draws copies at their sizes only: the picture at its own
+// size would be one more copy of every picture drawn, so it is made only for the
+// renderers that ask for it.
 SpriteTexture spriteTexture(SDL_Renderer* renderer, const RendererLife& life, const Sprite& sprite) {
-    Holder* h = holderFor(renderer, life, sprite);
-    return h ? SpriteTexture{h->texture, h->opaque} : SpriteTexture{};
+    Holder* h = holderFor(life, sprite);
+    if (h && !h->texture) {
+        SDL_Surface* surface = surfaceOf(sprite.pixels());
+        h->texture = textureOf(renderer, surface);
+        SDL_FreeSurface(surface);
+    }
+    return h && h->texture ? SpriteTexture{h->texture, h->opaque} : SpriteTexture{};
+}
+
+bool spriteOpaque(const RendererLife& life, const Sprite& sprite) {
+    Holder* h = holderFor(life, sprite);
+    return h && h->opaque;
 }
 
 SpriteTexture scaledSpriteTexture(SDL_Renderer* renderer, const RendererLife& life, const Sprite& sprite,
                                   int w, int h, int flip, uint64_t frame) {
-    Holder* holder = holderFor(renderer, life, sprite);
+    Holder* holder = holderFor(life, sprite);
     if (!holder || w <= 0 || h <= 0) return {};
     for (auto& s : holder->scaled)
         if (s.w == w && s.h == h && s.flip == flip) {
             s.lastUsed = frame;
             return {s.texture, holder->opaque};
         }
-    SDL_Texture* texture = makeScaled(renderer, sprite.picture, w, h, flip);
+    SDL_Texture* texture = makeScaled(renderer, sprite.pixels(), w, h, flip);
     if (!texture) return {};
     if (holder->scaled.size() >= kScaledCopies) {
         auto oldest = holder->scaled.end();

@@ -25,6 +25,8 @@ struct SpriteTexture {
     bool opaque = false;  // every pixel of the picture is opaque: no blending needed
 };
 
+// Every pixel of the picture is opaque (no texture made for it).
+bool spriteOpaque(const RendererLife& life, const Sprite& sprite);
 // The picture at its own size.
 SpriteTexture spriteTexture(SDL_Renderer* renderer, const RendererLife& life, const Sprite& sprite);
 // The picture scaled to w x h pixels and mirrored as `flip` says (SDL_RendererFlip bits).

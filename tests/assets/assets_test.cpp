@@ -136,7 +136,7 @@ TEST_F(GeneratedSet, PopFramesAreVisiblyDifferent) {
         std::snprintf(code, sizeof code, "D%02d", n);
         auto still = resources->sprite(code), pop = resources->sprite(std::string(code) + "a");
         ASSERT_TRUE(still && pop) << code;
-        const auto &a = still->picture.pixels, &b = pop->picture.pixels;
+        const auto &a = still->pixels().pixels, &b = pop->pixels().pixels;
         ASSERT_EQ(a.size(), b.size());
         size_t covered = 0, changed = 0;
         for (size_t i = 0; i < a.size(); i += 4) {

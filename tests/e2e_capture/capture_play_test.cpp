@@ -120,7 +120,7 @@ TEST_F(CapturePlay, SharesGoThroughTheSheetAndTheLinkShareReplacesTheCaptureFile
     EXPECT_NE(e2e::readAll(captureFile()), first);
     auto* preview = session->scene().find("ShareSheet/Sheet/Preview/Picture")->get<pt::Image>();
     ASSERT_TRUE(preview->sprite);
-    EXPECT_EQ(preview->sprite->picture.pixels, shotOf(captureFile()).pixels);
+    EXPECT_EQ(preview->sprite->pixels().pixels, shotOf(captureFile()).pixels);
     step("tap ShareSheet/Dim");
     EXPECT_EQ(logged("Share result: "), (std::vector<std::string>{
                                             "Share result: Shared, selected app: Pictures",

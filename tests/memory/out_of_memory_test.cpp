@@ -60,7 +60,12 @@ TEST(OutOfMemory, AnOverrideThatCannotBeHeldIsNothingAndOneLogLine) {
         bool (*load)(pt::Resources&);
     };
     const Case cases[] = {
-        {"a picture", "cannot use the picture ", [](pt::Resources& r) { return bool(r.sprite("Big")); }},
+        // Decoded when first drawn: then it draws as nothing.
+        {"a picture", "cannot use the picture ",
+         [](pt::Resources& r) {
+             auto sprite = r.sprite("Big");
+             return sprite && sprite->pixels().width > 0;
+         }},
         {"a sound", "cannot use the sound ", [](pt::Resources& r) { return bool(r.clip("Long")); }},
         {"a sound decoded in the background", "cannot use the sound ",
          [](pt::Resources& r) {

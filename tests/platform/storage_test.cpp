@@ -263,6 +263,36 @@ TEST(Resources, SoundsNobodyHoldsAreLetGoOnceNewerOnesFillTheShareKept) {
     EXPECT_EQ(logLinesSince(mark).size(), 0u);
 }
 
+// The scene names every picture from the start: each is decoded only when it is
+// first drawn, its size read from the header meanwhile. A file whose header reads
+// but whose pixels do not draws as nothing, with one log line.
+TEST(Resources, APictureIsDecodedWhenFirstDrawn) {
+    TempDir assets;
+    const Picture red{2, 1, 4, {255, 0, 0, 255, 255, 0, 0, 255}};
+    ASSERT_TRUE(writePng(assets.path + "/B01.png", red));
+    const std::string png = bytesOf({64, 64, 4, std::vector<uint8_t>(64 * 64 * 4, 7)});
+    ASSERT_TRUE(writeFileAtomic(assets.path + "/Cut.png", png.substr(0, png.size() / 2)));
+    Resources resources("", assets.path);
+
+    auto b01 = resources.sprite("B01");
+    ASSERT_TRUE(b01);
+    EXPECT_EQ(b01->width(), 2);
+    EXPECT_EQ(b01->height(), 1);
+    EXPECT_TRUE(b01->picture.pixels.empty()) << "nothing decoded before it is drawn";
+    EXPECT_EQ(b01->pixels().pixels, red.pixels);
+    EXPECT_EQ(&b01->pixels(), &b01->pixels()) << "decoded once";
+
+    auto cut = resources.sprite("Cut");
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->width(), 64);
+    const size_t mark = logCount();
+    EXPECT_EQ(cut->pixels().width, 0);
+    EXPECT_EQ(cut->pixels().width, 0);
+    const auto lines = logLinesSince(mark);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("cannot use the picture " + assets.path + "/Cut.png", 0), 0u) << lines[0];
+}
+
 TEST(Resources, MissingOrUnsafeNamesGiveNullAndOverridesWin) {
     TempDir override_, assets;
     Picture red{2, 1, 4, {255, 0, 0, 255, 255, 0, 0, 255}};
