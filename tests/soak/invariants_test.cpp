@@ -131,12 +131,16 @@ TEST(SoakInvariants, WhatMayOnlyRiseIsNamedWhenItFallsAndRaisedWhenItRises) {
     }
 }
 
-TEST(SoakInvariants, TheCoinCounterShowsAWholeNumberUpTo999) {
-    EXPECT_EQ(joined(soak::checkCoinDisplay("0")), "");
-    EXPECT_EQ(joined(soak::checkCoinDisplay("999")), "");
-    EXPECT_EQ(joined(soak::checkCoinDisplay("1000")), "the coin counter shows 1000, over 999\n");
-    EXPECT_EQ(joined(soak::checkCoinDisplay("")), "the coin counter shows \"\"\n");
-    EXPECT_EQ(joined(soak::checkCoinDisplay("-2")), "the coin counter shows \"-2\"\n");
+// A count-up from 995 by twelve ends on 1007 until the next refresh: that is the
+// wallet's own rule; more than the balance ever held is not.
+TEST(SoakInvariants, TheCoinCounterShowsAWholeNumberUpTo999OrTheBalanceACountUpEndedOn) {
+    EXPECT_EQ(joined(soak::checkCoinDisplay("0", 0)), "");
+    EXPECT_EQ(joined(soak::checkCoinDisplay("999", 40)), "");
+    EXPECT_EQ(joined(soak::checkCoinDisplay("1007", 1007)), "");
+    EXPECT_EQ(joined(soak::checkCoinDisplay("1000", 999)),
+              "the coin counter shows 1000, over 999 and over the balance of 999\n");
+    EXPECT_EQ(joined(soak::checkCoinDisplay("", 0)), "the coin counter shows \"\"\n");
+    EXPECT_EQ(joined(soak::checkCoinDisplay("-2", 0)), "the coin counter shows \"-2\"\n");
 }
 
 TEST(SoakInvariants, AFileLeftBesideASaveIsNamed) {

@@ -1,5 +1,6 @@
 #include "Invariants.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -187,12 +188,14 @@ Findings checkNothingBeside(const std::string& path) {
     return found;
 }
 
-Findings checkCoinDisplay(std::string_view shown) {
+Findings checkCoinDisplay(std::string_view shown, int peakBalance) {
     int value = -1;
     auto [end, error] = std::from_chars(shown.data(), shown.data() + shown.size(), value);
     if (error != std::errc() || end != shown.data() + shown.size() || value < 0)
         return {"the coin counter shows \"" + std::string(shown) + "\""};
-    if (value > 999) return {"the coin counter shows " + std::to_string(value) + ", over 999"};
+    if (value > std::max(999, peakBalance))
+        return {"the coin counter shows " + std::to_string(value) + ", over 999 and over the balance of " +
+                std::to_string(peakBalance)};
     return {};
 }
 

@@ -45,7 +45,9 @@ Findings checkSave(std::string_view text, Marks& marks, std::string_view where, 
 // (no file whose name begins with its name).
 Findings checkNothingBeside(const std::string& path);
 
-// The coin counter shows a whole number of at most 999 coins.
-Findings checkCoinDisplay(std::string_view shown);
+// The coin counter shows a whole number of at most 999 coins. A count-up may end on
+// a balance past 999 until the next coin display refresh brings both back to 999,
+// so the counter may show up to `peakBalance`, the most the balance has held lately.
+Findings checkCoinDisplay(std::string_view shown, int peakBalance);
 
 }  // namespace soak

@@ -80,6 +80,7 @@ private:
     std::set<std::string> cleanlySaved_;
     std::vector<Tally> savedInGesture_;
     bool inGesture_ = false;
+    int peakBalance_ = 0;  // the most the balance has held in this life
     std::optional<pt::ReplaceStage> killAt_;
 };
 
@@ -251,6 +252,7 @@ void Life::onReplace(const std::string& path, const std::string& bytes, pt::Repl
         GameData saved;
         require(checkSave(bytes, fileMarks_, "the save file", &saved));
         if (inGesture_) savedInGesture_.push_back({saved.Coin, obtainedTotal(saved)});
+        peakBalance_ = std::max(peakBalance_, saved.Coin);
     }
     const std::string hash = std::to_string(bytesHash(bytes));
     if (stage == pt::ReplaceStage::Written) {
@@ -267,7 +269,8 @@ void Life::onReplace(const std::string& path, const std::string& bytes, pt::Repl
 void Life::checkAfterStep() {
     pt::Object* ui = scene().find("UI");
     auto* title = ui && ui->activeInHierarchy() ? ui->get<TitleManager>() : nullptr;
-    if (title && title->CoinText) require(checkCoinDisplay(title->CoinText->text));
+    peakBalance_ = std::max(peakBalance_, record().Coin);
+    if (title && title->CoinText) require(checkCoinDisplay(title->CoinText->text, peakBalance_));
     if (record().Coin < 0) fail("the balance in memory is " + std::to_string(record().Coin));
 }
 
