@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -48,6 +50,20 @@ int runQuietly(std::vector<std::string> args, std::atomic<pid_t>& child, const s
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// A game stopped while it saved (killed, or the machine switched off) leaves its
+// export's file in the cache, a few megabytes that nothing reads: each save takes
+// away those of games that no longer run ("soundscape-PID.ogg", and ".partN" beside it).
+void sweepStoppedGames(const std::string& cache) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(cache, ec)) {
+        const std::string name = entry.path().filename().string();
+        constexpr std::string_view kStem = "soundscape-";
+        if (name.rfind(kStem, 0) != 0) continue;
+        const pid_t pid = pid_t(std::atol(name.c_str() + kStem.size()));
+        if (pid > 0 && pid != getpid() && kill(pid, 0) != 0 && errno == ESRCH) std::filesystem::remove(entry.path(), ec);
+    }
+}
+
 }  // namespace
 
 SoundscapeSaver::SoundscapeSaver(pt::Scene& scene, const Options& options, std::string musicFolder)
@@ -79,6 +95,7 @@ void SoundscapeSaver::save(double minutes, pt::App::SavedCall done) {
 std::string SoundscapeSaver::render(double minutes) {
     std::error_code ec;
     std::filesystem::create_directories(cache_, ec);
+    sweepStoppedGames(cache_);
     const std::string part = cache_ + "/soundscape-" + std::to_string(getpid()) + ".ogg";
     std::vector<std::string> args = {program_, "--export", part, "--minutes", std::to_string(minutes),
                                      "--data-dir", data_};

@@ -1,6 +1,9 @@
 // The volume panel's "save five minutes as audio": the game's own executable
 // renders the table in a process of its own while the game runs on, and the file
 // lands in the music folder under a name that is new there.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <thread>
 
@@ -47,6 +50,25 @@ TEST_F(SaveAudioPlay, ASaveIsANewFileOfFiveMinutesInTheMusicFolder) {
     EXPECT_EQ(clip->frames(), 5u * 60 * 48000);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
         EXPECT_EQ(entry.path().string().find(".part"), std::string::npos) << entry.path();
+}
+
+// A game killed while it saved left its export's file in the cache (the soak found
+// a few megabytes of them after every such kill): the next save takes them away, and
+// leaves those of a game still running.
+TEST_F(SaveAudioPlay, ASaveTakesAwayWhatAStoppedGameLeftInTheCache) {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string cache = options.cacheDir + "/";
+    const std::string left = cache + "soundscape-" + std::to_string(gone) + ".ogg";
+    const std::string running = cache + "soundscape-" + std::to_string(getppid()) + ".ogg";
+    std::filesystem::create_directories(cache);
+    for (const std::string& f : {left, left + ".part77", running}) std::ofstream(f) << "five minutes";
+    step("wait 3.5\ntap Main/VolumeButton\nwait 0.2");
+    EXPECT_EQ(saveAndWait(), "Saved to Music");
+    EXPECT_FALSE(std::filesystem::exists(left));
+    EXPECT_FALSE(std::filesystem::exists(left + ".part77"));
+    EXPECT_TRUE(std::filesystem::exists(running)) << "a game still running keeps its file";
 }
 
 TEST_F(SaveAudioPlay, AMusicFolderThatCannotBeWrittenSaysSo) {
