@@ -21,7 +21,7 @@ namespace {
 const pt::Vec2 kScreen{1080, 1920};
 constexpr int kPanelOrder = -5;
 constexpr float kMusicLowestDb = -40;
-constexpr float kRowHeight = 124, kTitleY = 560, kFirstRowY = 420;
+constexpr float kRowHeight = 124, kTitleY = 590, kFirstRowY = 440;
 constexpr float kSliderX = 70, kSliderWidth = 620, kMarkX = -350;
 
 using Operation = void (AudioController::*)(float);
@@ -109,7 +109,7 @@ void buildTableVolumes(pt::Scene& scene, pt::Object* main, MainManager& table, p
     bindSetActive(open, panel, true);
     bindEffect(open, table.SE, "view");
     picture(scene, placed(panel, "Dim", {0, 0}, kScreen), "Dim")->takesTaps = true;
-    pt::Object* window = placed(panel, "Window", {0, 0}, {960, 1360});
+    pt::Object* window = placed(panel, "Window", {0, 0}, {960, 1420});
     picture(scene, window, "Panel");
     picture(scene, placed(window, "Title", {0, kTitleY}, {110, 110}), "IconVolume")->preserveAspect = true;
     pt::Button* close = iconButton(scene, window, "Close", {385, kTitleY}, 110, "IconClose");

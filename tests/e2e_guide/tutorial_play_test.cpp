@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GuidePlay.h"
+#include "platform/audio/AudioChannel.h"
 #include "text/Scripts.h"
 
 namespace {
@@ -34,7 +35,13 @@ std::string firstCharacters(const std::string& text, size_t count) {
 }  // namespace
 
 class TutorialPlay : public GuidePlay {
-protected:
+protected:    // A typing sound is playing on the coin channel, where the dial sounds go.
+    bool dialing() {
+        for (const auto& clip : session->scene().find("Main/SE/Coin")->get<pt::AudioChannel>()->oneShots())
+            if (clip->name.starts_with("dial")) return true;
+        return false;
+    }
+
     // Which arrows show, by name.
     static std::vector<std::string> arrowsShown(const nlohmann::json& d) {
         std::vector<std::string> shown;
@@ -237,6 +244,7 @@ TEST_F(TutorialPlay, ALineIsTypedLetterByLetterInATenthAndAFiftiethPerLetter) {
         EXPECT_EQ(label(d, kText), firstCharacters(c.line, 1)) << "at 0.1 s";
         d = step("wait " + std::to_string(12.0 / 60));
         EXPECT_EQ(label(d, kText), firstCharacters(c.line, 11)) << "at 0.3 s";
+        EXPECT_TRUE(dialing()) << "a dial sound with the letters";
         d = step("wait " + std::to_string(double(whole - 19) / 60));
         EXPECT_FALSE(on(d, kNext)) << "a frame before the end";
         d = step("wait " + std::to_string(1.0 / 60));
