@@ -42,6 +42,27 @@ protected:    // A typing sound is playing on the coin channel, where the dial s
         return false;
     }
 
+    // What one press of next shows.
+    struct Step {
+        const char* line;
+        const char* face;
+        std::vector<std::string> arrows;
+        int nowpage;
+    };
+    // Presses next once for each step; returns the last dump.
+    nlohmann::json walk(const std::vector<Step>& steps) {
+        nlohmann::json d;
+        for (const Step& s : steps) {
+            SCOPED_TRACE(s.line);
+            d = step(kTapNext);
+            EXPECT_EQ(label(d, kText), s.line);
+            EXPECT_EQ(sprite(d, kPanel + "/Speech/Face"), s.face);
+            EXPECT_EQ(arrowsShown(d), s.arrows);
+            EXPECT_TRUE(on(d, kNext));
+            EXPECT_EQ(tutorial().nowpage, s.nowpage);
+        }
+        return d;
+    }
     // Which arrows show, by name.
     static std::vector<std::string> arrowsShown(const nlohmann::json& d) {
         std::vector<std::string> shown;
@@ -83,28 +104,14 @@ TEST_F(TutorialPlay, ANewPlayerGoesFromTheLanguageThroughThePackToTheTable) {
     EXPECT_TRUE(on(d, kNext));
     EXPECT_EQ(tutorial().nowpage, 11);
 
-    struct Step {
-        const char* line;
-        const char* face;
-        std::vector<std::string> arrows;
-        int nowpage;
-    };
-    const Step firstRun[] = {
+    const std::vector<Step> firstRun = {
         {Scripts::Eng_Tuto2a, "face1", {}, 2},
         {Scripts::Eng_Tuto3, "face1", {}, 3},
         {Scripts::Eng_Tuto4, "face1", {"CoinArrow"}, 4},
         {Scripts::Eng_Tuto5, "face1", {"CoinArrow"}, 5},
         {Scripts::Eng_Tuto6, "face2", {"ShopArrow"}, 6},
     };
-    for (const Step& s : firstRun) {
-        SCOPED_TRACE(s.line);
-        d = step(kTapNext);
-        EXPECT_EQ(label(d, kText), s.line);
-        EXPECT_EQ(sprite(d, kPanel + "/Speech/Face"), s.face);
-        EXPECT_EQ(arrowsShown(d), s.arrows);
-        EXPECT_TRUE(on(d, kNext));
-        EXPECT_EQ(tutorial().nowpage, s.nowpage);
-    }
+    d = walk(firstRun);
     EXPECT_EQ(record(d).Coin, 20) << "the gift to an empty wallet";
     EXPECT_EQ(label(d, "UI/Coin/CoinText"), "20");
 
@@ -124,19 +131,12 @@ TEST_F(TutorialPlay, ANewPlayerGoesFromTheLanguageThroughThePackToTheTable) {
     EXPECT_EQ(arrowsShown(d), std::vector<std::string>{"EditArrow"});
     EXPECT_EQ(tutorial().nowpage, 8);
 
-    const Step tableRun[] = {
+    const std::vector<Step> tableRun = {
         {Scripts::Eng_Tuto8, "face1", {"BoxArrow"}, 9},
         {Scripts::Eng_Tuto9, "face1", {}, 10},
         {Scripts::Eng_Tuto10, "face2", {}, 12},
     };
-    for (const Step& s : tableRun) {
-        SCOPED_TRACE(s.line);
-        d = step(kTapNext);
-        EXPECT_EQ(label(d, kText), s.line);
-        EXPECT_EQ(sprite(d, kPanel + "/Speech/Face"), s.face);
-        EXPECT_EQ(arrowsShown(d), s.arrows);
-        EXPECT_EQ(tutorial().nowpage, s.nowpage);
-    }
+    walk(tableRun);
     d = step(kTapNext);
     EXPECT_FALSE(on(d, kPanel)) << "the table run ends";
     const GameData done = saved();
