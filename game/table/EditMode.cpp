@@ -57,7 +57,7 @@ void EditMode::onShow() {
 void EditMode::onHide() {
     setActive(Camera, true);
     setIn(EditButton, recordLanguage(),
-            {Scripts::Kor_EditButton1, Scripts::Eng_EditButton1, Scripts::Jpn_EditButton1});
+          {Scripts::Kor_EditButton1, Scripts::Eng_EditButton1, Scripts::Jpn_EditButton1});
     DataManager::Instance().SaveGameData();
 }
 
