@@ -149,6 +149,8 @@ void buildTableEditMode(pt::Scene& scene, pt::Object* main, MainManager& table, 
     editButton->bind("MainManager.Edit()", [t = &table](pt::Object&) { t->Edit(); });
     bindEffect(editButton, table.SE, "click");
     edit->EditButton = editButton->object()->get<pt::Label>();
+    // Two of its captions take two lines: set close, they stay inside the pill.
+    edit->EditButton->lineSpacing = 0.82f;
 
     // The three presets' captions; their controls come with the presets' own builder.
     const char* presets[3] = {Scripts::Kor_preset1, Scripts::Kor_preset2, Scripts::Kor_preset3};
