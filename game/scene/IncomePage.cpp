@@ -13,8 +13,11 @@ using namespace scene_anim;
 
 namespace {
 
-const pt::Vec2 kChargerAt{-330, 750};
-const pt::Vec2 kAdvertAt{-330, 638};
+// Beside the coin counter and under it: the top left corner that no stage's
+// figurine place reaches (the places come as high as y 647 there, and to
+// x -157 beside the counter).
+const pt::Vec2 kChargerAt{-130, 858};
+const pt::Vec2 kAdvertAt{-345, 732};
 const pt::Rgba kTimeInk{0.3f, 0.45f, 0.4f, 1};
 const pt::Rgba kPlusInk{0.98f, 0.62f, 0.3f, 0};
 
@@ -35,19 +38,20 @@ States plusStates(pt::Vec2 at) {
 }
 
 pt::Object* buildCharger(pt::Scene& scene, pt::Object* ui) {
-    pt::Object* panel = placed(ui, "Charger", kChargerAt, {320, 100});
+    pt::Object* panel = placed(ui, "Charger", kChargerAt, {250, 100});
     picture(scene, panel, "ChargerPanel");
     auto* charger = panel->add<TimeChecker>();
     charger->Main = ui;
     // Nothing is bound to it: it only tells the charger to run while it cannot be used.
     charger->ClickButton = panel->add<pt::Button>();
 
-    pt::Object* time = placed(panel, "Time", {44, 4}, {210, 80});
-    charger->Time = caption(time, "", 44, kTimeInk);
+    pt::Object* time = placed(panel, "Time", {34, 4}, {150, 80});
+    charger->Time = caption(time, "", 34, kTimeInk);
     charger->Time->bold = true;
     charger->Time->wrap = false;
 
-    const pt::Vec2 plusAt{230, 4};
+    // Under the countdown, as the Setting button stands beside it.
+    const pt::Vec2 plusAt{40, -80};
     pt::Object* plus = placed(panel, "PlusT", plusAt, {160, 80});
     charger->PlusT = caption(plus, "", 50, kPlusInk);
     charger->PlusT->bold = true;

@@ -14,7 +14,7 @@ using namespace scene_anim;
 namespace {
 
 const pt::Vec2 kScreen{1080, 1920};
-const pt::Vec2 kCoinAt{-300, 858};
+const pt::Vec2 kCoinAt{-400, 858};
 // The navigation buttons draw over the table (-20) but under an open page (-15),
 // so a page covers them while the coin counter stays in front.
 constexpr int kNavigationOrder = -18;
@@ -57,16 +57,16 @@ States plusStates(pt::Vec2 at) {
 }
 
 void buildCoinCounter(pt::Scene& scene, pt::Object* ui, TitleManager& shell) {
-    pt::Object* coin = placed(ui, "Coin", kCoinAt, {400, 132});
+    pt::Object* coin = placed(ui, "Coin", kCoinAt, {270, 132});
     picture(scene, coin, "CoinPanel");
-    pt::Object* counter = placed(coin, "CoinText", {46, 6}, {260, 100});
+    pt::Object* counter = placed(coin, "CoinText", {50, 6}, {150, 100});
     shell.CoinText = caption(counter, "0", 64, kCoinInk);
     shell.CoinText->bold = true;
     shell.CoinText->wrap = false;
     counter->add<pt::Animator>()->states = counterStates();
 
-    // Beside the counter: the charger's countdown sits under it.
-    const pt::Vec2 plusAt{250, 0};
+    // Under the counter: the charger's countdown sits beside it.
+    const pt::Vec2 plusAt{50, -110};
     pt::Object* plus = placed(coin, "coinplus", plusAt, {200, 80});
     shell.coinplus = caption(plus, "", 54, {0.98f, 0.62f, 0.3f, 0});
     shell.coinplus->bold = true;

@@ -96,8 +96,9 @@ void buildTutorialPanel(pt::Scene& scene, pt::Object* ui, pt::Object* settingPag
     dim->takesTaps = true;
     dim->color = kDimTint;
 
-    // Beside the coin counter, under the shop and box buttons, over the edit button.
-    tutorial->CoinArrow = hintArrow(scene, panel, "CoinArrow", {-40, 858}, "Left");
+    // Under the coin counter (over the advert button), the shop and box buttons;
+    // over the edit button.
+    tutorial->CoinArrow = hintArrow(scene, panel, "CoinArrow", {-400, 722}, "Up");
     tutorial->ShopArrow = hintArrow(scene, panel, "ShopArrow", {250, 650}, "Up");
     tutorial->BoxArrow = hintArrow(scene, panel, "BoxArrow", {430, 650}, "Up");
     tutorial->EditArrow = hintArrow(scene, panel, "EditArrow", {-370, -740}, "Down");

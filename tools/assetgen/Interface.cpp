@@ -593,19 +593,20 @@ CanvasPtr interfacePart(const Asset& asset) {
         cairo_set_line_width(cr, 5);
         cairo_stroke(cr);
         const double cy = (h - 14) / 2;
-        coin(cr, 54, cy, 30);
-        circle(cr, 76, cy + 14, 17);
+        // Small, so the countdown has the rest of the short pill.
+        coin(cr, 46, cy, 24);
+        circle(cr, 64, cy + 11, 14);
         setColor(cr, hsl(160, 0.45, 0.5));
         cairo_fill(cr);
-        circle(cr, 76, cy + 14, 13);
+        circle(cr, 64, cy + 11, 10.5);
         setColor(cr, hex(0xFFFFFF));
         cairo_fill(cr);
-        cairo_move_to(cr, 76, cy + 6);
-        cairo_line_to(cr, 76, cy + 14);
-        cairo_line_to(cr, 82, cy + 17);
+        cairo_move_to(cr, 64, cy + 5);
+        cairo_line_to(cr, 64, cy + 11);
+        cairo_line_to(cr, 69, cy + 13.5);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         setColor(cr, hsl(160, 0.45, 0.35));
-        cairo_set_line_width(cr, 3.5);
+        cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
     } else if (n.rfind("HintArrow", 0) == 0) {
         // The tutorial's pointer: a plump arrow with a white rim, drawn pointing up
