@@ -33,7 +33,9 @@ pt::Button* packTile(pt::Scene& scene, pt::Object* packs, int n, ShopManager& sh
     pt::Object* tile = placed(packs, "Pack" + twoDigits(n), at, kTileSize);
     picture(scene, tile, "ShopTile");
     picture(scene, placed(tile, "Picture", {0, 34}, {180, 240}), "Pack" + twoDigits(n))->preserveAspect = true;
-    pt::Label* title = caption(placed(tile, "Title", {0, -118}, {296, 70}), "", 26);
+    // Inside the tile's dashed edge, the longest title ("Mansion in the shadow",
+    // the Japanese office) on one line.
+    pt::Label* title = caption(placed(tile, "Title", {0, -118}, {256, 70}), "", 22);
     title->bold = true;
     title->lineSpacing = 0.9f;
     pt::Label** titles[12] = {&shop.Title01, &shop.Title02, &shop.Title03, &shop.Title04,
