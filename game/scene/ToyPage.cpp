@@ -176,7 +176,7 @@ void buildTopRow(pt::Scene& scene, pt::Object* page, Toy& toy, pt::Object* sound
     clock->defaultState = "rest";
 
     toy.Pophistory = tag(scene, page, "Pophistory", {kTopRowX, kTopRow}, {420, 140}, 76);
-    picture(scene, placed(toy.Pophistory->object(), "Bubble", {-160, 4}, {84, 84}), "Toy1_unpop");
+    picture(scene, placed(toy.Pophistory->object(), "Bubble", {-140, 4}, {80, 80}), "Toy1_unpop");
     auto* counter = toy.Pophistory->object()->add<pt::Animator>();
     counter->states = counterStates();
     counter->defaultState = "coinhis";
