@@ -52,7 +52,9 @@ void drag(Session& s, const Command& c, std::ostream& err) {
     float range = slider->maxValue - slider->minValue;
     float fraction = range == 0 ? 0 : std::clamp(float((c.number - slider->minValue) / range), 0.0f, 1.0f);
     pt::Vec2 at = pt::PointerInput::sliderPoint(target, fraction);
-    s.pointer().press(at);
+    // The track's far end lies just outside its own area: the finger lands inside
+    // and slides to the end, so the slider's top is reachable too.
+    s.pointer().press(pt::PointerInput::sliderPoint(target, std::min(fraction, 0.999f)));
     s.pointer().move(at);
     s.pointer().release(at);
     if (s.pointer().pressed() != &target)

@@ -137,9 +137,11 @@ TEST_F(Play, DragAndScrollMoveTheControlsAsAFingerWould) {
             ++entryTaps;
         });
     };
-    Outcome run = play("drag Volume -20\nwait 0.1\nscroll List 300\nscroll List -10\n", build);
+    Outcome run = play("drag Volume -20\nwait 0.1\nscroll List 300\nscroll List -10\ndrag Volume 0\n", build);
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(heard, (std::vector<float>{-20}));
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.front(), -20);
+    EXPECT_EQ(heard.back(), 0) << "the far end of the track is reachable";
     EXPECT_FLOAT_EQ(session->scene().find("List")->get<pt::ScrollView>()->offset(), 290);
     EXPECT_EQ(entryTaps, 0) << "even a short scroll is a drag, not a tap on the entry under it";
 }
