@@ -24,6 +24,8 @@ void tableFrames(benchmark::State& state) {
     DataManager::configure({(root / "data").string(), (root / "cache").string()});
     GameData& record = DataManager::Instance().gameData();
     record.Slot = {"", "D02", "D05", "D07", "D09", "D25", "D40", "B03", "C05"};
+    // A player past the guide: its panel and dimmed screen would be timed over the table.
+    record.Tutorial = record.Tutorial2 = record.Tutorial3 = true;
 
     bench::sceneFrames(state, whole, [edit](pt::Scene& scene) {
         scene.random().seed(1);
