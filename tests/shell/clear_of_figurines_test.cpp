@@ -1,6 +1,6 @@
-// The coin counter and the free-coin widgets beside it stand clear of every
-// stage's figurines, so none of them hides a figurine the player has put down.
-// (The navigation row is not checked: the park's second place stands in it.)
+// The shell's widgets over the table (the coin counter, the free-coin widgets
+// beside it, the navigation row) stand clear of every stage's figurines, so none
+// of them hides a figurine the player has put down.
 #include <string>
 #include <vector>
 
@@ -20,7 +20,8 @@ bool overlaps(const pt::Rect& a, const pt::Rect& b) { return !a.intersect(b).emp
 
 TEST_F(ShellTest, NoShellWidgetCoversAFigurineOfAnyStage) {
     open();
-    const std::vector<std::string> widgets = {"UI/Coin", "UI/Charger", "UI/ADButton"};
+    const std::vector<std::string> widgets = {"UI/Coin", "UI/Charger", "UI/ADButton", "UI/Navigation/SettingButton",
+                                                "UI/Navigation/ShopButton", "UI/Navigation/CollectButton"};
     for (int stage = 0; stage <= 12; ++stage) {
         const std::string code = (stage < 10 ? "B0" : "B") + std::to_string(stage);
         const auto layout = stageLayout(code);
