@@ -81,6 +81,7 @@ Component* Object::attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->object_ = this;
     components_.push_back(std::move(component));
+    if (activeInHierarchy_ && scene_) scene_->treeChanged();
     if (activeInHierarchy_) {
         if (!raw->created_) {
             raw->created_ = true;
@@ -104,6 +105,7 @@ void Object::refreshHierarchy(bool parentActive) {
     bool now = parentActive && activeSelf_ && !destroyed_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    if (scene_) scene_->treeChanged();
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
         if (now) {

@@ -54,18 +54,30 @@ void Scene::step(double dt) {
     ++frames_;
     runPosted();
     scheduler_.runDue();
-    std::vector<Component*> active;
-    root_->visit([&](Object& o) {
-        if (!o.activeInHierarchy()) return;
-        for (auto& c : o.components()) active.push_back(c.get());
-    });
-    // A component destroyed by an earlier update in this frame is only retired, so
-    // the pointers stay valid; its object says whether it is still in the tree.
-    for (Component* c : active)
+    // The list is made only here, so a frame keeps the one it began with whatever
+    // its updates change. A component destroyed by an earlier update in this frame
+    // is only retired, so the pointers stay valid; its object says whether it is
+    // still in the tree.
+    if (listedVersion_ != treeVersion_) listLive();
+    for (Component* c : live_)
         if (c->enabled && c->object()->activeInHierarchy()) c->update(float(dt));
-    for (Component* c : active)
-        if (auto* a = dynamic_cast<Animator*>(c); a && a->enabled && a->object()->activeInHierarchy())
-            a->tick(float(dt));
+    for (Animator* a : animators_)
+        if (a->enabled && a->object()->activeInHierarchy()) a->tick(float(dt));
+}
+
+void Scene::listLive() {
+    live_.clear();
+    animators_.clear();
+    auto walk = [this](Object& o, auto& self) -> void {
+        if (!o.activeInHierarchy()) return;  // nor any of its children
+        for (auto& c : o.components()) {
+            live_.push_back(c.get());
+            if (auto* a = dynamic_cast<Animator*>(c.get())) animators_.push_back(a);
+        }
+        for (size_t i = 0; i < o.childCount(); ++i) self(*o.child(i), self);
+    };
+    walk(*root_, walk);
+    listedVersion_ = treeVersion_;
 }
 
 void Scene::endFrame() {

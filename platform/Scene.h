@@ -22,6 +22,8 @@
 
 namespace pt {
 
+class Animator;
+
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
 class Scene {
@@ -65,6 +67,9 @@ public:
     void advance(double seconds, const std::function<void()>& onFrame = {});
 
     void retire(std::unique_ptr<Object> object);
+    // An object came or went in the running tree, or a component joined one: the
+    // list of live components is made again at the next step.
+    void treeChanged() { ++treeVersion_; }
 
     // Every press of the pointer (or a key) counts here, so that a component can
     // tell that the player is back without owning the input (the sleep timer).
@@ -85,6 +90,12 @@ private:
     std::unique_ptr<AdService> adverts_;
     uint64_t frames_ = 0, inputs_ = 0;
     std::vector<std::unique_ptr<Object>> retired_;
+    // The components of the active objects in tree order, and the animators among
+    // them: a frame walks these, not the whole tree (most of which is off).
+    void listLive();
+    std::vector<Component*> live_;
+    std::vector<Animator*> animators_;
+    uint64_t treeVersion_ = 1, listedVersion_ = 0;
 };
 
 }  // namespace pt

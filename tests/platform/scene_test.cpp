@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "platform/Scene.h"
 #include "platform/Ui.h"
 
@@ -115,4 +118,65 @@ TEST(Ui, SliderNotifiesOnUserMovesOnlyAndLabelBreaksLines) {
     Label label;
     label.text = "Exit<br>Edit Mode\nnow";
     EXPECT_EQ(label.lines(), (std::vector<std::string>{"Exit", "Edit Mode", "now"}));
+}
+
+namespace {
+// Writes its name into a shared journal at every update; may run a change of the tree.
+struct Ticker : ComponentOf<Ticker> {
+    std::vector<std::string>* out = nullptr;
+    std::string who;
+    std::function<void()> then;
+    void update(float) override {
+        out->push_back(who);
+        if (then) std::exchange(then, {})();
+    }
+};
+
+Ticker* ticker(Object* o, std::vector<std::string>& out, const std::string& who) {
+    auto* t = o->add<Ticker>();
+    t->out = &out;
+    t->who = who;
+    return t;
+}
+}  // namespace
+
+// A frame updates the live components, in tree order, from a list kept between
+// frames: every change of the tree (an object on or off, a child or a component
+// added, an object destroyed) shows in the next frame's list and in no earlier one.
+TEST(SceneTree, AFrameUpdatesTheLiveComponentsInTreeOrderAndEveryChangeShowsNextFrame) {
+    std::vector<std::string> calls;
+    Scene scene;
+    Object* page = scene.root().addChild("page");
+    Object* a = page->addChild("a");
+    Object* off = page->addChild("off", false);
+    ticker(off->addChild("under off"), calls, "under off");
+    Object* b = page->addChild("b");
+    ticker(a, calls, "a");
+    ticker(b, calls, "b");
+    scene.start();
+    auto frame = [&] {
+        calls.clear();
+        scene.step(kFrameSeconds);
+        scene.endFrame();
+        return calls;
+    };
+    using Calls = std::vector<std::string>;
+    EXPECT_EQ(frame(), (Calls{"a", "b"})) << "nothing under an object that is off";
+
+    a->get<Ticker>()->then = [&] {
+        off->setActive(true);
+        ticker(a, calls, "a2");
+        ticker(page->addChild("c"), calls, "c");
+    };
+    EXPECT_EQ(frame(), (Calls{"a", "b"})) << "what a frame's update changes waits for the next frame";
+    EXPECT_EQ(frame(), (Calls{"a", "a2", "under off", "b", "c"}));
+
+    a->get<Ticker>()->then = [&] {
+        destroy(b);
+        off->setActive(false);
+    };
+    EXPECT_EQ(frame(), (Calls{"a", "a2", "c"})) << "an object destroyed or switched off earlier in the frame is not updated";
+    EXPECT_EQ(frame(), (Calls{"a", "a2", "c"}));
+    a->get<Ticker>()->enabled = false;
+    EXPECT_EQ(frame(), (Calls{"a2", "c"})) << "a component switched off is skipped";
 }
