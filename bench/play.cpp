@@ -1,7 +1,9 @@
 // Peak memory of an hour of play: the soak's random player plays the whole game
 // headless for one hour of game time in a process of its own, without a kill, and
 // the process's high-water mark of resident memory is the figure (peak_MB). The
-// seed (state.range(0)) decides the hour's steps.
+// seed (state.range(0)) decides the hour's steps; with state.range(1) each step's
+// frame is drawn, as a window would show the player every page it opens (headless,
+// a frame is drawn only for a shot or the game's own capture).
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,6 +42,7 @@ void BM_PeakMemoryOfAnHourOfPlay(benchmark::State& state) {
     plan.steps = 1'000'000;
     plan.playSeconds = 3600;
     plan.seed = uint64_t(state.range(0));
+    plan.drawSteps = state.range(1) != 0;
     plan.clockStart = pt::ticksFromLocal(2027, 4, 1, 8, 30);
     for (auto _ : state) {
         fs::remove_all(root);
@@ -60,12 +63,17 @@ void BM_PeakMemoryOfAnHourOfPlay(benchmark::State& state) {
         int status = 0;
         ::waitpid(pid, &status, 0);
         if (!ended || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return state.SkipWithError("the hour did not play through");
+        // The player's data reset quits the game: that seed's hour is not a whole one.
+        if (played < plan.playSeconds) return state.SkipWithError("the game quit before the hour was up");
         state.counters["peak_MB"] = double(kilobytes) / 1024;
         state.counters["played_s"] = played;
     }
     fs::remove_all(root);
 }
-BENCHMARK(BM_PeakMemoryOfAnHourOfPlay)->Arg(1)->Arg(2)->Arg(3)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_PeakMemoryOfAnHourOfPlay)
+    ->ArgNames({"seed", "drawn"})
+    ->ArgsProduct({{1, 3, 4, 5}, {0, 1}})
+    ->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 

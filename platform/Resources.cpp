@@ -34,8 +34,23 @@ std::shared_ptr<const Loaded> loadOrLog(const std::string& path, const char* wha
 }
 }  // namespace
 
+namespace {
+// The decoded pictures, the one asked for last first (the drawing thread's alone).
+std::list<const Sprite*>& recentPictures() {
+    static std::list<const Sprite*> recent;
+    return recent;
+}
+}  // namespace
+
+Sprite::~Sprite() {
+    if (!file.empty()) recentPictures().remove(this);
+}
+
 const Picture& Sprite::pixels() const {
     if (file.empty()) return picture;
+    std::list<const Sprite*>& recent = recentPictures();
+    recent.remove(this);
+    recent.push_front(this);
     if (!decoded_) {
         std::string error;
         try {
@@ -46,6 +61,18 @@ const Picture& Sprite::pixels() const {
         if (!decoded_) {
             log("cannot use the picture " + file + ": " + error);
             decoded_.emplace();
+        }
+        // Older pictures go; this one always stays.
+        size_t bytes = 0;
+        for (auto it = recent.begin(); it != recent.end();) {
+            const Sprite* other = *it;
+            bytes += other->decoded_ ? other->decoded_->pixels.size() : 0;
+            if (bytes > kRecentPixelBytes && other != this) {
+                other->decoded_.reset();
+                it = recent.erase(it);
+            } else {
+                ++it;
+            }
         }
     }
     return *decoded_;

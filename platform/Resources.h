@@ -19,9 +19,18 @@
 namespace pt {
 
 // A picture from a file is decoded when it is first drawn (pixels()): the scene
-// names hundreds of pictures from the start and shows a few at a time. A picture
-// made in memory sets `picture` and no file.
+// names hundreds of pictures from the start and shows a few at a time. The
+// renderer keeps what it draws as copies at the sizes drawn, so the decoded pixels
+// are wanted only for a new size: those of the pictures asked for lately are kept
+// while they fit in kRecentPixelBytes, older ones are let go and decoded again if
+// asked for. A picture made in memory sets `picture` and no file.
 struct Sprite {
+    static constexpr size_t kRecentPixelBytes = size_t(48) << 20;
+    Sprite() = default;
+    ~Sprite();
+    Sprite(const Sprite&) = delete;
+    Sprite& operator=(const Sprite&) = delete;
+
     std::string name;
     std::string file;
     int fileWidth = 0, fileHeight = 0;  // from the file's header
@@ -30,8 +39,9 @@ struct Sprite {
     mutable std::shared_ptr<void> backend;
     int width() const { return file.empty() ? picture.width : fileWidth; }
     int height() const { return file.empty() ? picture.height : fileHeight; }
-    // The RGBA pixels: the file decoded the first time, on the thread that draws;
-    // an empty picture (and one log line) when it will not decode.
+    // The RGBA pixels: the file decoded when needed, on the thread that draws; an
+    // empty picture (and one log line) when it will not decode. The reference holds
+    // until the next call of pixels() on any picture.
     const Picture& pixels() const;
 
 private:

@@ -293,6 +293,27 @@ TEST(Resources, APictureIsDecodedWhenFirstDrawn) {
     EXPECT_EQ(lines[0].rfind("cannot use the picture " + assets.path + "/Cut.png", 0), 0u) << lines[0];
 }
 
+// The renderer keeps copies at the sizes it draws, so the decoded pixels of a
+// picture not asked for lately are let go once newer ones fill the share kept, and
+// decoded again when asked for. (A file changed on disk shows which were decoded again.)
+TEST(Resources, DecodedPicturesNotAskedForLatelyAreLetGo) {
+    TempDir assets;
+    const int side = 2048;  // 16 MiB decoded: four fill more than the share kept
+    static_assert(4 * size_t(2048) * 2048 * 4 > Sprite::kRecentPixelBytes);
+    auto write = [&](const std::string& name, uint8_t shade) {
+        ASSERT_TRUE(writePng(assets.path + "/" + name + ".png",
+                             {side, side, 4, std::vector<uint8_t>(size_t(side) * side * 4, shade)}));
+    };
+    for (const char* name : {"A", "B", "C", "D"}) write(name, 10);
+    Resources resources("", assets.path);
+    auto a = resources.sprite("A"), b = resources.sprite("B"), c = resources.sprite("C"), d = resources.sprite("D");
+    for (auto* sprite : {a.get(), b.get(), c.get(), d.get()}) EXPECT_EQ(sprite->pixels().pixels[0], 10);
+    write("A", 20);
+    write("D", 20);
+    EXPECT_EQ(d->pixels().pixels[0], 10) << "the latest keeps its pixels";
+    EXPECT_EQ(a->pixels().pixels[0], 20) << "the oldest was let go and is decoded again";
+}
+
 TEST(Resources, MissingOrUnsafeNamesGiveNullAndOverridesWin) {
     TempDir override_, assets;
     Picture red{2, 1, 4, {255, 0, 0, 255, 255, 0, 0, 255}};

@@ -191,6 +191,7 @@ void Life::play(int index, const std::string& text) {
         if (last && plan_.end == LifeEnd::KillAfterGesture && isGesture(c)) kill();
     }
     checkAfterStep();
+    if (plan_.drawSteps) session_->screen().draw(scene().root());
     if ((index + 1) % 100 == 0) checkEverything("after step " + std::to_string(step));
     if (last && plan_.end == LifeEnd::Quit) {
         plumtik::runScript(*session_, "quit\n", std::cerr);

@@ -26,6 +26,7 @@ struct LifePlan {
     LifeEnd end = LifeEnd::Quit;
     double endFraction = 0.5;     // KillInWait: how far into the last wait
     double playSeconds = 0;       // above 0: the life also ends, with a quit, once it has played this long
+    bool drawSteps = false;       // each step's frame drawn, as a window shows it (headless draws only a shot)
     uint64_t seed = 0;            // the player's and the game's
     int64_t clockStart = 0;       // the local clock at the start, in ticks
     Marks marks;                  // of the save file as the life starts
