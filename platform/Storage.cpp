@@ -85,6 +85,7 @@ bool removeFile(const std::string& path) {
 
 bool writeFileAtomic(const std::string& path, const std::string& bytes) {
     std::string temp = path + ".tmp";
+    tell(path, bytes, ReplaceStage::Started);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         log("cannot write " + path + ": " + std::strerror(errno));

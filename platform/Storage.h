@@ -21,10 +21,11 @@ std::optional<std::string> readFile(const std::string& path);
 // Writes beside the file, flushes, renames over it: a crash leaves the old or the new file whole.
 // A failure is logged and returns false; the old file is then untouched.
 bool writeFileAtomic(const std::string& path, const std::string& bytes);
-// Sees every atomic replacement: once the new bytes are flushed beside the file,
-// and once they are in its place. The soak checks each version of the save that
-// a crash could leave, and stops the game between the two. None by default.
-enum class ReplaceStage { Written, Replaced };
+// Sees every atomic replacement: as the file beside it is opened, once the new
+// bytes are flushed there, and once they are in its place. The soak checks each
+// version of the save that a crash could leave, knows what a kill mid-write may
+// leave beside a file, and stops the game between the stages. None by default.
+enum class ReplaceStage { Started, Written, Replaced };
 using ReplaceWatcher = std::function<void(const std::string& path, const std::string& bytes, ReplaceStage)>;
 void watchReplacements(ReplaceWatcher watcher);
 // Renames a bad file beside itself with a suffix that says why, never over another file.

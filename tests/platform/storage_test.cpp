@@ -217,23 +217,25 @@ TEST(Storage, KilledWriterLeavesAWholeFile) {
     }
 }
 
-// The watcher sees the new bytes flushed beside the file while the old file still
-// stands, then again once they are in its place; a failed write tells it nothing.
-TEST(Storage, TheWatcherSeesEachReplacementAtBothStages) {
+// The watcher hears of a write before anything lies beside the file, sees the new
+// bytes flushed beside it while the old file still stands, then again once they are
+// in its place; a failed write tells it only that it started.
+TEST(Storage, TheWatcherSeesEachReplacementAtEveryStage) {
     TempDir dir;
     const std::string file = dir.path + "/save.json";
     ASSERT_TRUE(writeFileAtomic(file, "old"));
     std::vector<std::string> seen;
     watchReplacements([&](const std::string& path, const std::string& bytes, ReplaceStage stage) {
-        const bool written = stage == ReplaceStage::Written;
-        seen.push_back((written ? "written " : "replaced ") + bytes + " " + readFile(path).value_or("none") + " " +
+        const char* said = stage == ReplaceStage::Started ? "started " : stage == ReplaceStage::Written ? "written " : "replaced ";
+        seen.push_back(said + bytes + " " + readFile(path).value_or("none") + " " +
                        (fileExists(path + ".tmp") ? "beside" : "alone"));
     });
     EXPECT_TRUE(writeFileAtomic(file, "new"));
     EXPECT_FALSE(writeFileAtomic(dir.path + "/missing/save.json", "lost"));
     watchReplacements({});
     EXPECT_TRUE(writeFileAtomic(file, "unwatched"));
-    EXPECT_EQ(seen, (std::vector<std::string>{"written new old beside", "replaced new new alone"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"started new old alone", "written new old beside",
+                                              "replaced new new alone", "started lost none alone"}));
 }
 
 // A table that changes its music all hour must not keep every music it played:

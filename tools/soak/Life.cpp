@@ -256,7 +256,7 @@ void Life::onReplace(const std::string& path, const std::string& bytes, pt::Repl
         peakBalance_ = std::max(peakBalance_, saved.Coin);
     }
     const std::string hash = std::to_string(bytesHash(bytes));
-    if (stage == pt::ReplaceStage::Written) {
+    if (stage != pt::ReplaceStage::Replaced) {
         cleanlySaved_.erase(path);
         say("writing " + hash + " " + path);
     } else {
