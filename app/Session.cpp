@@ -109,7 +109,7 @@ Session::Session(const Options& options, const std::string& generatedAssets, con
         device_ = std::make_unique<pt::AudioDevice>(scene.audio());
         device_->open();
     }
-    screen_->draw(scene.root());
+    screen_->draw(scene.root(), true);
     screen_->present();
     lastTick_ = lastDraw_ = SDL_GetPerformanceCounter();
 }
@@ -139,7 +139,7 @@ void Session::rememberWindow() {
 }
 
 pt::Picture Session::capture() {
-    screen_->draw(scene_->root());
+    screen_->draw(scene_->root(), true);
     return screen_->capture();
 }
 
@@ -186,7 +186,7 @@ void Session::realFrame() {
         steps_.reset();
         if (!hidden && window_->takeExposed()) {
             screen_->renderer().invalidate();
-            screen_->draw(scene_->root());
+            screen_->draw(scene_->root(), true);
             screen_->present();
         }
         SDL_WaitEventTimeout(nullptr, kPausedWaitMs);

@@ -91,7 +91,7 @@ double cardPicturesMB(pt::Scene& scene) {
     }
     size_t bytes = 0;
     for (const pt::Sprite* sprite : held)
-        if (sprite) bytes += sprite->pixels().pixels.size();
+        if (auto pixels = sprite ? sprite->pixels() : nullptr) bytes += pixels->pixels.size();
     return double(bytes) / 1e6;
 }
 

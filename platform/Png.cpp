@@ -47,6 +47,7 @@ struct Reader {
         if (error) *error = std::move(why);
         return false;
     }
+    bool opaque() const { return (image.format & PNG_FORMAT_FLAG_ALPHA) == 0; }
 };
 }  // namespace
 
@@ -64,10 +65,10 @@ std::optional<Picture> decodePng(const std::string& path, std::string* error) {
     return picture;
 }
 
-std::optional<PictureSize> pngSize(const std::string& path, std::string* error) {
+std::optional<PngHeader> readPngHeader(const std::string& path, std::string* error) {
     Reader reader;
     if (!reader.open(path, error)) return std::nullopt;
-    return PictureSize{int(reader.image.width), int(reader.image.height)};
+    return PngHeader{int(reader.image.width), int(reader.image.height), reader.opaque()};
 }
 
 namespace {

@@ -34,48 +34,12 @@ std::shared_ptr<const Loaded> loadOrLog(const std::string& path, const char* wha
 }
 }  // namespace
 
-namespace {
-// The decoded pictures, the one asked for last first (the drawing thread's alone).
-std::list<const Sprite*>& recentPictures() {
-    static std::list<const Sprite*> recent;
-    return recent;
-}
-}  // namespace
-
-Sprite::~Sprite() {
-    if (!file.empty()) recentPictures().remove(this);
-}
-
-const Picture& Sprite::pixels() const {
-    if (file.empty()) return picture;
-    std::list<const Sprite*>& recent = recentPictures();
-    recent.remove(this);
-    recent.push_front(this);
-    if (!decoded_) {
-        std::string error;
-        try {
-            decoded_ = decodePng(file, &error);
-        } catch (const std::bad_alloc&) {
-            error = "out of memory";
-        }
-        if (!decoded_) {
-            log("cannot use the picture " + file + ": " + error);
-            decoded_.emplace();
-        }
-        // Older pictures go; this one always stays.
-        size_t bytes = 0;
-        for (auto it = recent.begin(); it != recent.end();) {
-            const Sprite* other = *it;
-            bytes += other->decoded_ ? other->decoded_->pixels.size() : 0;
-            if (bytes > kRecentPixelBytes && other != this) {
-                other->decoded_.reset();
-                it = recent.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
-    return *decoded_;
+std::shared_ptr<const Picture> Sprite::pixels(bool* pending) const {
+    if (!file) return picture.pixels.empty() ? nullptr : std::shared_ptr<const Picture>(std::shared_ptr<void>(), &picture);
+    if (auto cache = file->cache.lock()) return cache->get(file->path, pending);
+    // Its resources are gone (a sprite kept past its scene): decoded for this caller alone.
+    auto decoded = decodePng(file->path);
+    return decoded ? std::make_shared<const Picture>(std::move(*decoded)) : nullptr;
 }
 
 void Resources::setFolders(std::string overrideDir, std::string assetsDir) {
@@ -85,6 +49,7 @@ void Resources::setFolders(std::string overrideDir, std::string assetsDir) {
     sprites_.clear();
     clips_.clear();
     recentClips_.clear();
+    pictures_->clear();
 }
 
 std::string Resources::locate(std::string_view name, std::string_view extension) const {
@@ -99,19 +64,19 @@ std::string Resources::locateIn(const std::string& dir, std::string_view name,
     return fileExists(path) ? path : std::string();
 }
 
+// Only the header is read here: the caps refuse a file before anything is
+// allocated for its pixels, and the layout has the picture's size.
 std::shared_ptr<const Sprite> Resources::sprite(std::string_view name) {
     std::lock_guard lock(mutex_);
     if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
     std::shared_ptr<const Sprite> loaded;
     if (std::string path = locate(name, ".png"); !path.empty()) {
         loaded = loadOrLog<Sprite>(path, "picture", [&](std::string& error) -> std::shared_ptr<const Sprite> {
-            auto size = pngSize(path, &error);
-            if (!size) return nullptr;
+            auto header = readPngHeader(path, &error);
+            if (!header) return nullptr;
             auto sprite = std::make_shared<Sprite>();
             sprite->name = std::string(name);
-            sprite->file = path;
-            sprite->fileWidth = size->width;
-            sprite->fileHeight = size->height;
+            sprite->file = Sprite::File{path, *header, pictures_};
             return sprite;
         });
     }
@@ -172,11 +137,14 @@ void Resources::decodeInBackground(bool on) {
         background_->finish();
         background_.reset();
     }
+    if (!on) pictures_->finish();
+    pictures_->decodeInBackground(on);
 }
 
 void Resources::finishDecoding() {
     std::lock_guard lock(mutex_);
     if (background_) background_->finish();
+    pictures_->finish();
 }
 
 }  // namespace pt

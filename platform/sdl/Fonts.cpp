@@ -82,8 +82,7 @@ Fonts::Fonts(const std::string& fontFile) {
     if (!probe || !covers(probe)) {
         std::string why = probe ? " does not cover Hangul and kana"
                                 : std::string(" cannot be opened: ") + TTF_GetError();
-        for (auto& [key, font] : open_) TTF_CloseFont(font);
-        open_.clear();
+        close();
         TTF_Quit();
         throw std::runtime_error("the font " + regular_.path + why +
                                  "; pass --font with a font that covers Korean and Japanese");
@@ -91,22 +90,32 @@ Fonts::Fonts(const std::string& fontFile) {
 }
 
 Fonts::~Fonts() {
-    for (auto& [key, font] : open_) TTF_CloseFont(font);
+    close();
     TTF_Quit();
 }
 
-TTF_Font* Fonts::open(const FontFile& file, int pixelSize) {
-    return TTF_OpenFontIndex(file.path.c_str(), pixelSize, file.index);
+void Fonts::close() {
+    for (Face& face : faces_) {
+        if (face.font) TTF_CloseFont(face.font);
+        face = {};
+    }
 }
 
 TTF_Font* Fonts::at(int pixelSize, bool bold) {
     pixelSize = std::max(1, pixelSize);
-    auto key = std::make_pair(pixelSize, bold);
-    if (auto it = open_.find(key); it != open_.end()) return it->second;
-    TTF_Font* font = open(bold ? bold_ : regular_, pixelSize);
-    if (font && bold && !boldFile_) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-    if (font) open_.emplace(key, font);
-    return font;
+    Face& face = faces_[bold ? 1 : 0];
+    if (!face.font) {
+        const FontFile& file = bold ? bold_ : regular_;
+        face.font = TTF_OpenFontIndex(file.path.c_str(), pixelSize, file.index);
+        if (!face.font) return nullptr;
+        if (bold && !boldFile_) TTF_SetFontStyle(face.font, TTF_STYLE_BOLD);
+        face.pixelSize = pixelSize;
+    }
+    if (face.pixelSize != pixelSize) {
+        if (TTF_SetFontSize(face.font, pixelSize) != 0) return nullptr;
+        face.pixelSize = pixelSize;
+    }
+    return face.font;
 }
 
 }  // namespace pt

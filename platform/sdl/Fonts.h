@@ -1,10 +1,10 @@
 #pragma once
 // The labels' font: Noto Sans CJK (found through fontconfig) or a file given on
-// the command line, opened by SDL_ttf at each pixel size that labels ask for.
-#include <map>
+// the command line, opened by SDL_ttf once per face and set to the pixel size
+// that each label asks for (a face opened per size holds a quarter of a megabyte
+// of tables each, and a label whose scale is animated asks for dozens of sizes).
 #include <optional>
 #include <string>
-#include <utility>
 
 struct _TTF_Font;
 typedef struct _TTF_Font TTF_Font;
@@ -32,15 +32,20 @@ public:
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;
 
-    // The font at this pixel size (at least 1); owned here.
+    // The font at this pixel size (at least 1); owned here, and at this size until
+    // the next call.
     TTF_Font* at(int pixelSize, bool bold);
     const FontFile& regular() const { return regular_; }
 
 private:
-    TTF_Font* open(const FontFile& file, int pixelSize);
+    struct Face {
+        TTF_Font* font = nullptr;
+        int pixelSize = 0;
+    };
+    void close();
     FontFile regular_, bold_;
     bool boldFile_ = false;  // a real bold face; otherwise the regular one is emboldened
-    std::map<std::pair<int, bool>, TTF_Font*> open_;
+    Face faces_[2];          // regular, bold
 };
 
 }  // namespace pt

@@ -18,6 +18,8 @@ namespace {
 constexpr uint64_t kKeepFrames = 600;
 // A fading label cycles through these rather than piling up copies.
 constexpr size_t kColouredCopies = 2;
+// The texts of a few busy pages.
+constexpr size_t kBudget = size_t(8) << 20;
 
 Uint8 byte(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 }  // namespace
@@ -26,7 +28,13 @@ LabelTextures::~LabelTextures() {
     for (auto& [key, entry] : entries_) release(entry);
 }
 
+size_t LabelTextures::Entry::bytes() const {
+    const size_t copies = (white.texture ? 1 : 0) + (surface ? 1 : 0) + coloured.size();
+    return copies * size_t(white.width) * size_t(white.height) * 4;
+}
+
 void LabelTextures::release(Entry& entry) {
+    bytes_ -= entry.bytes();
     SDL_DestroyTexture(entry.white.texture);
     SDL_FreeSurface(entry.surface);
     for (auto& c : entry.coloured) SDL_DestroyTexture(c.texture);
@@ -41,6 +49,7 @@ LabelTexture LabelTextures::get(const Label& label, float pixelsPerUnit, int wra
     if (it == entries_.end()) {
         it = entries_.emplace(key, Entry{}).first;
         render(it->second, label, pixelSize, wrapWidth);
+        bytes_ += it->second.bytes();
     }
     Entry& entry = it->second;
     entry.lastUsed = frame_;
@@ -86,14 +95,16 @@ SDL_Texture* LabelTextures::colouredCopy(Entry& entry, uint32_t argb) {
         if (oldest != entry.coloured.end()) {
             SDL_DestroyTexture(oldest->texture);
             entry.coloured.erase(oldest);
+            bytes_ -= size_t(entry.white.width) * size_t(entry.white.height) * 4;
         }
     }
     entry.coloured.push_back({argb, texture, frame_});
+    bytes_ += size_t(entry.white.width) * size_t(entry.white.height) * 4;
     return texture;
 }
 
 void LabelTextures::endFrame() {
-    ++frame_;
+    const uint64_t drawn = frame_++;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUsed > kKeepFrames) {
             release(it->second);
@@ -101,6 +112,16 @@ void LabelTextures::endFrame() {
         } else {
             ++it;
         }
+    }
+    while (bytes_ > kBudget) {
+        auto oldest = entries_.end();
+        for (auto it = entries_.begin(); it != entries_.end(); ++it)
+            if (it->second.lastUsed != drawn &&
+                (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed))
+                oldest = it;
+        if (oldest == entries_.end()) break;
+        release(oldest->second);
+        entries_.erase(oldest);
     }
 }
 
@@ -137,8 +158,12 @@ void LabelTextures::render(Entry& entry, const Label& label, int pixelSize, int 
             SDL_SetSurfaceBlendMode(lines[i], SDL_BLENDMODE_BLEND);
             SDL_BlitSurface(lines[i], nullptr, block, &at);
         }
-        entry.white.texture = SDL_CreateTextureFromSurface(renderer_, block);
-        if (entry.white.texture) SDL_SetTextureBlendMode(entry.white.texture, SDL_BLENDMODE_BLEND);
+        // Coloured copies are all that the software renderer draws: the white text
+        // stays a surface to colour them from.
+        if (!colouredCopies_) {
+            entry.white.texture = SDL_CreateTextureFromSurface(renderer_, block);
+            if (entry.white.texture) SDL_SetTextureBlendMode(entry.white.texture, SDL_BLENDMODE_BLEND);
+        }
         entry.white.width = width;
         entry.white.height = height;
         if (colouredCopies_) entry.surface = block;

@@ -4,7 +4,9 @@
 // draws, so a colour change (a fade, say) renders no text again. A GPU applies
 // the colour for free; for SDL's software renderer, which would blend every
 // pixel through the colour in every frame, the few colours a label was drawn in
-// lately are kept as coloured copies.
+// lately are kept as coloured copies (and the white text only as the surface
+// they are coloured from). Texts unused for ten seconds of frames go, and the
+// least recently used go sooner once those kept pass a byte budget.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -39,8 +41,9 @@ public:
     // The label drawn at `pixelsPerUnit`, wrapped to wrapWidth pixels (<= 0: no wrapping).
     // Good until the frame ends; a text is kept for ten seconds of frames after its last use.
     LabelTexture get(const Label& label, float pixelsPerUnit, int wrapWidth);
-    // Called once per drawn frame: textures unused for a while are freed.
+    // Called once per drawn frame: textures unused for a while, or past the budget, are freed.
     void endFrame();
+    size_t bytes() const { return bytes_; }  // of the textures and surfaces kept, as pixels
 
 private:
     using Key = std::tuple<std::string, int, bool, int, int, float, float>;
@@ -54,16 +57,18 @@ private:
         SDL_Surface* surface = nullptr;  // kept for coloured copies
         std::vector<Coloured> coloured;
         uint64_t lastUsed = 0;
+        size_t bytes() const;
     };
     void render(Entry& entry, const Label& label, int pixelSize, int wrapWidth);
     SDL_Texture* colouredCopy(Entry& entry, uint32_t argb);
-    static void release(Entry& entry);
+    void release(Entry& entry);
 
     SDL_Renderer* renderer_;
     Fonts& fonts_;
     bool colouredCopies_;
     std::map<Key, Entry> entries_;
     uint64_t frame_ = 0;
+    size_t bytes_ = 0;
 };
 
 }  // namespace pt

@@ -17,6 +17,14 @@ namespace {
 
 // Past this share of the frame, one whole redraw costs less than many areas.
 constexpr double kMaxRedrawShare = 0.5;
+// How long a frame may be left for its pictures before the drawing waits for them.
+constexpr uint64_t kMaxHoldMs = 250;
+// The textures kept. The software renderer's are copies at the output's size:
+// room for a few pages' pictures. A GPU's are the pictures themselves, in its
+// own memory: room for the pages' backgrounds and what they draw.
+constexpr size_t kMinTextureBytes = size_t(16) << 20;
+constexpr size_t kScreensOfTextures = 4;
+constexpr size_t kGpuTextureBytes = size_t(64) << 20;
 
 Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -37,14 +45,13 @@ int flipOf(const DrawItem& item) {
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Fonts& fonts)
     : renderer_(renderer),
-      life_(std::make_shared<int>(0)),
+      sprites_(renderer),
       labels_(renderer, fonts, software(renderer)),
       prescale_(software(renderer)) {}
 
 SceneRenderer::~SceneRenderer() {
     last_.clear();
     if (frame_) SDL_DestroyTexture(frame_);
-    life_.reset();
 }
 
 Letterbox SceneRenderer::letterbox() const {
@@ -73,21 +80,31 @@ bool SceneRenderer::ensureFrame(int w, int h) {
     return true;
 }
 
-bool SceneRenderer::draw(Object& root) {
+bool SceneRenderer::draw(Object& root, bool wait) {
     box_ = letterbox();
-    std::vector<DrawOp> now = collect(root);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
+    sprites_.setBudget(prescale_ ? std::max(kMinTextureBytes, kScreensOfTextures * size_t(std::max(w, 0)) * size_t(std::max(h, 0)) * 4)
+                                 : kGpuTextureBytes);
+    const uint64_t ticks = SDL_GetTicks64();
+    sprites_.beginFrame(frames_, wait || (heldSince_ && ticks - heldSince_ >= kMaxHoldMs));
+    std::vector<DrawOp> now = collect(root);
+    if (sprites_.pending()) {
+        // The textures made meanwhile are kept: the next try needs only the rest.
+        if (!heldSince_) heldSince_ = std::max<uint64_t>(ticks, 1);
+        return false;
+    }
+    heldSince_ = 0;
     bool fresh = ensureFrame(w, h);
     const SDL_Rect whole{0, 0, w, h};
     std::vector<SDL_Rect> areas;
     if (!frame_ || fresh || whole_ || !changedAreas(last_, now, whole, kMaxRedrawShare, areas)) areas = {whole};
-    redrawn_ = 0;
     if (!areas.empty()) {
         // Without a frame texture (a renderer without targets) the output is drawn whole.
         if (frame_) SDL_SetRenderTarget(renderer_, frame_);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        redrawn_ = 0;
         for (const SDL_Rect& area : areas) {
             // Black under everything, as a whole frame starts.
             SDL_RenderSetClipRect(renderer_, &area);
@@ -105,6 +122,7 @@ bool SceneRenderer::draw(Object& root) {
     last_ = std::move(now);
     whole_ = !frame_;
     labels_.endFrame();
+    sprites_.endFrame();
     ++frames_;
     return !areas.empty();
 }
@@ -167,7 +185,7 @@ size_t SceneRenderer::firstSeen(const std::vector<DrawItem>& items) {
         if (!image || !image->enabled || !image->sprite || image->color.a < 1 || image->preserveAspect ||
             item.clipped || item.rect.intersect(kCanvasRect) != kCanvasRect)
             continue;
-        if (spriteOpaque(life_, *image->sprite)) return i;
+        if (sprites_.opaque(*image->sprite)) return i;
     }
     return 0;
 }
@@ -209,7 +227,7 @@ void SceneRenderer::addSprite(const std::shared_ptr<const Sprite>& sprite, const
         int outW = 0, outH = 0;
         SDL_GetRendererOutputSize(renderer_, &outW, &outH);
         if (int64_t(w) * h <= 4 * int64_t(outW) * outH) {
-            SpriteTexture t = scaledSpriteTexture(renderer_, life_, *sprite, w, h, flip, frames_);
+            SpriteTexture t = sprites_.scaled(*sprite, w, h, flip);
             if (t.texture) {
                 op.texture = t.texture;
                 op.blend = blendFor(t);
@@ -220,7 +238,7 @@ void SceneRenderer::addSprite(const std::shared_ptr<const Sprite>& sprite, const
             }
         }
     }
-    SpriteTexture t = spriteTexture(renderer_, life_, *sprite);
+    SpriteTexture t = sprites_.full(*sprite);
     if (!t.texture || to.w <= 0 || to.h <= 0) return;
     op.texture = t.texture;
     op.blend = blendFor(t);

@@ -9,6 +9,11 @@
 // order over black, so the result is the same pixels as a whole redraw. The
 // whole frame is redrawn the first time, when the output changes size, when
 // much of it changed (a page opened) and after invalidate().
+//
+// Pictures decoded on their own thread (Resources::decodeInBackground) may not
+// be ready when a page first shows them: the frame is then left as it was, and
+// drawn once they are (within a quarter of a second, after which the drawing
+// waits for them), so nothing ever shows without its pictures.
 #include <SDL_rect.h>
 
 #include <memory>
@@ -39,8 +44,9 @@ public:
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     // Brings the frame up to the tree under root and puts it on the output (not
-    // yet shown). False when nothing changed: the output is left alone.
-    bool draw(Object& root);
+    // yet shown). False when nothing changed, or when a picture it needs is still
+    // being decoded and `wait` is false: the output is left alone.
+    bool draw(Object& root, bool wait = false);
     // The next draw redraws the whole frame (its pixels were lost, or a benchmark wants it).
     void invalidate() { whole_ = true; }
     // The frame as last drawn, 24-bit RGB at the output's size.
@@ -50,6 +56,7 @@ public:
 
     Letterbox letterbox() const;
     LabelTextures& labels() { return labels_; }
+    SpriteTextures& sprites() { return sprites_; }
 
 private:
     struct PixelRect {
@@ -69,8 +76,7 @@ private:
     void paint(const DrawOp& op, const SDL_Rect& area);
 
     SDL_Renderer* renderer_;
-    // Reset before the renderer goes, so sprites drop their textures quietly.
-    RendererLife life_;
+    SpriteTextures sprites_;
     LabelTextures labels_;
     Letterbox box_;
     bool prescale_ = false;  // SDL's software renderer: see SpriteTexture.h
@@ -81,6 +87,7 @@ private:
     bool whole_ = true;
     long redrawn_ = 0;
     uint64_t frames_ = 0;
+    uint64_t heldSince_ = 0;  // SDL ticks of the first drawing left for pictures, 0 when none is
 };
 
 }  // namespace pt

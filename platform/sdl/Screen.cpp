@@ -114,7 +114,7 @@ std::string Screen::rendererName() const {
     return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "";
 }
 
-bool Screen::draw(Object& root) { return scene_->draw(root); }
+bool Screen::draw(Object& root, bool wait) { return scene_->draw(root, wait); }
 
 void Screen::present() {
     SDL_RenderPresent(renderer_);

@@ -33,8 +33,9 @@ public:
     Screen& operator=(const Screen&) = delete;
 
     // Brings the frame up to the tree, drawing again only what changed (see
-    // SceneRenderer.h); false when nothing did and there is nothing new to show.
-    bool draw(Object& root);
+    // SceneRenderer.h); false when nothing did and there is nothing new to show,
+    // or (unless `wait`) when a picture it needs is still being decoded.
+    bool draw(Object& root, bool wait = false);
     // Shows the frame made by draw (a window only; offscreen frames are kept as drawn).
     void present();
     // The frame made by the last draw, as 24-bit RGB.

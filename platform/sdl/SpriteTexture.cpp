@@ -16,21 +16,56 @@ namespace {
 // cycles through these rather than piling up copies.
 constexpr size_t kScaledCopies = 4;
 
-struct Scaled {
-    int w, h, flip;
-    SDL_Texture* texture;
-    uint64_t lastUsed;
+struct Texture {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0, flip = 0;
+    uint64_t lastUsed = 0;
+    size_t bytes() const { return size_t(w) * size_t(h) * 4; }
 };
 
+struct Holder;
+
+}  // namespace
+
+struct SpriteTextures::State {
+    SDL_Renderer* renderer;
+    size_t budget = size_t(16) << 20;
+    size_t bytes = 0;
+    uint64_t frame = 0;
+    bool wait = true, pending = false;
+    std::vector<std::weak_ptr<Holder>> holders;
+};
+
+namespace {
+
+using State = SpriteTextures::State;
+
 struct Holder {
-    std::weak_ptr<int> owner;
-    SDL_Texture* texture = nullptr;  // the picture at its own size, made when asked for
-    bool opaque = false;
-    std::vector<Scaled> scaled;
+    std::weak_ptr<State> owner;
+    Texture full;
+    std::vector<Texture> scaled;
+    int opaque = -1;  // not known yet
+
+    // Only this file writes the backend, so the cast is to what it wrote.
+    static Holder* of(const std::shared_ptr<State>& state, const Sprite& sprite) {
+        auto held = std::static_pointer_cast<Holder>(sprite.backend);
+        if (held && held->owner.lock() == state) return held.get();
+        auto holder = std::make_shared<Holder>();
+        holder->owner = state;
+        state->holders.push_back(holder);
+        sprite.backend = holder;
+        return holder.get();
+    }
+    void drop(State& state, Texture& t) {
+        SDL_DestroyTexture(t.texture);
+        state.bytes -= t.bytes();
+        t.texture = nullptr;
+    }
     ~Holder() {
-        if (owner.expired()) return;
-        if (texture) SDL_DestroyTexture(texture);
-        for (auto& s : scaled) SDL_DestroyTexture(s.texture);
+        auto state = owner.lock();
+        if (!state) return;
+        if (full.texture) drop(*state, full);
+        for (auto& s : scaled) drop(*state, s);
     }
 };
 
@@ -39,24 +74,20 @@ SDL_Surface* surfaceOf(const Picture& p) {
                                               p.width * 4, SDL_PIXELFORMAT_RGBA32);
 }
 
+bool usable(const Picture& p) {
+    return p.width > 0 && p.height > 0 && p.channels == 4 && p.pixels.size() >= size_t(p.width) * p.height * 4;
+}
+
 SDL_Texture* textureOf(SDL_Renderer* renderer, SDL_Surface* surface) {
     SDL_Texture* t = surface ? SDL_CreateTextureFromSurface(renderer, surface) : nullptr;
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return t;
 }
 
-// Only this file writes the backend, so the cast is to what it wrote.
-Holder* holderFor(const RendererLife& life, const Sprite& sprite) {
-    auto held = std::static_pointer_cast<Holder>(sprite.backend);
-    if (held && held->owner.lock() == life) return held.get();
-    const Picture& p = sprite.pixels();
-    if (p.width <= 0 || p.height <= 0 || p.channels != 4) return nullptr;
-    auto holder = std::make_shared<Holder>();
-    holder->owner = life;
-    holder->opaque = true;
-    for (size_t i = 3; i < p.pixels.size() && holder->opaque; i += 4) holder->opaque = p.pixels[i] == 255;
-    sprite.backend = holder;
-    return holder.get();
+bool allOpaque(const Picture& p) {
+    for (size_t i = 3; i < p.pixels.size(); i += 4)
+        if (p.pixels[i] != 255) return false;
+    return true;
 }
 
 void mirror(SDL_Surface* s, int flip) {
@@ -69,18 +100,23 @@ void mirror(SDL_Surface* s, int flip) {
             std::swap_ranges(px + y * stride, px + y * stride + s->w, px + (s->h - 1 - y) * stride);
 }
 
-// Scaled in the picture's own byte order (the filter treats the four channels
-// alike), then only the copy is turned to ARGB8888, which SDL blends fastest:
-// an animated size makes copies often, and a whole picture converted each time
-// was most of their cost.
+SDL_Texture* makeFull(SDL_Renderer* renderer, const Picture& p) {
+    SDL_Surface* surface = surfaceOf(p);
+    SDL_Texture* texture = textureOf(renderer, surface);
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
+// Scaled as the picture is (linear filtering treats each channel alike), then put
+// in the renderer's own form: converting the large picture first would take a
+// second copy of it while it scales.
 SDL_Texture* makeScaled(SDL_Renderer* renderer, const Picture& p, int w, int h, int flip) {
     SDL_Surface* source = surfaceOf(p);
     SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Surface* native = source && sized && SDL_SoftStretchLinear(source, nullptr, sized, nullptr) == 0
-                              ? SDL_ConvertSurfaceFormat(sized, SDL_PIXELFORMAT_ARGB8888, 0)
-                              : nullptr;
+    SDL_Surface* native = nullptr;
     SDL_Texture* texture = nullptr;
-    if (native) {
+    if (source && sized && SDL_SoftStretchLinear(source, nullptr, sized, nullptr) == 0 &&
+        (native = SDL_ConvertSurfaceFormat(sized, SDL_PIXELFORMAT_ARGB8888, 0))) {
         mirror(native, flip);
         texture = textureOf(renderer, native);
     }
@@ -90,49 +126,114 @@ SDL_Texture* makeScaled(SDL_Renderer* renderer, const Picture& p, int w, int h, 
     return texture;
 }
 
+// The sprite's pixels for a new texture; none while its decoding thread has them,
+// when the frame may not wait (it is then pending).
+std::shared_ptr<const Picture> pixelsFor(State& state, const Sprite& sprite) {
+    bool pending = false;
+    auto pixels = sprite.pixels(state.wait ? nullptr : &pending);
+    if (pending) state.pending = true;
+    return pixels;
+}
+
 }  // namespace
 
-// The software renderer draws copies at their sizes only: the picture at its own
-// size would be one more copy of every picture drawn, so it is made only for the
-// renderers that ask for it.
-SpriteTexture spriteTexture(SDL_Renderer* renderer, const RendererLife& life, const Sprite& sprite) {
-    Holder* h = holderFor(life, sprite);
-    if (h && !h->texture) {
-        SDL_Surface* surface = surfaceOf(sprite.pixels());
-        h->texture = textureOf(renderer, surface);
-        SDL_FreeSurface(surface);
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer) : state_(std::make_shared<State>()) {
+    state_->renderer = renderer;
+}
+
+SpriteTextures::~SpriteTextures() = default;
+
+void SpriteTextures::beginFrame(uint64_t frame, bool wait) {
+    state_->frame = frame;
+    state_->wait = wait;
+    state_->pending = false;
+}
+
+bool SpriteTextures::pending() const { return state_->pending; }
+
+bool SpriteTextures::opaque(const Sprite& sprite) {
+    Holder* holder = Holder::of(state_, sprite);
+    if (holder->opaque < 0) holder->opaque = sprite.file ? sprite.file->header.opaque : allOpaque(sprite.picture);
+    return holder->opaque > 0;
+}
+
+SpriteTexture SpriteTextures::full(const Sprite& sprite) {
+    State& state = *state_;
+    Holder* holder = Holder::of(state_, sprite);
+    if (!holder->full.texture) {
+        auto pixels = pixelsFor(state, sprite);
+        if (!pixels || !usable(*pixels)) return {};
+        SDL_Texture* texture = makeFull(state.renderer, *pixels);
+        if (!texture) return {};
+        holder->full = {texture, pixels->width, pixels->height, 0, 0};
+        state.bytes += holder->full.bytes();
     }
-    return h && h->texture ? SpriteTexture{h->texture, h->opaque} : SpriteTexture{};
+    holder->full.lastUsed = state.frame;
+    return {holder->full.texture, opaque(sprite)};
 }
 
-bool spriteOpaque(const RendererLife& life, const Sprite& sprite) {
-    Holder* h = holderFor(life, sprite);
-    return h && h->opaque;
-}
-
-SpriteTexture scaledSpriteTexture(SDL_Renderer* renderer, const RendererLife& life, const Sprite& sprite,
-                                  int w, int h, int flip, uint64_t frame) {
-    Holder* holder = holderFor(life, sprite);
-    if (!holder || w <= 0 || h <= 0) return {};
+SpriteTexture SpriteTextures::scaled(const Sprite& sprite, int w, int h, int flip) {
+    State& state = *state_;
+    if (w <= 0 || h <= 0) return {};
+    Holder* holder = Holder::of(state_, sprite);
     for (auto& s : holder->scaled)
         if (s.w == w && s.h == h && s.flip == flip) {
-            s.lastUsed = frame;
-            return {s.texture, holder->opaque};
+            s.lastUsed = state.frame;
+            return {s.texture, opaque(sprite)};
         }
-    SDL_Texture* texture = makeScaled(renderer, sprite.pixels(), w, h, flip);
+    auto pixels = pixelsFor(state, sprite);
+    if (!pixels || !usable(*pixels)) return {};
+    SDL_Texture* texture = makeScaled(state.renderer, *pixels, w, h, flip);
     if (!texture) return {};
     if (holder->scaled.size() >= kScaledCopies) {
         auto oldest = holder->scaled.end();
         for (auto it = holder->scaled.begin(); it != holder->scaled.end(); ++it)
-            if (it->lastUsed != frame && (oldest == holder->scaled.end() || it->lastUsed < oldest->lastUsed))
+            if (it->lastUsed != state.frame && (oldest == holder->scaled.end() || it->lastUsed < oldest->lastUsed))
                 oldest = it;
         if (oldest != holder->scaled.end()) {
-            SDL_DestroyTexture(oldest->texture);
+            holder->drop(state, *oldest);
             holder->scaled.erase(oldest);
         }
     }
-    holder->scaled.push_back({w, h, flip, texture, frame});
-    return {texture, holder->opaque};
+    holder->scaled.push_back({texture, w, h, flip, state.frame});
+    state.bytes += holder->scaled.back().bytes();
+    return {texture, opaque(sprite)};
 }
+
+void SpriteTextures::endFrame() {
+    State& state = *state_;
+    std::erase_if(state.holders, [](const std::weak_ptr<Holder>& h) { return h.expired(); });
+    if (state.bytes <= state.budget) return;
+    struct Candidate {
+        uint64_t lastUsed;
+        std::shared_ptr<Holder> holder;
+        int index;  // -1: the full-size texture
+    };
+    std::vector<Candidate> candidates;
+    for (const auto& weak : state.holders) {
+        auto holder = weak.lock();
+        if (!holder) continue;
+        if (holder->full.texture && holder->full.lastUsed != state.frame)
+            candidates.push_back({holder->full.lastUsed, holder, -1});
+        for (size_t i = 0; i < holder->scaled.size(); ++i)
+            if (holder->scaled[i].lastUsed != state.frame)
+                candidates.push_back({holder->scaled[i].lastUsed, holder, int(i)});
+    }
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate& a, const Candidate& b) { return a.lastUsed < b.lastUsed; });
+    for (auto& c : candidates) {
+        if (state.bytes <= state.budget) break;
+        Texture& t = c.index < 0 ? c.holder->full : c.holder->scaled[size_t(c.index)];
+        c.holder->drop(state, t);
+    }
+    // The scaled copies dropped leave holes; the indices above are no longer needed.
+    for (const auto& weak : state.holders)
+        if (auto holder = weak.lock())
+            std::erase_if(holder->scaled, [](const Texture& t) { return !t.texture; });
+}
+
+void SpriteTextures::setBudget(size_t bytes) { state_->budget = bytes; }
+
+size_t SpriteTextures::bytes() const { return state_->bytes; }
 
 }  // namespace pt

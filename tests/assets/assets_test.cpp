@@ -42,7 +42,7 @@ TEST(AssetInventory, NamesAreUniqueAndCoverTheGame) {
     for (const char* name : {"B00", "B12v", "Col_12", "C99p", "C00v", "C12", "D00", "D72a", "D01v",
                              "Col_CD72", "D07_card", "Pack12", "canbuy", "cantbuy", "deadB", "liveB",
                              "notget", "UnlockButton", "ADable_Jpn", "NOAD_Kor", "face2",
-                             "Toy5_coinpop", "TitleBG", "Logo", "AppIcon", "SliderHandle", "IconStage",
+                             "Toy5_coinpop", "TitleBG", "Logo", "SliderHandle", "IconStage",
                              "MusicPlayer", "B12cp", "C00cp", "C12cp2", "D72cp2", "newitem", "dial5",
                              "toy3_4", "toy5_6", "AdArt3", "AdJingle3", "AdTag", "AdRing", "AdClose",
                              "AdCheck", "AdBar"})
@@ -136,7 +136,9 @@ TEST_F(GeneratedSet, PopFramesAreVisiblyDifferent) {
         std::snprintf(code, sizeof code, "D%02d", n);
         auto still = resources->sprite(code), pop = resources->sprite(std::string(code) + "a");
         ASSERT_TRUE(still && pop) << code;
-        const auto &a = still->pixels().pixels, &b = pop->pixels().pixels;
+        auto stillPixels = still->pixels(), popPixels = pop->pixels();
+        ASSERT_TRUE(stillPixels && popPixels) << code;
+        const auto &a = stillPixels->pixels, &b = popPixels->pixels;
         ASSERT_EQ(a.size(), b.size());
         size_t covered = 0, changed = 0;
         for (size_t i = 0; i < a.size(); i += 4) {

@@ -120,7 +120,8 @@ TEST_F(CapturePlay, SharesGoThroughTheSheetAndTheLinkShareReplacesTheCaptureFile
     EXPECT_NE(e2e::readAll(captureFile()), first);
     auto* preview = session->scene().find("ShareSheet/Sheet/Preview/Picture")->get<pt::Image>();
     ASSERT_TRUE(preview->sprite);
-    EXPECT_EQ(preview->sprite->pixels().pixels, shotOf(captureFile()).pixels);
+    ASSERT_TRUE(preview->sprite->pixels());
+    EXPECT_EQ(preview->sprite->pixels()->pixels, shotOf(captureFile()).pixels);
     step("tap ShareSheet/Dim");
     EXPECT_EQ(logged("Share result: "), (std::vector<std::string>{
                                             "Share result: Shared, selected app: Pictures",

@@ -60,11 +60,20 @@ TEST(OutOfMemory, AnOverrideThatCannotBeHeldIsNothingAndOneLogLine) {
         bool (*load)(pt::Resources&);
     };
     const Case cases[] = {
-        // Decoded when first drawn: then it draws as nothing.
+        // Its header is read at once, its pixels when it is drawn.
         {"a picture", "cannot use the picture ",
          [](pt::Resources& r) {
              auto sprite = r.sprite("Big");
-             return sprite && sprite->pixels().width > 0;
+             return sprite && sprite->pixels();
+         }},
+        {"a picture decoded in the background", "cannot use the picture ",
+         [](pt::Resources& r) {
+             r.decodeInBackground(true);
+             auto sprite = r.sprite("Big");
+             bool pending = false;
+             if (!sprite || sprite->pixels(&pending) || !pending) return true;
+             r.finishDecoding();
+             return bool(sprite->pixels(&pending));
          }},
         {"a sound", "cannot use the sound ", [](pt::Resources& r) { return bool(r.clip("Long")); }},
         {"a sound decoded in the background", "cannot use the sound ",

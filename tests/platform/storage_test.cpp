@@ -266,12 +266,13 @@ TEST(Resources, SoundsNobodyHoldsAreLetGoOnceNewerOnesFillTheShareKept) {
 }
 
 // The scene names every picture from the start: each is decoded only when it is
-// first drawn, its size read from the header meanwhile. A file whose header reads
-// but whose pixels do not draws as nothing, with one log line.
+// first drawn, its size and whether it is opaque read from the header meanwhile.
+// A file whose header reads but whose pixels do not draws as nothing, with one log line.
 TEST(Resources, APictureIsDecodedWhenFirstDrawn) {
     TempDir assets;
     const Picture red{2, 1, 4, {255, 0, 0, 255, 255, 0, 0, 255}};
     ASSERT_TRUE(writePng(assets.path + "/B01.png", red));
+    ASSERT_TRUE(writePng(assets.path + "/Glass.png", {1, 1, 4, {9, 9, 9, 128}}));
     const std::string png = bytesOf({64, 64, 4, std::vector<uint8_t>(64 * 64 * 4, 7)});
     ASSERT_TRUE(writeFileAtomic(assets.path + "/Cut.png", png.substr(0, png.size() / 2)));
     Resources resources("", assets.path);
@@ -280,28 +281,31 @@ TEST(Resources, APictureIsDecodedWhenFirstDrawn) {
     ASSERT_TRUE(b01);
     EXPECT_EQ(b01->width(), 2);
     EXPECT_EQ(b01->height(), 1);
-    EXPECT_TRUE(b01->picture.pixels.empty()) << "nothing decoded before it is drawn";
-    EXPECT_EQ(b01->pixels().pixels, red.pixels);
-    EXPECT_EQ(&b01->pixels(), &b01->pixels()) << "decoded once";
+    EXPECT_TRUE(b01->file->header.opaque);
+    EXPECT_FALSE(resources.sprite("Glass")->file->header.opaque);
+    EXPECT_EQ(resources.pictures().bytes(), 0u) << "nothing decoded before it is drawn";
+    ASSERT_TRUE(b01->pixels());
+    EXPECT_EQ(b01->pixels()->pixels, red.pixels);
+    EXPECT_EQ(b01->pixels(), b01->pixels()) << "decoded once";
 
     auto cut = resources.sprite("Cut");
     ASSERT_TRUE(cut);
     EXPECT_EQ(cut->width(), 64);
     const size_t mark = logCount();
-    EXPECT_EQ(cut->pixels().width, 0);
-    EXPECT_EQ(cut->pixels().width, 0);
+    EXPECT_FALSE(cut->pixels());
+    EXPECT_FALSE(cut->pixels());
     const auto lines = logLinesSince(mark);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].rfind("cannot use the picture " + assets.path + "/Cut.png", 0), 0u) << lines[0];
 }
 
 // The renderer keeps copies at the sizes it draws, so the decoded pixels of a
-// picture not asked for lately are let go once newer ones fill the share kept, and
-// decoded again when asked for. (A file changed on disk shows which were decoded again.)
+// picture not asked for lately are let go once newer ones fill the picture cache,
+// and decoded again when asked for. (A file changed on disk shows which were decoded again.)
 TEST(Resources, DecodedPicturesNotAskedForLatelyAreLetGo) {
     TempDir assets;
-    const int side = 2048;  // 16 MiB decoded: four fill more than the share kept
-    static_assert(4 * size_t(2048) * 2048 * 4 > Sprite::kRecentPixelBytes);
+    const int side = 1024;  // 4 MiB decoded: four fill more than the cache keeps
+    static_assert(4 * size_t(1024) * 1024 * 4 > PictureCache::kDefaultBudget);
     auto write = [&](const std::string& name, uint8_t shade) {
         ASSERT_TRUE(writePng(assets.path + "/" + name + ".png",
                              {side, side, 4, std::vector<uint8_t>(size_t(side) * side * 4, shade)}));
@@ -309,11 +313,12 @@ TEST(Resources, DecodedPicturesNotAskedForLatelyAreLetGo) {
     for (const char* name : {"A", "B", "C", "D"}) write(name, 10);
     Resources resources("", assets.path);
     auto a = resources.sprite("A"), b = resources.sprite("B"), c = resources.sprite("C"), d = resources.sprite("D");
-    for (auto* sprite : {a.get(), b.get(), c.get(), d.get()}) EXPECT_EQ(sprite->pixels().pixels[0], 10);
+    for (auto* sprite : {a.get(), b.get(), c.get(), d.get()}) EXPECT_EQ(sprite->pixels()->pixels[0], 10);
+    EXPECT_LE(resources.pictures().bytes(), PictureCache::kDefaultBudget);
     write("A", 20);
     write("D", 20);
-    EXPECT_EQ(d->pixels().pixels[0], 10) << "the latest keeps its pixels";
-    EXPECT_EQ(a->pixels().pixels[0], 20) << "the oldest was let go and is decoded again";
+    EXPECT_EQ(d->pixels()->pixels[0], 10) << "the latest keeps its pixels";
+    EXPECT_EQ(a->pixels()->pixels[0], 20) << "the oldest was let go and is decoded again";
 }
 
 TEST(Resources, MissingOrUnsafeNamesGiveNullAndOverridesWin) {
