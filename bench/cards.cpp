@@ -1,14 +1,13 @@
 // The character-card page at 540 x 960 in the software renderer, as a headless
 // run draws it: a frame with the page open and scrolled to the middle of the 72
-// cards; a refresh of the 72 cards with their pictures cached, and the first,
-// cold one that decodes them, with the memory their pictures take.
+// cards; a refresh of the 72 cards with their pictures' handles at hand, and the
+// first, cold one that reads their headers, with the memory of the pictures
+// decoded then (none: a picture is decoded when it is drawn).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <set>
 
 #include "SceneFrames.h"
-#include "collection/CardScript.h"
 #include "collection/cardmanager.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
@@ -79,25 +78,8 @@ void BM_CardsRefreshWarm(benchmark::State& state) {
 }
 BENCHMARK(BM_CardsRefreshWarm)->Unit(benchmark::kMillisecond);
 
-// The pictures the cards hold (faces, fronts, figurines) once drawn, decoded, in megabytes.
-double cardPicturesMB(pt::Scene& scene) {
-    std::set<const pt::Sprite*> held;
-    pt::Object* list = scene.find(kList);
-    for (size_t i = 0; i < cardmanager::kCards; ++i) {
-        pt::Object* card = list->child(i);
-        held.insert(card->get<CardScript>()->Unlockcard.get());
-        for (pt::Object* o : {card, card->child(0)})
-            if (auto* image = o->get<pt::Image>()) held.insert(image->sprite.get());
-    }
-    size_t bytes = 0;
-    for (const pt::Sprite* sprite : held)
-        if (auto pixels = sprite ? sprite->pixels() : nullptr) bytes += pixels->pixels.size();
-    return double(bytes) / 1e6;
-}
-
-// Every picture looked up again: what the first refresh costs, which the game
-// spreads over the frames under the title screen (the pictures decode when drawn). state.range(0): 1 with every
-// card ready to turn, as after the developer control.
+// Every picture forgotten: what the first refresh costs. state.range(0): 1 with
+// every card ready to turn, as after the developer control.
 void BM_CardsRefreshCold(benchmark::State& state) {
     Collection collection;
     if (state.range(0))
@@ -110,7 +92,7 @@ void BM_CardsRefreshCold(benchmark::State& state) {
         state.ResumeTiming();
         cardsOf(scene).Refresh();
     }
-    state.counters["MB"] = cardPicturesMB(scene);
+    state.counters["MB"] = double(scene.resources().pictures().bytes()) / 1e6;
 }
 BENCHMARK(BM_CardsRefreshCold)->ArgNames({"allReady"})->Args({0})->Args({1})->Unit(benchmark::kMillisecond)->Iterations(5);
 

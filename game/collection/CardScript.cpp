@@ -33,18 +33,11 @@ void CardScript::Refresh() {
     Button = card->child(1);
     ItemImage = card->child(0);
     thisis = card->name.substr(0, 3);
-    // A front is 600 x 840: decoded for all 72 it would hold some 140 MB, so only
-    // a card that can show it (turned, or ready to turn) loads it.
-    if (scene() && mayShowFront()) Unlockcard = scene()->resources().sprite(card->name);
+    // A handle: the front's pixels are decoded only once it shows.
+    if (scene()) Unlockcard = scene()->resources().sprite(card->name);
     pt::Object* counter = ItemImage ? ItemImage->child(0) : nullptr;
     leftT = counter ? counter->get<pt::Label>() : nullptr;
     GetCheck();
-}
-
-bool CardScript::mayShowFront() const {
-    const std::optional<size_t> n = countIndex(thisis);
-    const GameData& data = DataManager::Instance().gameData();
-    return n && (data.CardList[*n] || data.DGet[*n] >= kCopiesToTurn);
 }
 
 void CardScript::GetCheck() {

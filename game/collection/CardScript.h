@@ -20,7 +20,7 @@ class CardScript : public pt::ComponentOf<CardScript> {
 public:
     using SpriteRef = std::shared_ptr<const pt::Sprite>;
 
-    SpriteRef Unlockcard;    // the front: the picture named as the card object, once it can show
+    SpriteRef Unlockcard;    // the front: the picture named as the card object
     SpriteRef UnlockButton;  // the turn-over button's look once usable
 
 private:
@@ -57,7 +57,6 @@ public:
     static constexpr int kCopiesToTurn = 5;
 
 private:
-    bool mayShowFront() const;
     pt::Button* ownButton() const;
     pt::Image* ownImage() const;
     void playEffect(const std::string& name);

@@ -4,7 +4,6 @@
 #include <cstddef>
 
 #include "platform/Component.h"
-#include "platform/Sequence.h"
 
 class cardmanager : public pt::ComponentOf<cardmanager> {
 public:
@@ -15,5 +14,4 @@ public:
 
 private:
     void refreshCard(size_t index);
-    pt::Sequence firstRefresh();
 };

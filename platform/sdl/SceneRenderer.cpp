@@ -84,14 +84,15 @@ bool SceneRenderer::draw(Object& root, bool wait) {
     box_ = letterbox();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    sprites_.setBudget(prescale_ ? std::max(kMinTextureBytes, kScreensOfTextures * size_t(std::max(w, 0)) * size_t(std::max(h, 0)) * 4)
-                                 : kGpuTextureBytes);
+    const size_t screen = size_t(std::max(w, 0)) * size_t(std::max(h, 0)) * 4;
+    sprites_.setBudget(prescale_ ? std::max(kMinTextureBytes, kScreensOfTextures * screen) : kGpuTextureBytes);
     const uint64_t ticks = SDL_GetTicks64();
     sprites_.beginFrame(frames_, wait || (heldSince_ && ticks - heldSince_ >= kMaxHoldMs));
     std::vector<DrawOp> now = collect(root);
     if (sprites_.pending()) {
         // The textures made meanwhile are kept: the next try needs only the rest.
         if (!heldSince_) heldSince_ = std::max<uint64_t>(ticks, 1);
+        redrawn_ = 0;
         return false;
     }
     heldSince_ = 0;
@@ -99,12 +100,12 @@ bool SceneRenderer::draw(Object& root, bool wait) {
     const SDL_Rect whole{0, 0, w, h};
     std::vector<SDL_Rect> areas;
     if (!frame_ || fresh || whole_ || !changedAreas(last_, now, whole, kMaxRedrawShare, areas)) areas = {whole};
+    redrawn_ = 0;
     if (!areas.empty()) {
         // Without a frame texture (a renderer without targets) the output is drawn whole.
         if (frame_) SDL_SetRenderTarget(renderer_, frame_);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        redrawn_ = 0;
         for (const SDL_Rect& area : areas) {
             // Black under everything, as a whole frame starts.
             SDL_RenderSetClipRect(renderer_, &area);

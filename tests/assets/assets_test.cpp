@@ -42,7 +42,7 @@ TEST(AssetInventory, NamesAreUniqueAndCoverTheGame) {
     for (const char* name : {"B00", "B12v", "Col_12", "C99p", "C00v", "C12", "D00", "D72a", "D01v",
                              "Col_CD72", "D07_card", "Pack12", "canbuy", "cantbuy", "deadB", "liveB",
                              "notget", "UnlockButton", "ADable_Jpn", "NOAD_Kor", "face2",
-                             "Toy5_coinpop", "TitleBG", "Logo", "SliderHandle", "IconStage",
+                             "Toy5_coinpop", "TitleBG", "Logo", "AppIcon", "SliderHandle", "IconStage",
                              "MusicPlayer", "B12cp", "C00cp", "C12cp2", "D72cp2", "newitem", "dial5",
                              "toy3_4", "toy5_6", "AdArt3", "AdJingle3", "AdTag", "AdRing", "AdClose",
                              "AdCheck", "AdBar"})

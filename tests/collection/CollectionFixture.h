@@ -38,8 +38,8 @@ protected:
 
     GameData& data() { return DataManager::Instance().gameData(); }
 
-    // Builds the game and runs its opening: the pages come on at 0.05 s and the
-    // cards take their first refresh one a frame.
+    // Builds the game and runs its opening: the pages come on at 0.05 s, the cards
+    // refreshed as they are created.
     void open(double seconds = 1.5) {
         game = std::make_unique<pt::Scene>();
         game->resources().setFolders("", PLUMTIK_BINARY_DIR "/assets");

@@ -31,11 +31,11 @@ TEST_F(CollectionTest, ACardsLookFollowsTheCopiesEverObtained) {
         EXPECT_EQ(spriteAt(card + "/Figure"), c.picture) << c.figurine;
         EXPECT_EQ(usable(card + "/Turn"), c.turnable) << c.figurine;
         EXPECT_EQ(spriteAt(card + "/Turn"), c.turnable ? "UnlockButton" : "LockButton") << c.figurine;
-        EXPECT_EQ(at(card)->get<CardScript>()->Unlockcard != nullptr, c.turnable) << "a front loads once it can show";
         EXPECT_TRUE(shown(card + "/Turn")) << c.figurine;
         EXPECT_FALSE(usable(card)) << "no popup before the turn: " << c.figurine;
         EXPECT_EQ(spriteAt(card), c.figurine <= 6 ? "CardBack01" : "CardBack02");
     }
+    EXPECT_EQ(game->resources().pictures().bytes(), 0u) << "the refresh decodes no picture: none has been drawn";
 
     // A card already turned shows its front whatever its count says.
     data().CardList[6] = true;
@@ -52,12 +52,10 @@ TEST_F(CollectionTest, ACardsLookFollowsTheCopiesEverObtained) {
     EXPECT_FALSE(saveExists());
 }
 
-TEST_F(CollectionTest, TheFirstRefreshGoesOneCardAFrameUnderTheTitle) {
+TEST_F(CollectionTest, EveryCardIsUpToDateAsSoonAsThePagesComeOn) {
     for (int d = 1; d <= 72; ++d) data().DGet[size_t(d)] = 2;
-    open(0.1);  // the pages came on at 0.05 s: three frames ago
+    open(0.1);  // the pages came on at 0.05 s
     EXPECT_EQ(labelAt(cardPath(1) + "/Figure/Count"), "2/5");
-    EXPECT_EQ(labelAt(cardPath(72) + "/Figure/Count"), "0/5") << "not yet refreshed";
-    game->advance(1.2);
     EXPECT_EQ(labelAt(cardPath(72) + "/Figure/Count"), "2/5");
     EXPECT_EQ(spriteAt(cardPath(72) + "/Figure"), "D72v");
 }
