@@ -16,6 +16,7 @@ packages=(
   clang-14 libfuzzer-14-dev                   # the fuzzers
   xvfb xauth                                  # the windowed test without a display
   xdotool                                     # scripts/idle-cpu.sh hides the window
+  time                                        # scripts/memory-play.sh reads the peak memory
   libasound2-dev                              # quieting ALSA's own error lines
   fonts-dejavu-core                           # a font without Hangul for the text test
   sox                                         # measuring rendered sound in tests

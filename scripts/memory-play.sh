@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Peak memory of a scripted headless run: a new game at the title screen, and
-# an hour of varied play on the developer's coins (every page visited, every
-# pack bought three times, every card turned, the toy played in both modes, an
-# advert watched, the table captured and shared, the edit mode and the volumes
-# used, long rests on the table between). A shot after every step makes each
+# an hour of varied play from a new game on the developer's coins (the
+# tutorial's two runs, every page visited, every pack bought three times, every
+# card turned, the toy played in both modes, an advert watched, the table
+# captured and shared, the edit mode, the volumes and the settings used, long
+# rests on the table between). A shot after every step makes each
 # view drawn, as a window would draw it. Prints the peak resident set of each
 # run as /usr/bin/time -v measures it.
 #
@@ -54,8 +55,19 @@ purchase() {
     printf 'tap Shop/BuyPage/CheckPage/Window/OK\nwait 1.2\n'
 }
 
+# The tutorial's speech: each line typed whole before its next control shows.
+next_lines() {
+    for _ in $(seq 1 "$1"); do printf 'tap UI/Tutorial/Speech/next\nwait 3\n'; done
+}
+
 play_script() {
     title_script
+    # The tutorial's first run: the language, then its lines to the shop.
+    printf 'tap UI/Tutorial/Page1/Kor\nwait 1\n'
+    shot
+    printf 'tap UI/Tutorial/Page1/Done\nwait 3\n'
+    next_lines 6
+    shot
     # The shop: the developer's hundred coins and five copies of every figurine,
     # then three purchases of each pack.
     printf 'tap UI/Navigation/ShopButton\nwait 0.5\n'
@@ -82,7 +94,16 @@ play_script() {
     printf 'wait 31\n'
     shot
     printf 'tap Shop/Toy/gameresult/Window/Close\nwait 0.5\ntap Shop/Toy/back\nwait 0.5\n'
-    printf 'tap Shop/shopBack\nwait 0.5\n'
+    # Back on the table after a pack was opened: the tutorial's table run.
+    printf 'tap Shop/shopBack\nwait 3\n'
+    shot
+    next_lines 4
+    # The settings page: another language for a while, then back.
+    printf 'tap UI/Navigation/SettingButton\nwait 0.5\n'
+    shot
+    printf 'tap UI/Setting/Window/Languages/Jpn\nwait 0.5\ndrag UI/Setting/Window/MasterS 0.8\nwait 0.2\n'
+    shot
+    printf 'tap UI/Setting/Window/Languages/Kor\nwait 0.3\ntap UI/Setting/Window/Close\nwait 0.5\n'
     shot
     # The collection: every page and a tile of each, then every card turned.
     printf 'tap UI/Navigation/CollectButton\nwait 0.5\n'
@@ -121,7 +142,7 @@ play_script() {
     done
     printf 'tap Main/EditButton\nwait 0.5\n'
     shot
-    printf 'tap Main/VolumeButton\nwait 0.5\ndrag Main/Volume/VolumePanel/Window/MasterS 0.8\nwait 0.2\n'
+    printf 'tap Main/VolumeButton\nwait 0.5\ndrag Main/Volume/VolumePanel/Window/CvolS 0.8\nwait 0.2\n'
     shot
     printf 'tap Main/Volume/VolumePanel/Window/Close\nwait 600\n'
     shot
@@ -164,7 +185,7 @@ measure() {
     kb=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$work/$what.time")
     local wall
     wall=$(awk -F': ' '/Elapsed \(wall clock\)/ {print $2}' "$work/$what.time")
-    printf '%-12s peak RSS %6.1f MB  (wall %s)\n' "$what" "$(echo "$kb / 1024" | bc -l)" "$wall"
+    printf '%-12s peak RSS %6.1f MB  (wall %s)\n' "$what" "$(awk -v kb="$kb" 'BEGIN {print kb / 1024}')" "$wall"
 }
 
 title_script > "$work/title.txt"
