@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -40,6 +44,13 @@ Session::Session(const Options& options, const std::string& generatedAssets, con
       scene_(std::make_unique<pt::Scene>()),
       pointer_(scene_->root()),
       keys_(scene_->root()) {
+#if defined(__GLIBC__)
+    // Pictures, textures and sounds of megabytes come and go as pages open and
+    // close. glibc would raise its mmap threshold past them after the first is
+    // freed and serve the rest from the heap, whose holes it keeps: held at 256 KiB,
+    // each big block is the system's again once it is freed (some 25 MB of peak).
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     pt::AppFolders folders = pt::AppFolders::defaults();
     if (!options.dataDir.empty()) folders.data = options.dataDir;
     if (!options.cacheDir.empty()) folders.cache = options.cacheDir;

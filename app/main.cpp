@@ -1,10 +1,6 @@
 // plumtik-table: the game in a window, or headless for scripted play.
 #include <SDL.h>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -51,13 +47,6 @@ bool readScript(const std::string& name, std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-#if defined(__GLIBC__)
-    // Pictures, textures and sounds of megabytes come and go as pages open and
-    // close. glibc would raise its mmap threshold past them after the first is
-    // freed and serve the rest from the heap, whose holes it keeps: kept at 256 KiB,
-    // each big block is the system's again once it is freed (some 25 MB of peak).
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
     std::string error;
     auto options = plumtik::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
