@@ -6,7 +6,9 @@
 
 namespace pt {
 
-PictureCache::~PictureCache() { decodeInBackground(false); }
+PictureCache::~PictureCache() {
+    decodeInBackground(false);
+}
 
 std::shared_ptr<const Picture> PictureCache::get(const std::string& path, bool* pending) {
     std::unique_lock lock(mutex_);
@@ -87,7 +89,8 @@ void PictureCache::run() {
             path = std::move(jobs_.front());
             jobs_.pop_front();
             auto it = entries_.find(path);
-            if (it == entries_.end() || !it->second.queued) continue;  // taken by a caller that could not wait
+            if (it == entries_.end() || !it->second.queued)
+                continue;  // taken by a caller that could not wait
             it->second.queued = false;
             it->second.decoding = true;
             busy_ = true;

@@ -19,7 +19,8 @@ namespace {
 Picture ramp(int w, int h, uint8_t r, uint8_t b) {
     Picture p{w, h, 4, {}};
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) p.pixels.insert(p.pixels.end(), {r, uint8_t(x * 255 / w), b, 255});
+        for (int x = 0; x < w; ++x)
+            p.pixels.insert(p.pixels.end(), {r, uint8_t(x * 255 / w), b, 255});
     return p;
 }
 
@@ -80,7 +81,8 @@ TEST_F(PictureMemory, PagesPastTheTextureBudgetAreMadeAgainWithTheSamePixels) {
         for (size_t n = 0; n < pages.size(); ++n) {
             pages[n]->setActive(true);
             screen->draw(scene->root());
-            EXPECT_EQ(screen->capture().pixels, expected[n].pixels) << "page " << n << ", round " << round;
+            EXPECT_EQ(screen->capture().pixels, expected[n].pixels)
+                << "page " << n << ", round " << round;
             EXPECT_LE(screen->renderer().sprites().bytes(), budget) << "page " << n;
             pages[n]->setActive(false);
         }
@@ -113,5 +115,6 @@ TEST_F(PictureMemory, AFrameWaitsForItsPicturesFromTheDecodingThread) {
     EXPECT_TRUE(screen->draw(scene->root(), true));
     const Picture withSign = screen->capture();
     scene->resources().decodeInBackground(false);
-    EXPECT_EQ(withSign.pixels, fresh().pixels) << "the same pixels as pictures decoded when asked for";
+    EXPECT_EQ(withSign.pixels, fresh().pixels)
+        << "the same pixels as pictures decoded when asked for";
 }

@@ -1,11 +1,11 @@
 // Pictures decoded on demand within a byte budget, in the foreground or on the
 // decoding thread.
+#include "platform/Pictures.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
-
-#include "platform/Pictures.h"
 
 using namespace pt;
 namespace fs = std::filesystem;
@@ -23,7 +23,8 @@ struct Folder {
     // An n x n picture of one grey, opaque or not; 4 n^2 bytes once decoded.
     std::string picture(const std::string& name, int n, uint8_t grey, bool opaque = true) const {
         Picture p{n, n, 4, {}};
-        for (int i = 0; i < n * n; ++i) p.pixels.insert(p.pixels.end(), {grey, grey, grey, uint8_t(opaque ? 255 : 128)});
+        for (int i = 0; i < n * n; ++i)
+            p.pixels.insert(p.pixels.end(), {grey, grey, grey, uint8_t(opaque ? 255 : 128)});
         const std::string file = path + "/" + name + ".png";
         EXPECT_TRUE(writePng(file, p));
         return file;
@@ -36,7 +37,8 @@ constexpr size_t kSide = 64, kBytes = kSide * kSide * 4;
 
 TEST(PictureCache, KeepsTheMostRecentlyUsedWithinItsBudgetAndAHeldOneLivesOn) {
     Folder dir;
-    const std::string a = dir.picture("A", kSide, 10), b = dir.picture("B", kSide, 20), c = dir.picture("C", kSide, 30);
+    const std::string a = dir.picture("A", kSide, 10), b = dir.picture("B", kSide, 20),
+                      c = dir.picture("C", kSide, 30);
     PictureCache cache(2 * kBytes);
 
     auto first = cache.get(a);
