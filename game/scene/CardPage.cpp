@@ -12,6 +12,7 @@
 #include "platform/Keys.h"
 #include "scene/CollectionPage.h"
 #include "scene/TablePageParts.h"
+#include "scene/Tweens.h"
 #include "shop/BuyPage.h"
 #include "state/Catalogue.h"
 #include "state/ItemCode.h"
@@ -31,17 +32,6 @@ const pt::Vec2 kScrollSize{1040, 1500};
 constexpr pt::Rgba kWhite{1, 1, 1, 1};
 constexpr pt::Rgba kEdgeShade{0.72f, 0.68f, 0.76f, 1};
 
-pt::Tween tween(pt::Property property, float start, float duration, pt::Rgba from, pt::Rgba to, pt::Ease ease) {
-    pt::Tween t;
-    t.property = property;
-    t.start = start;
-    t.duration = duration;
-    t.from = from;
-    t.to = to;
-    t.ease = ease;
-    return t;
-}
-
 // A real turn: the card lifts a little and narrows to its edge, shows its front
 // from the edge on and widens again; then cardchange makes it tappable.
 std::shared_ptr<const std::vector<pt::AnimState>> flipStates() {
@@ -50,13 +40,13 @@ std::shared_ptr<const std::vector<pt::AnimState>> flipStates() {
     flip.name = "Card_flip";
     flip.length = 2 * half + settle;
     flip.tweens = {
-        tween(pt::Property::RotationY, 0, half, {0}, {90}, pt::Ease::In),
-        tween(pt::Property::RotationY, half, half, {90}, {0}, pt::Ease::Out),
-        tween(pt::Property::Scale, 0, half, {1, 1}, {1.1f, 1.1f}, pt::Ease::Out),
-        tween(pt::Property::Scale, half, half + settle, {1.1f, 1.1f}, {1, 1}, pt::Ease::InOut),
+        scene_anim::tween("", pt::Property::RotationY, 0, half, {0}, {90}, pt::Ease::In),
+        scene_anim::tween("", pt::Property::RotationY, half, half, {90}, {0}, pt::Ease::Out),
+        scene_anim::tween("", pt::Property::Scale, 0, half, {1, 1}, {1.1f, 1.1f}, pt::Ease::Out),
+        scene_anim::tween("", pt::Property::Scale, half, half + settle, {1.1f, 1.1f}, {1, 1}, pt::Ease::InOut),
         // Turned away from the light near its edge.
-        tween(pt::Property::Color, 0, half, kWhite, kEdgeShade, pt::Ease::In),
-        tween(pt::Property::Color, half, half, kEdgeShade, kWhite, pt::Ease::Out),
+        scene_anim::tween("", pt::Property::Color, 0, half, kWhite, kEdgeShade, pt::Ease::In),
+        scene_anim::tween("", pt::Property::Color, half, half, kEdgeShade, kWhite, pt::Ease::Out),
     };
     flip.events = {
         {half, {"Image.sprite = CardScript.Unlockcard", [](pt::Object& self) {
