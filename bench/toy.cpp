@@ -1,14 +1,12 @@
-// One frame of the bubble toy at 540 x 960 in the software renderer, as a
-// headless run draws it: practice on the bubble wrap, partly popped, the pop
+// One frame of the bubble toy at 540 x 960 in the software renderer, drawn as
+// the window draws it: practice on the bubble wrap, partly popped, the pop
 // counter hopping, the shell's coin counter in front.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
+#include "SceneFrames.h"
 #include "platform/Scene.h"
-#include "platform/sdl/Fonts.h"
-#include "platform/sdl/Screen.h"
 #include "scene/GameScene.h"
 #include "shell/TitleManager.h"
 #include "state/DataManager.h"
@@ -23,13 +21,7 @@ void BM_ToyFrame(benchmark::State& state) {
     GameData& record = DataManager::Instance().gameData();
     record.Tutorial = true;
 
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-    SDL_InitSubSystem(SDL_INIT_VIDEO);
-    {
-        pt::Fonts fonts;
-        auto screen = pt::Screen::offscreen(540, 960, fonts);
-        pt::Scene scene;
-        scene.resources().setFolders("", PLUMTIK_BINARY_DIR "/assets");
+    bench::sceneFrames(state, false, [](pt::Scene& scene) {
         scene.random().seed(1);
         buildGameScene(scene);
         scene.start();
@@ -41,15 +33,7 @@ void BM_ToyFrame(benchmark::State& state) {
         toy->startToy(false);
         for (int k = 1; k <= 9; k += 2) toy->popBubble(k);
         scene.advance(0.1);
-        screen->draw(scene.root());  // the first frame makes the textures
-        for (auto _ : state) {
-            scene.step(pt::kFrameSeconds);
-            screen->draw(scene.root());
-            screen->present();
-            scene.endFrame();
-        }
-    }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    });
     DataManager::reset();
     std::filesystem::remove_all(root);
 }
