@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "FrontendFixture.h"
+#include "OffscreenFixture.h"
 #include "platform/sdl/Fonts.h"
 #include "platform/sdl/Screen.h"
 
@@ -27,20 +28,8 @@ std::shared_ptr<Sprite> soft(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
     return s;
 }
 
-class PartialRedraw : public ::testing::Test {
+class PartialRedraw : public OffscreenTest {
 protected:
-    void SetUp() override {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        fonts = std::make_unique<Fonts>();
-        screen = Screen::offscreen(540, 960, *fonts);
-    }
-    void TearDown() override {
-        scene.reset();
-        screen.reset();
-        fonts.reset();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
     // Draws what changed, reads it, redraws the whole frame and reads that: they must match.
     void expectSameAsWhole(const std::string& what) {
         screen->draw(scene->root());
@@ -58,10 +47,6 @@ protected:
         o->add<Image>()->sprite = std::move(sprite);
         return o;
     }
-
-    std::unique_ptr<Fonts> fonts;
-    std::unique_ptr<Screen> screen;
-    std::unique_ptr<Scene> scene = std::make_unique<Scene>();
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "FrontendFixture.h"
+#include "OffscreenFixture.h"
 #include "platform/sdl/Fonts.h"
 #include "platform/sdl/Screen.h"
 
@@ -24,19 +25,10 @@ Picture ramp(int w, int h, uint8_t r, uint8_t b) {
     return p;
 }
 
-class PictureMemory : public ::testing::Test {
+class PictureMemory : public OffscreenTest {
 protected:
-    void SetUp() override {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        fonts = std::make_unique<Fonts>();
-        screen = Screen::offscreen(540, 960, *fonts);
-    }
     void TearDown() override {
-        scene.reset();
-        screen.reset();
-        fonts.reset();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        OffscreenTest::TearDown();
         std::filesystem::remove_all(dir);
     }
     // The scene drawn by a renderer of its own that has never let go of anything.
@@ -46,9 +38,6 @@ protected:
         return other->capture();
     }
 
-    std::unique_ptr<Fonts> fonts;
-    std::unique_ptr<Screen> screen;
-    std::unique_ptr<Scene> scene = std::make_unique<Scene>();
     std::string dir;
 };
 
