@@ -103,7 +103,7 @@ constexpr NamedKey kKeys[] = {
     {"Return", {SDLK_RETURN, KMOD_NONE}}, {"Space", {SDLK_SPACE, KMOD_NONE}},
     {"Left", {SDLK_LEFT, KMOD_NONE}},     {"Right", {SDLK_RIGHT, KMOD_NONE}},
     {"Up", {SDLK_UP, KMOD_NONE}},         {"Down", {SDLK_DOWN, KMOD_NONE}},
-    {"F11", {SDLK_F11, KMOD_NONE}},
+    {"F11", {SDLK_F11, KMOD_NONE}},       {"AudioPlay", {SDLK_AUDIOPLAY, KMOD_NONE}},
 };
 
 }  // namespace

@@ -23,7 +23,7 @@ struct KeyStroke {
     int modifiers = 0;
 };
 // The keys a script can press, by SDL's names: Escape, AC Back, Tab, Shift+Tab,
-// Return, Space, Left, Right, Up, Down, F11.
+// Return, Space, Left, Right, Up, Down, F11, AudioPlay (the media play/pause key).
 std::optional<KeyStroke> keyNamed(std::string_view name);
 
 // The whole script, or nullopt with "line N: reason" in `error` for the first

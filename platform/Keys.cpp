@@ -136,6 +136,13 @@ Object* KeyInput::press(Key key) {
         case Key::Tab: result = moveFocus(1); break;
         case Key::BackTab: result = moveFocus(-1); break;
         case Key::Press: result = pressFocused(); break;
+        case Key::Space:
+            result = pressFocused();
+            if (!result && !focused()) result = playPause(true);
+            break;
+        case Key::PlayPause:
+            result = playPause(false);
+            break;
         case Key::Left:
         case Key::Right:
         case Key::Up:
@@ -174,6 +181,25 @@ Object* KeyInput::pressFocused() {
     if (!button || !button->interactable) return nullptr;
     button->click();
     return o;
+}
+
+// The media key works from any page; Space only where a tap could press the control.
+Object* KeyInput::playPause(bool reachableOnly) {
+    Object* control = nullptr;
+    root_.visit([&](Object& o) {
+        auto* button = o.get<Button>();
+        if (!control && o.get<PlayPauseControl>() && button && button->enabled &&
+            button->interactable && o.activeInHierarchy())
+            control = &o;
+    });
+    if (!control) return nullptr;
+    if (reachableOnly) {
+        const std::vector<DrawItem> drawn = drawList(root_);
+        const DrawItem* item = itemOf(drawn, control);
+        if (!item || !reachable(drawn, *item)) return nullptr;
+    }
+    control->get<Button>()->click();
+    return control;
 }
 
 // The topmost back control decides: pressed when a tap could reach it, else

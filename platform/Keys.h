@@ -18,12 +18,14 @@ namespace pt {
 
 class Object;
 
-enum class Key { Back, Tab, BackTab, Press, Left, Right, Up, Down };
+enum class Key { Back, Tab, BackTab, Press, Space, PlayPause, Left, Right, Up, Down };
 
 // Marks a control as the way back out of its popup or page: the back key
 // presses it, so it does exactly what a tap on it does. A page joins the back
 // key with one line: `close->object()->add<pt::BackControl>();`.
 class BackControl : public ComponentOf<BackControl> {};
+// Marks the control that pauses and resumes the game's sound (one per game).
+class PlayPauseControl : public ComponentOf<PlayPauseControl> {};
 
 // The controls a tap could reach now (each takes the tap at its centre), in
 // reading order: rows from the top, each row left to right. Full-screen layers
@@ -43,6 +45,7 @@ public:
 private:
     Object* back();
     Object* pressFocused();
+    Object* playPause(bool reachableOnly);
     Object* moveFocus(int direction);
     Object* nudge(Object& control, int direction, bool vertical);
     void showRing(Object* target);

@@ -16,12 +16,16 @@ void buildGameMixers(pt::AudioEngine& audio) {
     const pt::GroupId master =
         audio.addGroup(main, leaf(kGroupMaster), pt::kNoGroup, {"MasterVol", "SleepVol"});
     audio.addGroup(main, leaf(kGroupEffects), master, {"SEVol"});
-    audio.addGroup(main, leaf(kGroupMusic1), master, {"Cvol"});
-    audio.addGroup(main, leaf(kGroupMusic2), master, {"Cvol2"});
+    // The table's own sound, which a pause and the wake-up alarm fade; the
+    // interface's effects stay as they are, so the controls are heard meanwhile.
+    const pt::GroupId table =
+        audio.addGroup(main, leaf(kGroupTable), master, {"PauseVol", "AlarmVol"});
+    audio.addGroup(main, leaf(kGroupMusic1), table, {"Cvol"});
+    audio.addGroup(main, leaf(kGroupMusic2), table, {"Cvol2"});
     // The stage answers to both mixers: its own level and the page switching's.
-    const pt::GroupId stage = audio.addGroup(figurines, "Stage", master, {"Bmixer"});
+    const pt::GroupId stage = audio.addGroup(figurines, "Stage", table, {"Bmixer"});
     audio.addGroup(main, leaf(kGroupStage), stage, {"Bvol"});
-    const pt::GroupId places = audio.addGroup(figurines, "Figurines", master, {"Dmixer"});
+    const pt::GroupId places = audio.addGroup(figurines, "Figurines", table, {"Dmixer"});
     for (size_t i = 0; i < kGroupFigurine.size(); ++i)
         audio.addGroup(main, leaf(kGroupFigurine[i]), places,
                        {"D" + std::to_string(i + 1) + "vol"});

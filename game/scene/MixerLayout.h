@@ -3,12 +3,13 @@
 //
 //   Mixer/Master     MasterVol, SleepVol (the sleep timer's fade)    MasterAudio
 //   ├ Mixer/Effects  SEVol        SE, CoinSE
-//   ├ Mixer/Music1   Cvol         CAudio (the page music)
-//   ├ Mixer/Music2   Cvol2        CAudio2 (the table music)
-//   ├ DMixer/Stage   Bmixer
-//   │ └ Mixer/Stage  Bvol         BAudio
-//   └ DMixer/Figurines  Dmixer
-//     └ Mixer/Figurine1..6  D1vol..D6vol   the six places' channels
+//   └ Mixer/Table    PauseVol, AlarmVol (the pause and the wake-up alarm)
+//     ├ Mixer/Music1   Cvol         CAudio (the page music)
+//     ├ Mixer/Music2   Cvol2        CAudio2 (the table music)
+//     ├ DMixer/Stage   Bmixer
+//     │ └ Mixer/Stage  Bvol         BAudio
+//     └ DMixer/Figurines  Dmixer
+//       └ Mixer/Figurine1..6  D1vol..D6vol   the six places' channels
 //
 // A channel takes its group with audio.group(kGroup...).
 #include <array>
@@ -21,6 +22,7 @@ inline constexpr std::string_view kFigurineMixer = "DMixer";
 
 inline constexpr std::string_view kGroupMaster = "Mixer/Master";
 inline constexpr std::string_view kGroupEffects = "Mixer/Effects";
+inline constexpr std::string_view kGroupTable = "Mixer/Table";
 inline constexpr std::string_view kGroupMusic1 = "Mixer/Music1";
 inline constexpr std::string_view kGroupMusic2 = "Mixer/Music2";
 inline constexpr std::string_view kGroupStage = "Mixer/Stage";

@@ -117,7 +117,8 @@ void buildTableCapture(pt::Scene& scene, pt::Object* main, MainManager& table) {
     capture->MusicPlayer = table.SlotM->get<pt::Image>();
     capture->Musiccover = table.MM;
     // The table's own lower controls; the volume control's picture goes dark on its own.
-    for (const char* name : {"EditButton", "MainMusicS", "SleepRemaining"})
+    for (const char* name :
+         {"EditButton", "MainMusicS", "SleepRemaining", "PauseButton", "PausedNote"})
         if (pt::Object* o = main->child(name)) capture->Downbuttons.push_back(o);
     if (pt::Object* volume = main->child("VolumeButton")) capture->vol = volume->get<pt::Image>();
 

@@ -13,6 +13,7 @@
 #include "table/MainManager.h"
 #include "table/SaveAsAudio.h"
 #include "table/SleepTimer.h"
+#include "table/TablePause.h"
 
 using namespace table_layout;
 
@@ -81,6 +82,22 @@ void buildSleepTimer(pt::Scene& scene, pt::Object* main, pt::Object* volume, pt:
     timer->TableRemaining = onTable;
 }
 
+// Pause and resume, on the table above the volume button; Space (with no control
+// focused) and the media key press it too. Its state lives on the always active
+// volume object, beside the sleep timer.
+void buildPause(pt::Scene& scene, pt::Object* main, pt::Object* volume, MainManager& table) {
+    auto* pause = volume->add<TablePause>();
+    pause->Audio = scene.audio().mixer(kMainMixer);
+    pt::Button* control = iconButton(scene, main, "PauseButton", {440, -590}, 130, "IconPause");
+    control->bind("TablePause.Toggle()", [pause](pt::Object&) { pause->Toggle(); });
+    control->object()->add<pt::PlayPauseControl>();
+    bindEffect(control, table.SE, "click");
+    pause->Icon = control->object()->child("Icon")->get<pt::Image>();
+    pt::Object* note = placed(main, "PausedNote", {420, -480}, {230, 64}, false);
+    pillCaption(scene, note, "", 32);
+    pause->State = note;
+}
+
 }  // namespace
 
 namespace table_layout {
@@ -137,6 +154,7 @@ void buildTableVolumes(pt::Scene& scene, pt::Object* main, MainManager& table, p
         rowMark(scene, window, 1 + n, "Place" + std::to_string(n) + "Mark", nullptr, std::to_string(n));
 
     buildSleepTimer(scene, main, volume, window, table, 8);
+    buildPause(scene, main, volume, table);
 
     // Five minutes of the table as audio, from the panel's title row.
     auto* saver = volume->add<SaveAsAudio>();

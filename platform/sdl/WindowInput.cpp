@@ -46,7 +46,14 @@ void WindowInput::key(int keycode, int modifiers, bool repeat) {
         case SDLK_TAB: key = (modifiers & KMOD_SHIFT) ? Key::BackTab : Key::Tab; break;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
-        case SDLK_SPACE: key = Key::Press; break;
+            key = Key::Press;
+            break;
+        case SDLK_SPACE:
+            key = Key::Space;
+            break;
+        case SDLK_AUDIOPLAY:
+            key = Key::PlayPause;
+            break;
         case SDLK_LEFT: key = Key::Left; break;
         case SDLK_RIGHT: key = Key::Right; break;
         case SDLK_UP: key = Key::Up; break;

@@ -14,9 +14,11 @@ using namespace audiotest;
 namespace {
 
 const std::vector<std::string_view> kEveryGroup = {
-    kGroupMaster,      kGroupEffects,     kGroupMusic1,      kGroupMusic2,
-    kGroupStage,       kGroupFigurine[0], kGroupFigurine[1], kGroupFigurine[2],
-    kGroupFigurine[3], kGroupFigurine[4], kGroupFigurine[5]};
+    kGroupMaster,      kGroupEffects,     kGroupTable,       kGroupMusic1,
+    kGroupMusic2,      kGroupStage,       kGroupFigurine[0], kGroupFigurine[1],
+    kGroupFigurine[2], kGroupFigurine[3], kGroupFigurine[4], kGroupFigurine[5]};
+// Everything the table plays: not the interface's effects.
+const std::vector<std::string_view> kTableGroups(kEveryGroup.begin() + 2, kEveryGroup.end());
 
 constexpr size_t kSettle = 1200;   // past every ramp
 constexpr size_t kMeasure = 4800;  // 100 periods of the tone
@@ -45,6 +47,9 @@ struct Governs {
 TEST(Mixer, EachParameterGovernsItsChannelsAndNoOthers) {
     const std::vector<Governs> table = {
         {"Mixer", "MasterVol", kEveryGroup},
+        {"Mixer", "SleepVol", kEveryGroup},
+        {"Mixer", "PauseVol", kTableGroups},
+        {"Mixer", "AlarmVol", kTableGroups},
         {"Mixer", "SEVol", {kGroupEffects}},
         {"Mixer", "Bvol", {kGroupStage}},
         {"DMixer", "Bmixer", {kGroupStage}},
@@ -133,6 +138,8 @@ TEST(Mixer, ParametersAreReadBackByNameInTheOrderMade) {
     EXPECT_EQ(t.mixer("Mixer").parameters(), (Levels{{"MasterVol", 0},
                                                      {"SleepVol", 0},
                                                      {"SEVol", 0},
+                                                     {"PauseVol", 0},
+                                                     {"AlarmVol", 0},
                                                      {"Cvol", -80},
                                                      {"Cvol2", 0},
                                                      {"Bvol", 0},

@@ -1,31 +1,8 @@
 // The sleep timer heard: the table's sound, taken from the same mix that
 // --audio-out records, second by second through the timer's end, its 30 s fade,
 // the silence after it and the touch that brings the sound back.
-#include <cmath>
-
+#include "HeardLevels.h"
 #include "TablePlay.h"
-
-namespace {
-
-// Level of each second of sound, in dB against full scale; -1000 for silence.
-struct Seconds {
-    std::vector<double> dB;
-    double energy = 0;
-    size_t frames = 0;
-    void add(const float* s, size_t n) {
-        for (size_t i = 0; i < n; ++i) {
-            energy += double(s[2 * i]) * s[2 * i] + double(s[2 * i + 1]) * s[2 * i + 1];
-            if (++frames == 48000) {
-                dB.push_back(energy > 0 ? 10 * std::log10(energy / 96000) : -1000);
-                energy = 0;
-                frames = 0;
-            }
-        }
-    }
-    double at(double second) const { return dB.at(size_t(second)); }
-};
-
-}  // namespace
 
 TEST_F(TablePlay, TheSleepTimerFadesTheTableOutAndATouchBringsItBack) {
     GameData r = newGameRecord();
@@ -37,7 +14,7 @@ TEST_F(TablePlay, TheSleepTimerFadesTheTableOutAndATouchBringsItBack) {
     step("wait 3.5\ntap UI/Navigation/SettingButton\nwait 0.2\ndrag UI/Setting/Window/SES -40\n"
          "tap UI/Setting/Window/Close\ntap Main/VolumeButton\nwait 0.2\ntap " + panel + "Sleep/Sleep15\ntap " +
          panel + "Close");
-    Seconds heard;
+    HeardLevels heard;
     session->setSoundTap([&](const float* s, size_t n) { heard.add(s, n); });
 
     auto dump = step("wait 840");

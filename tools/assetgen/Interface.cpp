@@ -2,6 +2,7 @@
 // slider parts, icons and the small pieces the pages use.
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "tools/assetgen/Pictures.h"
 #include "tools/assetgen/Rng.h"
@@ -350,6 +351,56 @@ void iconCheck(cairo_t* cr) {
     strokeInk(cr, 14);
 }
 
+void iconPause(cairo_t* cr) {
+    for (double x : {26.0, 58.0}) {
+        fillRounded(cr, x, 22, 16, 56, 6, hex(0xCFEFFF));
+        roundedRect(cr, x, 22, 16, 56, 6);
+        strokeInk(cr, 5);
+    }
+}
+
+void iconPlay(cairo_t* cr) {
+    cairo_move_to(cr, 32, 22);
+    cairo_line_to(cr, 78, 50);
+    cairo_line_to(cr, 32, 78);
+    cairo_close_path(cr);
+    setColor(cr, hex(0xCFEFFF));
+    cairo_fill_preserve(cr);
+    strokeInk(cr, 6);
+}
+
+// A die showing five: a random table.
+void iconDice(cairo_t* cr) {
+    fillRounded(cr, 18, 18, 64, 64, 14, hex(0xFFFFFF));
+    roundedRect(cr, 18, 18, 64, 64, 14);
+    strokeInk(cr, 6);
+    setColor(cr, kInk);
+    for (auto [x, y] :
+         {std::pair{35.0, 35.0}, {65.0, 35.0}, {50.0, 50.0}, {35.0, 65.0}, {65.0, 65.0}}) {
+        circle(cr, x, y, 6);
+        cairo_fill(cr);
+    }
+}
+
+// An alarm clock: a face with two bells.
+void iconAlarm(cairo_t* cr) {
+    for (double side : {-1.0, 1.0}) {
+        circle(cr, 50 + side * 26, 26, 12);
+        setColor(cr, hex(0xFFD66B));
+        cairo_fill_preserve(cr);
+        strokeInk(cr, 5);
+    }
+    circle(cr, 50, 56, 30);
+    setColor(cr, hex(0xFFFFFF));
+    cairo_fill_preserve(cr);
+    strokeInk(cr, 6);
+    cairo_move_to(cr, 50, 56);
+    cairo_line_to(cr, 50, 38);
+    cairo_move_to(cr, 50, 56);
+    cairo_line_to(cr, 63, 63);
+    strokeInk(cr, 6);
+}
+
 void icon(cairo_t* cr, const std::string& name) {
     cairo_scale(cr, 1.92, 1.92);
     if (name == "IconEdit") iconEdit(cr);
@@ -374,6 +425,14 @@ void icon(cairo_t* cr, const std::string& name) {
     else if (name == "IconHeart") iconHeart(cr);
     else if (name == "IconCloud") iconCloud(cr);
     else if (name == "IconCheck") iconCheck(cr);
+    else if (name == "IconPause")
+        iconPause(cr);
+    else if (name == "IconPlay")
+        iconPlay(cr);
+    else if (name == "IconDice")
+        iconDice(cr);
+    else if (name == "IconAlarm")
+        iconAlarm(cr);
 }
 
 void raisedPill(cairo_t* cr, double x, double y, double w, double h, const Color& c) {

@@ -108,10 +108,11 @@ const SoundClassInfo& soundClass(SoundClass cls) {
 
 const std::vector<std::string>& iconNames() {
     static const std::vector<std::string> names = {
-        "IconEdit", "IconClose", "IconCamera", "IconShop", "IconBook", "IconSetting",
-        "IconCoin", "IconVolume", "IconFlip", "IconMusic", "IconStage", "IconSleep",
-        "IconShare", "IconLink", "IconSave", "IconCopy", "IconOpen",
-        "IconCard", "IconCake", "IconHeart", "IconCloud", "IconCheck",
+        "IconEdit",  "IconClose",  "IconCamera", "IconShop",  "IconBook",  "IconSetting",
+        "IconCoin",  "IconVolume", "IconFlip",   "IconMusic", "IconStage", "IconSleep",
+        "IconShare", "IconLink",   "IconSave",   "IconCopy",  "IconOpen",  "IconCard",
+        "IconCake",  "IconHeart",  "IconCloud",  "IconCheck", "IconPause", "IconPlay",
+        "IconDice",  "IconAlarm",
     };
     return names;
 }
