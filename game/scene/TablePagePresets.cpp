@@ -1,6 +1,7 @@
 // The edit mode's presets: each caption becomes the control that restores its
 // table, with the stored stage as a badge and a save control beside it; a
-// question before one is replaced, and a short line that says what happened.
+// question before one is replaced, and a short line that says what happened;
+// the dice that put up a random table.
 #include <string>
 
 #include "platform/Keys.h"
@@ -38,6 +39,11 @@ void buildTablePresets(pt::Scene& scene, pt::Object* main, MainManager& table) {
         bindEffect(save, table.SE, "click");
         presets->Entries[size_t(n - 1)] = entry;
     }
+
+    // A random table, beside CLEAR All in the bottom row.
+    pt::Button* dice = iconButton(scene, edit, "Random", {260, -890}, 110, "IconDice");
+    dice->bind("Presets.RandomTable()", [presets](pt::Object&) { presets->RandomTable(); });
+    bindEffect(dice, table.SE, "set");
 
     // A note on a pill of its own: the edit mode's shade behind it is too dark for words.
     pt::Object* message = placed(edit, "PresetMessage", {90, 580}, {760, 64}, false);

@@ -4,6 +4,7 @@
 #include "state/DataManager.h"
 #include "table/AudioController.h"
 #include "table/MainManager.h"
+#include "table/RandomTable.h"
 #include "text/SoundscapeTexts.h"
 
 namespace {
@@ -30,12 +31,24 @@ void Presets::onShow() { showEntries(); }
 
 void Presets::Restore(int n) {
     if (n < 1 || n > 3 || !presets_[size_t(n - 1)]) return;
+    const int missing = apply(*presets_[size_t(n - 1)]);
+    if (missing > 0) {
+        if (const char* words = text::kPresetMissing.in(language()))
+            say(words + std::to_string(missing));
+    }
+}
+
+void Presets::RandomTable() {
+    if (scene()) apply(randomTable(DataManager::Instance().gameData(), scene()->random()));
+}
+
+int Presets::apply(const Preset& table) {
     GameData& data = DataManager::Instance().gameData();
-    const int missing = restorePreset(data, *presets_[size_t(n - 1)]);
-    if (auto* table = Main ? Main->get<MainManager>() : nullptr) {
-        table->refresh();
-        for (int n = 1; n <= 6; ++n) table->SetSlot("D" + std::to_string(n));
-        table->turnsetting();
+    const int missing = restorePreset(data, table);
+    if (auto* shown = Main ? Main->get<MainManager>() : nullptr) {
+        shown->refresh();
+        for (int n = 1; n <= 6; ++n) shown->SetSlot("D" + std::to_string(n));
+        shown->turnsetting();
     }
     // The levels as a player's moves of their sliders would set them.
     if (auto* levels = Volume ? Volume->get<AudioController>() : nullptr) {
@@ -46,9 +59,7 @@ void Presets::Restore(int n) {
             if (sliders[i]) sliders[i]->setValue(wanted[i + 1], true);
     }
     DataManager::Instance().SaveGameData();
-    if (missing > 0) {
-        if (const char* words = text::kPresetMissing.in(language())) say(words + std::to_string(missing));
-    }
+    return missing;
 }
 
 void Presets::Store(int n) {

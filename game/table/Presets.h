@@ -1,7 +1,8 @@
 #pragma once
 // The edit mode's presets: a tap on a stored preset puts its table back; the save
 // control beside each stores the table there, asking first when that would
-// replace one. Only taps, so that a keyboard reaches all of it.
+// replace one. The dice beside them put a random table up the same way. Only taps, so that a
+// keyboard reaches all of it.
 #include <array>
 #include <string>
 
@@ -23,6 +24,9 @@ public:
 
     // 1 to 3; any other number does nothing.
     void Restore(int n);
+    // A random stage, music and figurines from what the player holds, drawn from
+    // the game's random source (so a script's seed replays it).
+    void RandomTable();
     void Store(int n);
     void ConfirmStore();
     void CancelStore();
@@ -32,6 +36,9 @@ public:
 
 private:
     std::string path() const;
+    // Puts the table on the record's table, shows it and saves; returns how many items were
+    // missing.
+    int apply(const Preset& table);
     void storeAt(int n);
     void showEntries();
     void say(const std::string& line);

@@ -1,7 +1,9 @@
 // Presets played through the real controls: stored, the table changed, restored;
-// a damaged presets file kept aside; presets naming what the record lost.
+// a damaged presets file kept aside; presets naming what the record lost; the
+// dice's random table, replayed by its seed.
 #include "TablePlay.h"
 #include "platform/Storage.h"
+#include "state/ItemCode.h"
 
 namespace {
 const std::array<std::string, 9> kBeach = {"", "D25", "D26", "D27", "D28", "D29", "D30", "B05", "C05"};
@@ -62,4 +64,33 @@ TEST_F(PresetPlay, ADamagedFileIsKeptAsideAndMissingItemsAreSaid) {
     EXPECT_EQ(saved().Slot[2], "D26");
     EXPECT_EQ(saved().Dlist[25], 1) << "D25, no longer in the preset, went into stock";
     EXPECT_EQ(object(d, "Main/Edit/PresetMessage")["active"], true);
+}
+
+TEST_F(PresetPlay, TheDiceDrawARandomTableThatTheSameSeedReplays) {
+    // More than the table holds, so that the draw has a choice to make.
+    GameData r = saved();
+    for (int n : {1, 2, 3, 7})
+        r.Dlist[size_t(n)] = r.DGet[size_t(n)] = 1, r.DItemList.push_back(itemCode('D', n));
+    r.Clist[2] = r.CGet[2] = 1;
+    r.CItemList = {"C02"};
+    prepare(r);
+    const std::string save = e2e::readAll(savePath());
+    std::vector<std::array<std::string, 9>> tables;
+    for (uint64_t seed : {11, 11, 12}) {
+        session.reset();
+        std::ofstream(savePath()) << save;
+        options.seed = seed;
+        step("wait 3.5\ntap Main/EditButton\nwait 0.3\ntap Main/Edit/Random\nwait 0.5");
+        const GameData after = saved();
+        tables.push_back(after.Slot);
+        int standing = 0;
+        for (size_t p = 1; p <= 6; ++p) standing += after.Slot[p] != "D00";
+        EXPECT_EQ(standing, 6) << "ten figurines held, six places";
+        for (size_t p = 1; p <= 6; ++p) {
+            if (after.Slot[p] == "D00") continue;
+            EXPECT_EQ(after.Dlist[size_t(*itemNumber(after.Slot[p]))], 0) << after.Slot[p];
+        }
+    }
+    EXPECT_EQ(tables[0], tables[1]) << "the same seed, the same table";
+    EXPECT_NE(tables[0], tables[2]);
 }

@@ -1,11 +1,13 @@
-// Presets: restoring a stored table by the edit mode's stock rules, and the
-// presets file beside the preferences.
+// Presets: restoring a stored table by the edit mode's stock rules, the presets
+// file beside the preferences, and the random table that goes on by the same rules.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "platform/Storage.h"
 #include "table/PresetStore.h"
+#include "table/RandomTable.h"
 
 namespace {
 
@@ -138,4 +140,58 @@ TEST(PresetFile, MissingIsEmptyDamagedIsKeptAsideAndAStoredOneComesBack) {
         std::filesystem::remove(path + ".damaged");
     }
     std::filesystem::remove_all(dir);
+}
+
+TEST(RandomTable, PlacesOnlyWhatThePlayerHoldsAndTheSameSeedGivesTheSameTable) {
+    const struct {
+        const char* what;
+        std::array<std::string, 9> table;
+    } rows[] = {
+        {"from an empty table", {"", "D00", "D00", "D00", "D00", "D00", "D00", "B00", "C00"}},
+        {"from a full one", {"", "D30", "D29", "D28", "D27", "D26", "D25", "B05", "C05"}},
+        {"with no music", {"", "D25", "D00", "D00", "D00", "D00", "D00", "B05", "C99"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::set<std::array<std::string, 9>> seen;
+        for (uint64_t seed = 1; seed <= 20; ++seed) {
+            GameData d = record(row.table);
+            const GameData before = d;
+            pt::Random random(seed);
+            const Preset drawn = randomTable(d, random);
+            EXPECT_EQ(restorePreset(d, drawn), 0) << "every item drawn is one the player holds";
+            EXPECT_EQ(d.Slot, drawn.Slot);
+            EXPECT_EQ(d.Slotturn, before.Slotturn);
+            EXPECT_EQ(d.SlotVol, before.SlotVol);
+            expectConsistent(d);
+            // Seven figurine copies held (two of D25), six places: all but one stand.
+            int placed = 0;
+            for (size_t p = 1; p <= 6; ++p) placed += d.Slot[p] != "D00";
+            EXPECT_EQ(placed, 6);
+            EXPECT_TRUE(d.Slot[7] == "B05" || d.Slot[7] == row.table[7])
+                << "a stage held: B05 or the one standing";
+            seen.insert(d.Slot);
+
+            pt::Random again(seed);
+            EXPECT_EQ(randomTable(record(row.table), again).Slot, drawn.Slot)
+                << "the same seed, the same table";
+        }
+        EXPECT_GT(seen.size(), 10u) << "the seeds give different tables";
+    }
+}
+
+TEST(RandomTable, ANewGameGetsTheBasicTableAndAHugeCountIsNoBurden) {
+    GameData d = newGameRecord();
+    pt::Random random(7);
+    const Preset drawn = randomTable(d, random);
+    EXPECT_EQ(restorePreset(d, drawn), 0);
+    EXPECT_EQ(d.Slot[7], "B00");
+    for (size_t p = 1; p <= 6; ++p) EXPECT_EQ(d.Slot[p], "D00");
+
+    // A damaged count draws at most six copies of one figurine.
+    GameData big = newGameRecord();
+    big.Dlist[3] = 1'000'000'000;
+    big.DItemList = {"D03"};
+    const Preset full = randomTable(big, random);
+    for (size_t p = 1; p <= 6; ++p) EXPECT_EQ(full.Slot[p], "D03");
 }
