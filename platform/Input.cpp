@@ -10,8 +10,18 @@ namespace pt {
 
 namespace {
 
+bool insideEllipse(const Rect& r, Vec2 p) {
+    const Vec2 c = r.centre();
+    const float dx = (p.x - c.x) / (r.width() / 2), dy = (p.y - c.y) / (r.height() / 2);
+    return dx * dx + dy * dy <= 1;
+}
+
 bool under(const DrawItem& item, Vec2 p) {
-    return kCanvasRect.contains(p) && item.rect.contains(p) && (!item.clipped || item.clip.contains(p));
+    if (!kCanvasRect.contains(p) || !item.rect.contains(p) ||
+        (item.clipped && !item.clip.contains(p)))
+        return false;
+    auto* button = item.object->get<Button>();
+    return !(button && button->round) || insideEllipse(item.rect, p);
 }
 
 float sliderFraction(const Object& slider, Vec2 p) {

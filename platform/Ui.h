@@ -51,6 +51,11 @@ public:
     // the unit in which the game's pages give their spacing.
     float lineGap = 0;
     bool bold = false;
+    // A label that does not wrap is drawn smaller where its text would be wider
+    // than it (a counter at its largest values), never larger than fontSize.
+    bool shrinkToFit = false;
+    // Layout units kept clear inside the label's box at either end (an icon on its pill).
+    float marginLeft = 0, marginRight = 0;
     // The text as its lines, "<br>" and "\n" broken (wrapping is the renderer's).
     std::vector<std::string> lines() const;
 };
@@ -58,6 +63,9 @@ public:
 class Button : public ComponentOf<Button> {
 public:
     bool interactable = true;
+    // Taps count only inside the ellipse its rect holds (a bubble), so round
+    // controls packed closer than their squares each keep their own taps.
+    bool round = false;
     std::vector<Call> onClick;
     void bind(std::string text, std::function<void(Object&)> fn) {
         onClick.push_back({std::move(text), std::move(fn)});

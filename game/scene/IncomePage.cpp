@@ -56,6 +56,7 @@ pt::Object* buildCharger(pt::Scene& scene, pt::Object* ui) {
     charger->PlusT = caption(plus, "", 50, kPlusInk);
     charger->PlusT->bold = true;
     charger->PlusT->wrap = false;
+    charger->PlusT->shrinkToFit = true;
     plus->add<pt::Animator>()->states = plusStates(plusAt);
     return panel;
 }

@@ -63,6 +63,7 @@ void buildCoinCounter(pt::Scene& scene, pt::Object* ui, TitleManager& shell) {
     shell.CoinText = caption(counter, "0", 64, kCoinInk);
     shell.CoinText->bold = true;
     shell.CoinText->wrap = false;
+    shell.CoinText->shrinkToFit = true;  // a balance past 999 until the next refresh
     counter->add<pt::Animator>()->states = counterStates();
 
     // Under the counter: the charger's countdown sits beside it.
@@ -70,6 +71,8 @@ void buildCoinCounter(pt::Scene& scene, pt::Object* ui, TitleManager& shell) {
     pt::Object* plus = placed(coin, "coinplus", plusAt, {200, 80});
     shell.coinplus = caption(plus, "", 54, {0.98f, 0.62f, 0.3f, 0});
     shell.coinplus->bold = true;
+    shell.coinplus->wrap = false;
+    shell.coinplus->shrinkToFit = true;
     plus->add<pt::Animator>()->states = plusStates(plusAt);
 }
 

@@ -40,7 +40,10 @@ std::shared_ptr<const pt::Object> entryTemplate(pt::Scene& scene) {
     name->align = pt::Align::Left;
     name->bold = true;
     name->wrap = false;
-    caption(placed(entry.get(), "ItemQ", {330, -62}, {140, 50}), "", 34)->align = pt::Align::Right;
+    auto* count = caption(placed(entry.get(), "ItemQ", {330, -62}, {140, 50}), "", 34);
+    count->align = pt::Align::Right;
+    count->wrap = false;
+    count->shrinkToFit = true;  // up to "X999999"
     return entry;
 }
 

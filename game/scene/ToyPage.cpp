@@ -118,8 +118,10 @@ void buildSheets(pt::Scene& scene, pt::Object* page, Toy& toy) {
             pt::Object* bubble =
                 placed(sheet, "Bubble" + std::to_string(k), {spot.x, spot.y}, {layout.bubble, layout.bubble});
             picture(scene, bubble, name + "_unpop");
-            bubble->add<pt::Button>()->bind("Toy.popBubble(" + std::to_string(k) + ")",
-                                            [&toy, k](pt::Object&) { toy.popBubble(k); });
+            pt::Button* pop = bubble->add<pt::Button>();
+            pop->round = true;
+            pop->bind("Toy.popBubble(" + std::to_string(k) + ")",
+                      [&toy, k](pt::Object&) { toy.popBubble(k); });
         }
         *fields[n - 1] = sheet;
     }
@@ -141,6 +143,14 @@ void buildSheets(pt::Scene& scene, pt::Object* page, Toy& toy) {
     for (int n = 1; n <= kToyCount; ++n)
         for (int i = 0; i < 3; ++i)
             toy.*looks[n - 1][i] = scene.resources().sprite("Toy" + std::to_string(n) + suffixes[i]);
+}
+
+// A number on one line, drawn smaller where its largest values would leave its place.
+pt::Label* counter(pt::Label* label) {
+    label->bold = true;
+    label->wrap = false;
+    label->shrinkToFit = true;
+    return label;
 }
 
 // A label on a pill of its own, white on deep plum, so the clock's coral beat reads too.
@@ -167,19 +177,21 @@ void buildTopRow(pt::Scene& scene, pt::Object* page, Toy& toy, pt::Object* sound
     toy.HighScoreT = tag(scene, page, "HighScoreT", {kTopRowX - 90, kTopRow}, {420, 130}, 44);
     pt::Object* score = placed(toy.HighScoreT->object(), "ScoreT", {280, 0}, {220, 120});
     picture(scene, score, "Panel");
-    toy.ScoreT = caption(score, "0", 56);
-    toy.ScoreT->bold = true;
+    toy.ScoreT = counter(caption(score, "0", 56));
 
     toy.timetext = tag(scene, page, "timetext", {kTopRowX, kTopRow}, {300, 140}, 88);
     auto* clock = toy.timetext->object()->add<pt::Animator>();
     clock->states = clockStates();
     clock->defaultState = "rest";
 
-    toy.Pophistory = tag(scene, page, "Pophistory", {kTopRowX, kTopRow}, {420, 140}, 76);
+    // The count stays right of the bubble icon, inside the pill's rounded end.
+    toy.Pophistory = counter(tag(scene, page, "Pophistory", {kTopRowX, kTopRow}, {420, 140}, 76));
     picture(scene, placed(toy.Pophistory->object(), "Bubble", {-140, 4}, {80, 80}), "Toy1_unpop");
-    auto* counter = toy.Pophistory->object()->add<pt::Animator>();
-    counter->states = counterStates();
-    counter->defaultState = "coinhis";
+    toy.Pophistory->marginLeft = 120;
+    toy.Pophistory->marginRight = 36;
+    auto* hop = toy.Pophistory->object()->add<pt::Animator>();
+    hop->states = counterStates();
+    hop->defaultState = "coinhis";
 }
 
 pt::Button* choice(pt::Scene& scene, pt::Object* page, std::string name, float x, pt::Label*& captionField,
@@ -241,8 +253,7 @@ void buildResult(pt::Scene& scene, pt::Object* page, Toy& toy, pt::Object* sound
         picture(scene, placed(line, "Icon", {-290, 0}, {110, 110}), icon)->preserveAspect = true;
         captionField = caption(placed(line, "Caption", {-40, 0}, {380, 120}), "", 42);
         captionField->align = pt::Align::Left;
-        valueField = caption(placed(line, "Value", {250, 0}, {200, 120}), "0", 76);
-        valueField->bold = true;
+        valueField = counter(caption(placed(line, "Value", {250, 0}, {200, 120}), "0", 76));
     };
     row("Popped", 130, "Toy1_unpop", toy.PoppedT, toy.BubbleT);
     row("Coins", -70, "IconCoin", toy.GetCoinT, toy.CoinQT);

@@ -40,15 +40,17 @@ void LabelTextures::release(Entry& entry) {
     for (auto& c : entry.coloured) SDL_DestroyTexture(c.texture);
 }
 
-LabelTexture LabelTextures::get(const Label& label, float pixelsPerUnit, int wrapWidth) {
+LabelTexture LabelTextures::get(const Label& label, float pixelsPerUnit, int boxWidth) {
     if (label.text.empty()) return {};
     int pixelSize = std::max(1, int(std::lround(label.fontSize * pixelsPerUnit)));
-    if (!label.wrap) wrapWidth = 0;
-    Key key{label.text, pixelSize, label.bold, wrapWidth, int(label.align), label.lineSpacing, label.lineGap};
+    const int wrapWidth = label.wrap ? boxWidth : 0;
+    const int fitWidth = !label.wrap && label.shrinkToFit ? std::max(1, boxWidth) : 0;
+    Key key{label.text,       pixelSize,         label.bold,    wrapWidth,
+            int(label.align), label.lineSpacing, label.lineGap, fitWidth};
     auto it = entries_.find(key);
     if (it == entries_.end()) {
         it = entries_.emplace(key, Entry{}).first;
-        render(it->second, label, pixelSize, wrapWidth);
+        render(it->second, label, pixelSize, wrapWidth, fitWidth);
         bytes_ += it->second.bytes();
     }
     Entry& entry = it->second;
@@ -125,14 +127,28 @@ void LabelTextures::endFrame() {
     }
 }
 
-void LabelTextures::render(Entry& entry, const Label& label, int pixelSize, int wrapWidth) {
+void LabelTextures::render(Entry& entry, const Label& label, int pixelSize, int wrapWidth,
+                           int fitWidth) {
     TTF_Font* font = fonts_.at(pixelSize, label.bold);
     if (!font) return;
-    MeasureText measure = [font](std::string_view s) {
+    MeasureText measure = [&font](std::string_view s) {
         int w = 0, h = 0;
         TTF_SizeUTF8(font, std::string(s).c_str(), &w, &h);
         return float(w);
     };
+    // A counter's largest values: a smaller size, in proportion first, then a pixel at a time.
+    auto widest = [&] {
+        float w = 0;
+        for (const std::string& line : label.lines()) w = std::max(w, measure(line));
+        return w;
+    };
+    for (float w = fitWidth > 0 ? widest() : 0; w > float(fitWidth) && pixelSize > 1;
+         w = widest()) {
+        const int scaled = int(std::floor(float(pixelSize) * float(fitWidth) / w));
+        pixelSize = std::clamp(scaled, 1, pixelSize - 1);
+        font = fonts_.at(pixelSize, label.bold);
+        if (!font) return;
+    }
     std::vector<SDL_Surface*> lines;
     int width = 0;
     for (const std::string& line : label.lines())

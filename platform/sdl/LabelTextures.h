@@ -38,15 +38,16 @@ public:
     LabelTextures(const LabelTextures&) = delete;
     LabelTextures& operator=(const LabelTextures&) = delete;
 
-    // The label drawn at `pixelsPerUnit`, wrapped to wrapWidth pixels (<= 0: no wrapping).
-    // Good until the frame ends; a text is kept for ten seconds of frames after its last use.
-    LabelTexture get(const Label& label, float pixelsPerUnit, int wrapWidth);
+    // The label drawn at `pixelsPerUnit`, wrapped to boxWidth pixels unless it does not
+    // wrap (a label that shrinks to fit is drawn smaller to fit them instead). Good until the frame
+    // ends; a text is kept for ten seconds of frames after its last use.
+    LabelTexture get(const Label& label, float pixelsPerUnit, int boxWidth);
     // Called once per drawn frame: textures unused for a while, or past the budget, are freed.
     void endFrame();
     size_t bytes() const { return bytes_; }  // of the textures and surfaces kept, as pixels
 
 private:
-    using Key = std::tuple<std::string, int, bool, int, int, float, float>;
+    using Key = std::tuple<std::string, int, bool, int, int, float, float, int>;
     struct Coloured {
         uint32_t argb;
         SDL_Texture* texture;
@@ -59,7 +60,7 @@ private:
         uint64_t lastUsed = 0;
         size_t bytes() const;
     };
-    void render(Entry& entry, const Label& label, int pixelSize, int wrapWidth);
+    void render(Entry& entry, const Label& label, int pixelSize, int wrapWidth, int fitWidth);
     SDL_Texture* colouredCopy(Entry& entry, uint32_t argb);
     void release(Entry& entry);
 

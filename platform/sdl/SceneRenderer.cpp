@@ -288,6 +288,9 @@ void SceneRenderer::addLabel(const DrawItem& item) {
     PixelRect box = toPixels(item.rect);
     Placement p = placementOf(*item.object);
     float pixelsPerUnit = box_.scale * std::abs(p.scale.y);
+    const float left = label.marginLeft * box_.scale * std::abs(p.scale.x);
+    box.x += left;
+    box.w = std::max(0.0f, box.w - left - label.marginRight * box_.scale * std::abs(p.scale.x));
     LabelTexture made = labels_.get(label, pixelsPerUnit, int(std::floor(box.w)));
     if (!made.texture) return;
     float w = float(made.width), h = float(made.height);

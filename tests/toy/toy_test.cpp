@@ -2,9 +2,12 @@
 // draw, the leaving animation's turn of the bubbles, a sheet drawn back while it
 // was leaving, the pop sounds and a damaged save.
 #include <climits>
+#include <cmath>
 #include <map>
 
 #include "ToyFixture.h"
+#include "platform/Input.h"
+#include "platform/Layout.h"
 #include "text/Scripts.h"
 #include "toy/Toyscript.h"
 
@@ -124,6 +127,34 @@ TEST_F(ToyTest, ASheetDrawnBackWhileLeavingStaysLiveAtItsPlace) {
     int shownSheets = 0;
     for (int n = 1; n <= kToyCount; ++n) shownSheets += toy->toyObject(n)->activeSelf();
     EXPECT_EQ(shownSheets, 1);
+}
+
+// Bubble wrap's rows sit closer than its bubbles' squares: a tap on a bubble's
+// rim, in any direction, reaches that bubble and never its neighbour.
+TEST_F(ToyTest, ATapAnywhereOnABubbleReachesThatBubbleOnEverySheet) {
+    data().Tutorial = data().Tutorial2 = data().Tutorial3 = true;
+    open();
+    game->advance(3.5);  // the title screen gone
+    toy->startToy(false);
+    for (int n = 1; n <= kToyCount; ++n) {
+        SCOPED_TRACE(n);
+        for (int other = 1; other <= kToyCount; ++other)
+            toy->toyObject(other)->setActive(other == n);
+        toy->toysetting(n, false);
+        game->advance(0.5);
+        const auto drawn = pt::drawList(game->root());
+        for (int k = 1; k <= toyKind(n)->bubbles; ++k) {
+            const pt::Rect r = pt::worldRect(*bubble(n, k));
+            for (int step = 0; step < 8; ++step) {
+                const float angle = float(step) * 3.14159265f / 4, reach = 0.48f * r.width();
+                const pt::Vec2 p{r.centre().x + reach * std::cos(angle),
+                                 r.centre().y + reach * std::sin(angle)};
+                pt::Object* hit = pt::hitTest(drawn, p);
+                EXPECT_EQ(hit, bubble(n, k)) << (hit ? hit->path() : "nothing") << ": bubble " << k
+                                             << ", towards " << step * 45;
+            }
+        }
+    }
 }
 
 TEST_F(ToyTest, EverySheetPopsWithItsOwnSoundsAndTheEndSoundsTheResult) {
