@@ -7,6 +7,7 @@
 #include "shell/TitleManager.h"
 #include "shop/ShopManager.h"
 #include "state/DataManager.h"
+#include "table/AlarmStore.h"
 #include "table/PresetStore.h"
 #include "text/LabelText.h"
 #include "text/Scripts.h"
@@ -95,8 +96,9 @@ void Setting::DataReset() {
     // A file that is not there is no error; a bad file kept aside is not the game's data any more.
     if (!path.empty()) pt::removeFile(path);
     DataManager::prefs().deleteAll();
-    if (std::string presets = presetsPath(DataManager::folders().data); !presets.empty())
-        pt::removeFile(presets);
+    for (const std::string& own :
+         {presetsPath(DataManager::folders().data), alarmPath(DataManager::folders().data)})
+        if (!own.empty()) pt::removeFile(own);
     DataManager::holdWrites();
     if (pt::Scene* s = scene()) s->app().quit();
 }

@@ -53,7 +53,7 @@ public:
     void LangSet(const std::string& lang);
     void refreshLang(const std::string& lang);
     // Deletes the game's stored data (the save file, every preference, the
-    // presets) and quits; the next start is a new game.
+    // presets, the wake-up alarm) and quits; the next start is a new game.
     void DataReset();
     void OpenURL();
 

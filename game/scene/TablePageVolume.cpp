@@ -14,6 +14,7 @@
 #include "table/SaveAsAudio.h"
 #include "table/SleepTimer.h"
 #include "table/TablePause.h"
+#include "table/WakeAlarm.h"
 
 using namespace table_layout;
 
@@ -22,7 +23,8 @@ namespace {
 const pt::Vec2 kScreen{1080, 1920};
 constexpr int kPanelOrder = -5;
 constexpr float kMusicLowestDb = -40;
-constexpr float kRowHeight = 124, kTitleY = 590, kFirstRowY = 440;
+// Ten rows: the stage, the music, six places, the sleep timer and the alarm.
+constexpr float kRowHeight = 112, kTitleY = 590, kFirstRowY = 450;
 constexpr float kSliderX = 70, kSliderWidth = 620, kMarkX = -350;
 
 using Operation = void (AudioController::*)(float);
@@ -80,6 +82,47 @@ void buildSleepTimer(pt::Scene& scene, pt::Object* main, pt::Object* volume, pt:
     pt::Object* onTable = placed(main, "SleepRemaining", {290, -880}, {150, 64}, false);
     pillCaption(scene, onTable, "", 32);
     timer->TableRemaining = onTable;
+}
+
+// The wake-up alarm's row under the sleep timer's: on or off, then the hour's
+// two steps, the time, and the minutes' two steps.
+void buildAlarm(pt::Scene& scene, pt::Object* volume, pt::Object* window, MainManager& table,
+                int index) {
+    const float y = kFirstRowY - kRowHeight * float(index);
+    rowMark(scene, window, index, "AlarmMark", "IconAlarm", "");
+    pt::Object* row = placed(window, "Alarm", {0, y}, {900, kRowHeight});
+    auto* alarm = volume->add<WakeAlarm>();
+    alarm->Audio = scene.audio().mixer(kMainMixer);
+    alarm->Sleep = volume->get<SleepTimer>();
+    alarm->Pause = volume->get<TablePause>();
+    pt::Button* on = pillButton(scene, row, "Switch", {-200, 0}, {128, 84}, "", 30);
+    on->bind("WakeAlarm.Toggle()", [alarm](pt::Object&) { alarm->Toggle(); });
+    bindEffect(on, table.SE, "click");
+    alarm->Switch = on->object();
+    const struct {
+        const char* name;
+        const char* sign;
+        float x;
+        void (WakeAlarm::*move)(int);
+        int direction;
+    } steps[] = {
+        {"HourDown", "-", -85, &WakeAlarm::MoveHour, -1},
+        {"HourUp", "+", -5, &WakeAlarm::MoveHour, 1},
+        {"MinuteDown", "-", 225, &WakeAlarm::MoveMinute, -1},
+        {"MinuteUp", "+", 305, &WakeAlarm::MoveMinute, 1},
+    };
+    for (const auto& step : steps) {
+        pt::Button* b = pillButton(scene, row, step.name, {step.x, 0}, {72, 84}, step.sign, 40);
+        const std::string call =
+            std::string(step.move == &WakeAlarm::MoveHour ? "WakeAlarm.MoveHour("
+                                                          : "WakeAlarm.MoveMinute(") +
+            std::to_string(step.direction) + ")";
+        b->bind(call,
+                [alarm, move = step.move, d = step.direction](pt::Object&) { (alarm->*move)(d); });
+        bindEffect(b, table.SE, "click");
+    }
+    alarm->Time = caption(placed(row, "Time", {110, 0}, {150, 84}), "", 42);
+    alarm->Time->bold = true;
 }
 
 // Pause and resume, on the table above the volume button; Space (with no control
@@ -155,6 +198,7 @@ void buildTableVolumes(pt::Scene& scene, pt::Object* main, MainManager& table, p
 
     buildSleepTimer(scene, main, volume, window, table, 8);
     buildPause(scene, main, volume, table);
+    buildAlarm(scene, volume, window, table, 9);
 
     // Five minutes of the table as audio, from the panel's title row.
     auto* saver = volume->add<SaveAsAudio>();

@@ -1,6 +1,6 @@
 #pragma once
 // Captions of the soundscape tools around the table (the sleep timer, the presets,
-// saving the table as audio, the pause), in Korean, English and Japanese.
+// saving the table as audio, the pause, the wake-up alarm), in Korean, English and Japanese.
 #include <string_view>
 
 namespace text {
@@ -26,6 +26,7 @@ inline constexpr Said kPresetSaved{"테이블을 저장했어요", "Table saved"
 // Followed by how many: the preset names items the collection no longer holds.
 inline constexpr Said kPresetMissing{"없는 아이템은 비워 두었어요: ", "Items you don't have were left out: ",
                                      "持っていないアイテムは空けました："};
+inline constexpr Said kAlarmOn{"켜짐", "On", "オン"};
 inline constexpr Said kPaused{"일시정지됨", "Paused", "一時停止中"};
 inline constexpr Said kAudioSaving{"저장하는 중…", "Saving…", "保存中…"};
 inline constexpr Said kAudioSaved{"음악 폴더에 저장했어요", "Saved to Music", "ミュ-ジックに保存しました"};

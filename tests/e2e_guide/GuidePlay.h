@@ -41,4 +41,5 @@ protected:
 
     std::string prefsPath() const { return options.dataDir + "/prefs.json"; }
     std::string presetsPath() const { return options.dataDir + "/presets.json"; }
+    std::string alarmPath() const { return options.dataDir + "/alarm.json"; }
 };

@@ -53,10 +53,11 @@ TEST_F(ResetPlay, TheGameStopsWithItsSaveEveryPreferenceAndThePresetsGoneAndStar
         if (c.preferencesAndPresets) {
             write(prefsPath(), R"({"lang":"Eng","LastCoin":"638500000000000000","BackgroundPlay":"off"})");
             write(presetsPath(), R"({"presets":[null,null,null]})");
+            write(alarmPath(), R"({"on":true,"hour":7,"minute":0})");
         }
         // Files a damaged save, preference store or presets file were kept as.
         const std::string asides[] = {savePath() + ".invalid", prefsPath() + ".unreadable",
-                                      presetsPath() + ".damaged"};
+                                      presetsPath() + ".damaged", alarmPath() + ".damaged"};
         for (const std::string& aside : asides) write(aside, "kept");
 
         std::string err;
@@ -68,6 +69,7 @@ TEST_F(ResetPlay, TheGameStopsWithItsSaveEveryPreferenceAndThePresetsGoneAndStar
         EXPECT_FALSE(fs::exists(savePath()));
         EXPECT_TRUE(noPreferences()) << e2e::readAll(prefsPath());
         EXPECT_FALSE(fs::exists(presetsPath()));
+        EXPECT_FALSE(fs::exists(alarmPath()));
         for (const std::string& aside : asides) EXPECT_EQ(e2e::readAll(aside), "kept") << aside;
 
         const std::string fresh = file("fresh.json");
