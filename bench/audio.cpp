@@ -1,7 +1,9 @@
 // The table's full load, mixed offline in the sound device's block size: the
-// stage, two music channels, six figurines and two effect channels playing, with
-// sixteen one-shots over them. realtime_x: seconds of sound mixed per CPU second.
-// The same load through OpenAL Soft's loopback device keeps our mixer's lead honest.
+// stage, two music channels, six figurines (each panned to its place) and two
+// effect channels playing, with sixteen one-shots over them. realtime_x:
+// seconds of sound mixed per CPU second. The same load through OpenAL Soft's
+// loopback device keeps our mixer's lead honest; its sources play as they are,
+// unpanned, so the peer does less than we do.
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -38,13 +40,14 @@ std::shared_ptr<const pt::Clip> noise(double seconds, uint32_t seed) {
     return clip;
 }
 
-// One sound of the load: where it plays, its group's level and its pitch.
+// One sound of the load: where it plays, its group's level, its pitch and its pan.
 struct Voice {
     std::string_view group;
     const char* parameter;
     float levelDb;
     float pitch;
     std::shared_ptr<const pt::Clip> clip;
+    float pan = 0;
 
     float linearGain() const { return std::pow(10.0f, (kMasterDb + levelDb) / 20.0f); }
 };
@@ -58,9 +61,10 @@ struct Load {
                  {kGroupMusic1, "Cvol", -6, 1, noise(30, 2)},
                  {kGroupMusic2, "Cvol2", -6, 1, noise(30, 3)}};
         const char* places[] = {"D1vol", "D2vol", "D3vol", "D4vol", "D5vol", "D6vol"};
+        const float pans[] = {-0.6f, 0.0f, 0.6f, -0.55f, 0.05f, 0.5f};  // the basic stage's two rows
         for (size_t i = 0; i < kGroupFigurine.size(); ++i)
             loops.push_back({kGroupFigurine[i], places[i], i == 2 ? -6.0f : 0.0f, 1,
-                             noise(4, uint32_t(10 + i))});
+                             noise(4, uint32_t(10 + i)), pans[i]});
         loops.push_back({kGroupEffects, "SEVol", -6, 1, noise(1, 20)});
         loops.push_back({kGroupEffects, "SEVol", -6, 1.25f, noise(1, 21)});  // the coin channel
 
@@ -88,6 +92,7 @@ public:
             c->setClip(v.clip);
             c->setLoop(true);
             c->setPitch(v.pitch);
+            c->setPan(v.pan);
             c->play();
             channels.push_back(c);
         }

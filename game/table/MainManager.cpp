@@ -62,12 +62,15 @@ void MainManager::setStage() {
             BAudio->play();
         }
     }
-    // Any other code keeps the places where they are.
+    // Any other code keeps the places where they are. Each figurine is heard
+    // from its place, and glides there when the stage moves it.
     if (auto layout = stageLayout(code))
         for (int n = 1; n <= 6; ++n) {
             const pt::Vec2 at = (*layout)[size_t(n - 1)];
             if (pt::Object* p = place(n)) p->position = at;
             if (pt::Object* m = marker(n)) m->position = at;
+            auto* item = figurine(n) ? figurine(n)->get<ItemScript>() : nullptr;
+            if (item && item->Audio) item->Audio->setPan(placePan(at.x));
         }
 }
 

@@ -1,5 +1,7 @@
 #include "table/StageLayouts.h"
 
+#include <algorithm>
+
 #include "state/ItemCode.h"
 #include "table/StagePlaces.h"
 
@@ -14,4 +16,19 @@ std::optional<PlaceLayout> stageLayout(std::string_view stageCode) {
         layout[i] = {float(p.x), float(p.y)};
     }
     return layout;
+}
+
+namespace {
+constexpr float kOuterPan = 0.6f;
+
+constexpr int outermostX() {
+    int x = 1;
+    for (const auto& stage : kStagePlaces)
+        for (const StagePlace& p : stage) x = std::max(x, p.x < 0 ? -p.x : p.x);
+    return x;
+}
+}  // namespace
+
+float placePan(float x) {
+    return kOuterPan * std::clamp(x / float(outermostX()), -1.0f, 1.0f);
 }

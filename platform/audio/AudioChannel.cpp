@@ -20,6 +20,7 @@ AudioChannel::AudioChannel(const AudioChannel& other)
       loop_(other.loop_),
       mute_(other.mute_),
       pitch_(other.pitch_),
+      pan_(other.pan_),
       playRequested_(other.playRequested_) {}
 
 AudioChannel::~AudioChannel() {
@@ -81,13 +82,18 @@ void AudioChannel::setPitch(float pitch) {
     if (voice_ >= 0) engine_->impl().setPitch(voice_, pitch_);
 }
 
+void AudioChannel::setPan(float pan) {
+    pan_ = pan >= -1 ? std::min(pan, 1.0f) : pan < -1 ? -1.0f : 0.0f;  // NaN is the middle
+    if (voice_ >= 0) engine_->impl().setPan(voice_, pan_);
+}
+
 void AudioChannel::play() {
     if (voice_ < 0 || (clip_ && !clip_->ready())) {
         playRequested_ = true;
         return;
     }
     playRequested_ = false;
-    engine_->impl().playMain(voice_, {clip_, output_, loop_, mute_, pitch_});
+    engine_->impl().playMain(voice_, {clip_, output_, loop_, mute_, pitch_, pan_});
 }
 
 void AudioChannel::stop() {
@@ -108,7 +114,7 @@ void AudioChannel::playOneShot(std::shared_ptr<const Clip> clip) {
         if (heldOneShots_.size() == kMaxHeldOneShots) heldOneShots_.erase(heldOneShots_.begin());
         heldOneShots_.push_back(std::move(clip));
     } else
-        engine_->impl().playOneShot(voice_, {std::move(clip), output_, false, mute_, pitch_});
+        engine_->impl().playOneShot(voice_, {std::move(clip), output_, false, mute_, pitch_, pan_});
 }
 
 std::vector<std::shared_ptr<const Clip>> AudioChannel::oneShots() const {

@@ -34,6 +34,10 @@ public:
     bool mute() const { return mute_; }
     void setPitch(float pitch);  // playback rate, one-shots included; below 0 (or NaN) is 0
     float pitch() const { return pitch_; }
+    // Where the clip and its one-shots sit between the speakers, -1 left to 1
+    // right (0, the middle, leaves a stereo clip as it is); glides like a level.
+    void setPan(float pan);
+    float pan() const { return pan_; }
 
     void play();  // the own clip from its start; nothing without a clip
     void stop();  // the own clip and every one-shot
@@ -57,6 +61,7 @@ private:
     std::shared_ptr<const Clip> clip_;
     bool loop_ = false, mute_ = false;
     float pitch_ = 1.0f;
+    float pan_ = 0.0f;
     bool playRequested_ = false;
     std::vector<std::shared_ptr<const Clip>> heldOneShots_;  // until the voice and clip are ready
     void playHeld();

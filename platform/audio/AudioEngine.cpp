@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "platform/Log.h"
 #include "platform/audio/AudioEngineImpl.h"
@@ -18,6 +19,12 @@ constexpr size_t kBlockFrames = 256;
 float decibelsToGain(float dB) {
     if (!(dB > kSilentDb)) return 0.0f;  // NaN is silence too
     return std::pow(10.0f, std::min(dB, kLoudestDb) / 20.0f);
+}
+
+Sides panGains(float pan) {
+    // In double, so the middle comes out exactly 1 and 1.
+    const double angle = (std::clamp(double(pan), -1.0, 1.0) + 1.0) * std::numbers::pi / 4;
+    return {float(std::numbers::sqrt2 * std::cos(angle)), float(std::numbers::sqrt2 * std::sin(angle))};
 }
 
 uint64_t pitchToRate(float pitch) {
@@ -164,6 +171,7 @@ int AudioEngine::Impl::acquirePlayer(VoiceId v, PlayRequest&& request, bool isMa
     p.muted = request.muted;
     p.group = request.group;
     p.rate = pitchToRate(request.pitch);
+    p.pan = panGains(request.pan);
     return int(slot);
 }
 
@@ -220,6 +228,12 @@ void AudioEngine::Impl::setPitch(VoiceId v, float pitch) {
     std::lock_guard lock(mutex);
     const uint64_t rate = pitchToRate(pitch);
     forVoice(v, [&](Player& p) { p.rate = rate; });
+}
+
+void AudioEngine::Impl::setPan(VoiceId v, float pan) {
+    std::lock_guard lock(mutex);
+    const Sides gains = panGains(pan);
+    forVoice(v, [&](Player& p) { p.pan = gains; });
 }
 
 void AudioEngine::Impl::setGroup(VoiceId v, GroupId group) {

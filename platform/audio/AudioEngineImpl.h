@@ -27,6 +27,15 @@ constexpr size_t kMaxPlayers = 256;
 
 using VoiceId = int;
 
+// A pair of gains, one per side.
+struct Sides {
+    float left = 0, right = 0;
+    bool operator==(const Sides&) const = default;
+};
+// Constant power: the two sides' gains squared sum to 2 at every place, so the
+// middle (0) is 1 and 1, and a mono sum hears a panned sound as loud.
+Sides panGains(float pan);
+
 struct Parameter {
     int mixer;
     std::string name;
@@ -60,7 +69,8 @@ struct Player {
     uint64_t rate = kUnitRate;  // frames of the clip per output frame
     size_t index = 0;
     uint32_t frac = 0;
-    float gain = 0, target = 0, step = 0;
+    Sides pan{1, 1};  // the channel's place between the speakers
+    Sides gain, target, step;
     uint32_t rampLeft = 0;
 };
 
@@ -71,6 +81,7 @@ struct PlayRequest {
     bool loop = false;
     bool muted = false;
     float pitch = 1.0f;
+    float pan = 0.0f;
 };
 
 struct Voice {
@@ -99,6 +110,7 @@ struct AudioEngine::Impl {
     void setLoop(VoiceId v, bool loop);
     void setMuted(VoiceId v, bool muted);
     void setPitch(VoiceId v, float pitch);
+    void setPan(VoiceId v, float pan);
     void setGroup(VoiceId v, GroupId group);
     bool mainPlaying(VoiceId v);
     std::vector<std::shared_ptr<const Clip>> oneShots(VoiceId v);

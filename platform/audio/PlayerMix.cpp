@@ -27,47 +27,53 @@ void store(float* p, f4 v) {
     std::memcpy(p, &v, sizeof v);
 }
 
-// out += g * in, over `frames` stereo frames.
-void addConstant(float* __restrict out, const float* __restrict in, size_t frames, float g) {
+// out += g * in, over `frames` stereo frames, each side at its own gain.
+void addConstant(float* __restrict out, const float* __restrict in, size_t frames, Sides g) {
     const size_t n = frames * 2;
-    const f4 gv = {g, g, g, g};
+    const f4 gv = {g.left, g.right, g.left, g.right};
     size_t i = 0;
     for (; i + 8 <= n; i += 8) {
         __builtin_prefetch(in + i + kPrefetchFloats);
         store(out + i, load(out + i) + gv * load(in + i));
         store(out + i + 4, load(out + i + 4) + gv * load(in + i + 4));
     }
-    for (; i < n; ++i) out[i] += g * in[i];
+    for (; i < n; i += 2) {
+        out[i] += g.left * in[i];
+        out[i + 1] += g.right * in[i + 1];
+    }
 }
 
-// out += (g + step * k) * in, frame k of `frames`.
-void addRamp(float* __restrict out, const float* __restrict in, size_t frames, float g,
-             float step) {
-    f4 gv = {g, g, g + step, g + step};
-    const f4 dv = {2 * step, 2 * step, 2 * step, 2 * step};
+// Side s of frame k: out += (g.s + step.s * k) * in.
+void addRamp(float* __restrict out, const float* __restrict in, size_t frames, Sides g, Sides step) {
+    f4 gv = {g.left, g.right, g.left + step.left, g.right + step.right};
+    const f4 dv = {2 * step.left, 2 * step.right, 2 * step.left, 2 * step.right};
     size_t k = 0;
     for (; k + 2 <= frames; k += 2) {
         store(out + 2 * k, load(out + 2 * k) + gv * load(in + 2 * k));
         gv += dv;
     }
     if (k < frames) {
-        const float gk = g + step * float(k);
-        out[2 * k] += gk * in[2 * k];
-        out[2 * k + 1] += gk * in[2 * k + 1];
+        out[2 * k] += (g.left + step.left * float(k)) * in[2 * k];
+        out[2 * k + 1] += (g.right + step.right * float(k)) * in[2 * k + 1];
     }
+}
+
+// The gains `frames` frames into a ramp.
+Sides along(Sides g, Sides step, size_t frames) {
+    return {g.left + step.left * float(frames), g.right + step.right * float(frames)};
 }
 
 // Pitch 1 on a whole frame: straight copies, a loop wrapping from its last frame
 // to its first with nothing in between. Returns the frames written.
-size_t addStraight(Player& p, float* out, size_t frames, float g, float step) {
+size_t addStraight(Player& p, float* out, size_t frames, Sides g, Sides step) {
     size_t done = 0;
     while (done < frames) {
         const size_t m = std::min(frames - done, p.frames - p.index);
         const float* src = p.data + 2 * p.index;
-        if (step == 0)
+        if (step == Sides{})
             addConstant(out + 2 * done, src, m, g);
         else
-            addRamp(out + 2 * done, src, m, g + step * float(done), step);
+            addRamp(out + 2 * done, src, m, along(g, step, done), step);
         done += m;
         p.index += m;
         if (p.index == p.frames) {
@@ -90,7 +96,7 @@ float fraction(uint64_t pos) {
 
 // Any other pitch: linear interpolation between neighbouring frames; a loop
 // reads across its end into its start, a one-time clip fades into silence.
-size_t addPitched(Player& p, float* out, size_t frames, float g, float step) {
+size_t addPitched(Player& p, float* out, size_t frames, Sides g, Sides step) {
     const float* d = p.data;
     const uint64_t rate = p.rate;  // locals: the stores to out could alias the player
     const bool loop = p.loop;
@@ -123,9 +129,9 @@ size_t addPitched(Player& p, float* out, size_t frames, float g, float step) {
                            twice = uint32_t(2 * rate);
             i4 fr = {int32_t(fa), int32_t(fa), int32_t(fb), int32_t(fb)};
             const i4 frStep = {int32_t(twice), int32_t(twice), int32_t(twice), int32_t(twice)};
-            const float g0 = g + step * float(k);
-            f4 gv = {g0, g0, g0 + step, g0 + step};
-            const f4 gStep = {2 * step, 2 * step, 2 * step, 2 * step};
+            const Sides g0 = along(g, step, k);
+            f4 gv = {g0.left, g0.right, g0.left + step.left, g0.right + step.right};
+            const f4 gStep = {2 * step.left, 2 * step.right, 2 * step.left, 2 * step.right};
             const f4 scale = {kFraction, kFraction, kFraction, kFraction};
             for (; k + 2 <= stop; k += 2) {
                 __builtin_prefetch(d + 2 * (pos >> 32) + kPrefetchFloats);
@@ -147,9 +153,10 @@ size_t addPitched(Player& p, float* out, size_t frames, float g, float step) {
         const bool last = pos >= lastInside;
         const float nextL = !last ? a[2] : loop ? d[0] : 0.0f;
         const float nextR = !last ? a[3] : loop ? d[1] : 0.0f;
-        const float t = fraction(pos), gk = g + step * float(k);
-        out[2 * k] += gk * (a[0] + (nextL - a[0]) * t);
-        out[2 * k + 1] += gk * (a[1] + (nextR - a[1]) * t);
+        const float t = fraction(pos);
+        const Sides gk = along(g, step, k);
+        out[2 * k] += gk.left * (a[0] + (nextL - a[0]) * t);
+        out[2 * k + 1] += gk.right * (a[1] + (nextR - a[1]) * t);
         pos += rate;
         ++k;
     }
@@ -177,24 +184,25 @@ void skip(Player& p, size_t frames) {
 }  // namespace
 
 void mixPlayer(Player& p, float* out, size_t frames, float level) {
-    const float want = (p.stopping || p.muted) ? 0.0f : level;
-    if (want != p.target) {
+    const float heard = (p.stopping || p.muted) ? 0.0f : level;
+    const Sides want{heard * p.pan.left, heard * p.pan.right};
+    if (!(want == p.target)) {
         const uint32_t length = (p.fresh || p.stopping) ? kEdgeRampFrames : kGainRampFrames;
         p.target = want;
-        p.step = (want - p.gain) / float(length);
+        p.step = {(want.left - p.gain.left) / float(length), (want.right - p.gain.right) / float(length)};
         p.rampLeft = length;
     }
     p.fresh = false;
     size_t done = 0;
     while (done < frames && p.active) {
         size_t segment = frames - done;
-        float step = 0;
+        Sides step;
         if (p.rampLeft) {
             segment = std::min<size_t>(segment, p.rampLeft);
             step = p.step;
         }
         size_t played = segment;
-        if (p.gain == 0 && step == 0) {
+        if (p.gain == Sides{} && step == Sides{}) {
             if (p.stopping) {
                 p.active = false;
                 break;
@@ -207,11 +215,11 @@ void mixPlayer(Player& p, float* out, size_t frames, float level) {
         }
         if (p.rampLeft) {
             p.rampLeft -= uint32_t(played);
-            p.gain = p.rampLeft ? p.gain + step * float(played) : p.target;
+            p.gain = p.rampLeft ? along(p.gain, step, played) : p.target;
         }
         done += played;
     }
-    if (p.stopping && p.gain == 0 && p.rampLeft == 0) p.active = false;
+    if (p.stopping && p.gain == Sides{} && p.rampLeft == 0) p.active = false;
 }
 
 }  // namespace pt

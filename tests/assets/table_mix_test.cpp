@@ -1,6 +1,7 @@
 // Each pack's full table heard at the default levels: its stage, its music's
-// table mix and its six figurines, the short and middle ones playing more
-// often than the game lets them. The engine's linear sum keeps under -1 dBFS,
+// table mix and its six figurines, each from its place on the stage as the
+// table pans them, the short and middle ones playing more often than the game
+// lets them. The engine's linear sum keeps under -1 dBFS,
 // so the speakers' limiter never acts on a normal table, and what the speakers
 // get sits between -20 and -16 LUFS.
 #include <gtest/gtest.h>
@@ -15,6 +16,8 @@
 #include "platform/audio/Vorbis.h"
 #include "scene/MixerLayout.h"
 #include "state/Catalogue.h"
+#include "table/StageLayouts.h"
+#include "table/StagePlaces.h"
 
 namespace {
 
@@ -39,24 +42,26 @@ struct FullTable {
         for (size_t k = 0; k < 6; ++k) {
             const std::string& code = codes[2 + k];
             const int number = std::stoi(code.substr(1));
+            const float pan = placePan(float(kStagePlaces[size_t(pack)][k].x));
             if (!kShortFigurines[size_t(number)] && !kMiddleFigurines[size_t(number)]) {
-                loop(kGroupFigurine[k], code + "cp1");
+                loop(kGroupFigurine[k], code + "cp1", pan);
                 continue;
             }
-            oneShots.push_back({channel(kGroupFigurine[k]), {asset(code + "cp1"), asset(code + "cp2")}});
+            oneShots.push_back({channel(kGroupFigurine[k], pan), {asset(code + "cp1"), asset(code + "cp2")}});
             EXPECT_TRUE(oneShots.back().clips[0] && oneShots.back().clips[1]) << code;
         }
     }
 
-    pt::AudioChannel* channel(std::string_view group) {
+    pt::AudioChannel* channel(std::string_view group, float pan = 0) {
         auto* c = scene.root().addChild("place" + std::to_string(scene.root().childCount()))->add<pt::AudioChannel>();
         c->setOutput(scene.audio().group(group));
+        c->setPan(pan);
         return c;
     }
-    void loop(std::string_view group, const std::string& name) {
+    void loop(std::string_view group, const std::string& name, float pan = 0) {
         auto clip = asset(name);
         ASSERT_TRUE(clip) << name;
-        pt::AudioChannel* c = channel(group);
+        pt::AudioChannel* c = channel(group, pan);
         c->setClip(clip);
         c->setLoop(true);
         c->play();

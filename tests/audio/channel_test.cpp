@@ -123,6 +123,50 @@ TEST(Channel, MuteSilencesTheClipAndItsOneShots) {
     }
 }
 
+TEST(Channel, APanMovesTheSoundAndItsOneShotsBetweenTheSidesAtOnePower) {
+    // Each side's power of a steady tone played as the own clip and as a one-shot.
+    auto sides = [](float pan, bool oneShot) {
+        Table t;
+        pt::AudioChannel& c = t.channel(kGroupFigurine[0]);
+        c.setPan(pan);
+        const auto clip = tone(9600, 0.25);
+        if (oneShot) {
+            c.playOneShot(clip);
+        } else {
+            c.setClip(clip);
+            c.setLoop(true);
+            c.play();
+        }
+        const auto out = t.render(4800);
+        double left = 0, right = 0;
+        for (size_t k = kSettle; k < 4800; ++k) left += double(out[2 * k]) * out[2 * k], right += double(out[2 * k + 1]) * out[2 * k + 1];
+        return std::pair{left, right};
+    };
+    const auto [middleL, middleR] = sides(0, false);
+    for (bool oneShot : {false, true})
+        for (float pan : {-1.0f, -0.6f, -0.3f, 0.0f, 0.3f, 0.6f, 1.0f}) {
+            SCOPED_TRACE(testing::Message() << (oneShot ? "one-shot" : "own clip") << " at " << pan);
+            const auto [left, right] = sides(pan, oneShot);
+            EXPECT_NEAR(10 * std::log10((left + right) / (middleL + middleR)), 0.0, 0.01) << "a mono sum hears it as loud";
+            EXPECT_EQ(left > 2 * right, pan < 0);
+            EXPECT_EQ(right > 2 * left, pan > 0);
+            if (pan == 0) {
+                EXPECT_EQ(left, right);
+            }
+            if (std::abs(pan) == 1) {
+                EXPECT_LT(std::min(left, right), 1e-9 * (left + right)) << "all the way to one side";
+            }
+        }
+    // The middle leaves a stereo clip exactly as it is; NaN is the middle, and past the ends is the end.
+    EXPECT_EQ(pt::panGains(0), (pt::Sides{1, 1}));
+    Table t;
+    pt::AudioChannel& c = t.channel(kGroupFigurine[0]);
+    for (auto [asked, kept] : {std::pair{NAN, 0.0f}, {-3.0f, -1.0f}, {2.0f, 1.0f}, {0.25f, 0.25f}}) {
+        c.setPan(asked);
+        EXPECT_EQ(c.pan(), kept) << asked;
+    }
+}
+
 TEST(Channel, LoopsJoinEndToStartSeamlessly) {
     // A clip that is one period of a loop: three and seven cycles over 1000 frames.
     const size_t n = 1000;
@@ -179,6 +223,8 @@ TEST(Channel, EveryChangeGlidesInsteadOfJumping) {
         {"stop", nothing, [](Table&, pt::AudioChannel& c) { c.stop(); }, 0.5f, 0.0f},
         {"start", [](Table&, pt::AudioChannel& c) { c.stop(); },
          [](Table&, pt::AudioChannel& c) { c.play(); }, 0.0f, 0.5f},
+        {"pan to the left", nothing, [](Table&, pt::AudioChannel& c) { c.setPan(-0.6f); }, 0.5f,
+         0.5f * pt::panGains(-0.6f).left},
         {"restart of a steady sound", nothing, [](Table&, pt::AudioChannel& c) { c.play(); }, 0.5f,
          0.5f},
         {"a new clip", nothing, [](Table&, pt::AudioChannel& c) { c.setClip(nullptr); }, 0.5f,
