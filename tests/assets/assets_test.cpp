@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <stdexcept>
 
@@ -25,6 +26,9 @@ using assetgen::Asset;
 using assetgen::SoundClass;
 
 const std::string kAssetDir = PLUMTIK_BINARY_DIR "/assets";
+// How far a loop's join may bend past the sharpest bend around it, in dB: at
+// most twice as sharply, so a kink of the coding's error passes, a step does not.
+constexpr double kSeamToleranceDb = 6;
 
 class GeneratedSet : public ::testing::Test {
 protected:
@@ -119,6 +123,59 @@ TEST(AssetInstruments, PluckedStringsAreInTune) {
     }
 }
 
+// Small clips with the faults the set's checks once let through, each caught by the measure that took over.
+std::shared_ptr<const pt::Clip> synthetic(double seconds, const std::function<std::pair<double, double>(size_t)>& sample) {
+    auto c = std::make_shared<pt::Clip>();
+    c->samples.resize(2 * size_t(seconds * pt::kMixRate));
+    for (size_t i = 0; i < c->frames(); ++i) {
+        const auto [left, right] = sample(i);
+        c->samples[2 * i] = float(left), c->samples[2 * i + 1] = float(right);
+    }
+    return c;
+}
+
+TEST(AssetMeasures, CatchTheFaultsTheOldChecksMissed) {
+    const double rate = pt::kMixRate;
+    auto tone = [&](size_t i, double amplitude) { return amplitude * std::sin(2 * M_PI * 1000 * double(i) / rate); };
+
+    // A click at the join, with a louder transient half a second away. The old
+    // check compared the join with the largest step anywhere in the clip.
+    const auto clicking = synthetic(1.0, [&](size_t i) {
+        const double v = 0.2 * std::sin(2 * M_PI * 3 * double(i) / rate) + 0.01 * double(i) / rate + (i == 24000 ? 0.1 : 0);
+        return std::pair{v, v};
+    });
+    float largest = 0;
+    for (size_t i = 1; i < clicking->frames(); ++i)
+        largest = std::max(largest, std::abs(clicking->samples[2 * i] - clicking->samples[2 * i - 2]));
+    EXPECT_LE(std::abs(clicking->samples[0] - clicking->samples[2 * clicking->frames() - 2]), largest) << "the old check";
+    EXPECT_GT(measure::seamExcessDb(*clicking), kSeamToleranceDb + 20);
+
+    // A 32 dB fall in the middle of a 5 ms window: a fixed grid of windows reads
+    // it across two, as 29 dB.
+    const size_t fallAt = size_t(0.1025 * rate);
+    const auto falling = synthetic(0.2, [&](size_t i) {
+        const double v = tone(i, i < fallAt ? 0.5 : 0.5 * std::pow(10, -32.0 / 20));
+        return std::pair{v, v};
+    });
+    const std::vector<double> grid = measure::windowLevels(*falling);
+    double gridFall = 0;
+    for (size_t k = 0; k + 1 < grid.size(); ++k) gridFall = std::max(gridFall, grid[k] - grid[k + 1]);
+    EXPECT_LT(gridFall, 30) << "the old check";
+    EXPECT_GT(measure::steepestFall(*falling, false).dB, 31);
+
+    // The right side 4 dB louder; a tap answered after 50 ms of digital
+    // silence; a loop silent between its strokes.
+    const auto leaning = synthetic(0.5, [&](size_t i) { return std::pair{tone(i, 0.3), tone(i, 0.3 * std::pow(10, 4.0 / 20))}; });
+    EXPECT_NEAR(measure::balanceDb(*leaning, 0, leaning->frames()), 4.0, 0.01);
+    const auto late = synthetic(0.5, [&](size_t i) { return std::pair{i < 2400 ? 0.0 : tone(i, 0.3), i < 2400 ? 0.0 : tone(i, 0.3)}; });
+    EXPECT_NEAR(measure::onsetSeconds(*late), 0.05, 0.001);
+    const auto strokes = synthetic(1.0, [&](size_t i) {
+        const double v = (i % 24000) < 18000 ? tone(i, 0.3) * std::sin(M_PI * double(i % 24000) / 18000) : 0.0;
+        return std::pair{v, v};
+    });
+    EXPECT_LT(measure::quietestDb(*strokes), -200);
+}
+
 TEST_F(GeneratedSet, EveryPictureLoadsAtItsSize) {
     for (const Asset& a : assetgen::inventory()) {
         if (!a.isPicture) continue;
@@ -173,44 +230,67 @@ TEST_F(GeneratedSet, EverySoundIsAtItsClassLoudnessUnderTheCeiling) {
     }
 }
 
-// A sound cut to silence clicks. Over 5 ms windows its level never falls by
-// more than 30 dB at once while it is within 40 dB of its loudest window (a
-// loop across its seam too), and a one-shot ends 40 dB under its loudest.
+// A sound cut to silence clicks. Over 5 ms windows starting every millisecond
+// its level never falls by more than 30 dB from one window to the next while it
+// is within 40 dB of its loudest (a loop across its seam too), and a one-shot
+// ends 40 dB under its loudest window.
 TEST_F(GeneratedSet, NoSoundStopsDead) {
     for (const Asset& a : assetgen::inventory()) {
         if (a.isPicture || !clip(a.name)) continue;
         const bool loops = assetgen::soundClass(a.sound).loops;
-        const std::vector<double> level = measure::windowLevels(*clip(a.name));
-        ASSERT_GE(level.size(), 2u) << a.name;
-        const double loudest = *std::max_element(level.begin(), level.end());
-        const size_t pairs = loops ? level.size() : level.size() - 1;
-        for (size_t k = 0; k < pairs; ++k) {
-            const double from = level[k], to = level[(k + 1) % level.size()];
-            if (from < loudest - 40 || from - to <= 30) continue;
-            ADD_FAILURE() << a.name << " falls " << from - to << " dB at " << (k + 1) * 5 << " ms";
-            break;
-        }
+        const measure::Fall fall = measure::steepestFall(*clip(a.name), loops);
+        EXPECT_LE(fall.dB, 30) << a.name << " falls " << fall.dB << " dB at " << fall.atSeconds << " s";
         if (!loops) {
-            EXPECT_LE(level.back(), loudest - 40) << a.name << " ends while still sounding";
+            const std::vector<double> level = measure::windowLevels(*clip(a.name));
+            ASSERT_GE(level.size(), 2u) << a.name;
+            EXPECT_LE(level.back(), *std::max_element(level.begin(), level.end()) - 40)
+                << a.name << " ends while still sounding";
         }
     }
 }
 
+// The join bends hardly more sharply than the sound does within 200 ms of it.
 TEST_F(GeneratedSet, LoopsAreSeamless) {
     for (const Asset& a : assetgen::inventory()) {
         if (a.isPicture || !assetgen::soundClass(a.sound).loops) continue;
         const auto sound = clip(a.name);
         ASSERT_TRUE(sound) << a.name;
-        const pt::Clip& c = *sound;
-        const size_t n = c.frames();
-        ASSERT_GT(n, 2u) << a.name;
-        for (int ch = 0; ch < 2; ++ch) {
-            float largest = 0;
-            for (size_t i = 1; i < n; ++i)
-                largest = std::max(largest, std::abs(c.samples[2 * i + ch] - c.samples[2 * (i - 1) + ch]));
-            float seam = std::abs(c.samples[ch] - c.samples[2 * (n - 1) + ch]);
-            EXPECT_LE(seam, largest) << a.name << " channel " << ch;
-        }
+        EXPECT_LE(measure::seamExcessDb(*sound), kSeamToleranceDb) << a.name << "'s join stands out (dB)";
+    }
+}
+
+// The table never drops to digital silence: every loop carries a bed of room tone.
+TEST_F(GeneratedSet, LoopsNeverFallSilent) {
+    for (const Asset& a : assetgen::inventory()) {
+        const assetgen::SoundClassInfo& cls = assetgen::soundClass(a.sound);
+        if (a.isPicture || !cls.loops || !clip(a.name)) continue;
+        EXPECT_GE(measure::quietestDb(*clip(a.name)), cls.lufs - 45) << a.name << "'s quietest 50 ms (dBFS)";
+    }
+}
+
+// Stages and effects sit in the middle: neither side louder over the whole sound.
+TEST_F(GeneratedSet, StagesAndEffectsSitInTheMiddle) {
+    for (const Asset& a : assetgen::inventory()) {
+        if (a.isPicture || !assetgen::soundClass(a.sound).centred || !clip(a.name)) continue;
+        EXPECT_NEAR(measure::balanceDb(*clip(a.name), 0, clip(a.name)->frames()), 0.0, 1.0)
+            << a.name << " leans (dB, right over left)";
+    }
+}
+
+// A tapped figurine answers at once: its sounds start within 10 ms.
+TEST_F(GeneratedSet, TappedSoundsStartAtOnce) {
+    for (const Asset& a : assetgen::inventory()) {
+        if (a.isPicture || (a.sound != SoundClass::FigurineMiddle && a.sound != SoundClass::FigurineShort)) continue;
+        ASSERT_TRUE(clip(a.name)) << a.name;
+        EXPECT_LE(measure::onsetSeconds(*clip(a.name)), 0.010) << a.name << " starts late (s)";
+    }
+}
+
+// The telephone's bell under its 4.5 kHz low pass: above 5 kHz, far under the band below 4 kHz.
+TEST_F(GeneratedSet, TheTelephoneIsLowPassed) {
+    for (const char* name : {"D67cp1", "D67cp2"}) {
+        ASSERT_TRUE(clip(name)) << name;
+        EXPECT_GE(measure::brightnessGapDb(*clip(name), 4000, 5000), 12) << name;
     }
 }
 

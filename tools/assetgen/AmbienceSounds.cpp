@@ -189,7 +189,7 @@ Take scene(int stage, Rng& rng) {
         case 12:  // an office at peak time: phones everywhere
             murmur(s, rng, L, 7, 0.5);
             ringingPhones(s, rng, L);  // across the floor, not at the desk
-            for (double at : times(rng, 30, L)) place(s, tick(rng, rng.uniform(2500, 3500), 1.5, 0.003), at, 0.03, 0.6);
+            for (double at : times(rng, 30, L)) place(s, tick(rng, rng.uniform(2500, 3500), 1.5, 0.003), at, 0.03, rng.uniform(-0.6, 0.6));
             break;
     }
     return t;

@@ -66,6 +66,10 @@ Biquad Biquad::bandpass(double hz, double q) {
     auto [w, c, a] = prepare(hz, q);
     return normalise(a, 0, -a, 1 + a, -2 * c, 1 - a);
 }
+void steepLowpass(Mono& m, double hz) {
+    for (double q : {0.5098, 0.6013, 0.9000, 2.5629}) Biquad::lowpass(hz, q).run(m);
+}
+
 void Svf::set(double hz, double q) {
     g_ = std::tan(kPi * std::clamp(hz, 10.0, kRate * 0.45) / kRate);
     k_ = 1.0 / q;

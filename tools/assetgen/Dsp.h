@@ -66,6 +66,9 @@ struct Biquad {
     }
 };
 
+// An eighth-order Butterworth low pass (48 dB an octave): a cut that holds.
+void steepLowpass(Mono& m, double hz);
+
 // A state-variable filter whose cutoff may move every sample (sweeps, gusts).
 class Svf {
 public:

@@ -66,7 +66,7 @@ Take effect(const std::string& name) {
             place(s, tick(rng, 1800, 1.0, 0.006), 0.13, 0.5, 0);
         }, 0.05);
     if (name == "packgone")
-        return take(0.6, [&](Sound& s) { place(s, swish(rng, 0.5, 2500, 300, 1.2), 0.0, 0.8, 0.3); });
+        return take(0.6, [&](Sound& s) { place(s, swish(rng, 0.5, 2500, 300, 1.2), 0.0, 0.8, 0); });
     if (name == "packin")
         return take(0.6, [&](Sound& s) {
             place(s, swish(rng, 0.35, 300, 2000, 1.2), 0.0, 0.7, -0.3);

@@ -30,6 +30,13 @@ Take once(double seconds, const std::function<void(Sound&, double)>& body) {
     return t;
 }
 
+// A bed of noise `seconds` long that fades in and out instead of starting and stopping dead.
+Mono fadedBed(Rng& rng, double seconds, double lowHz, double highHz, double in, double out) {
+    Mono m = bed(rng, seconds, lowHz, highHz);
+    for (size_t i = 0; i < m.size(); ++i) m[i] *= float(gate(double(i) / kRate, in, seconds, out));
+    return m;
+}
+
 // Event times spread over a span with some jitter, sorted.
 std::vector<double> scatter(Rng& rng, int count, double span) {
     std::vector<double> at;
@@ -714,10 +721,10 @@ Take woodenDoor(Rng& rng, int which) {
 Take telephone(int which) {
     const int rings = which == 1 ? 2 : 1;
     return once(rings * 1.4 + 0.6, [&](Sound& s, double) {
-        // The SoundFont's telephone bell, rung a second at a time and softened.
+        // The SoundFont's telephone bell, rung a second at a time and softened:
+        // its bright harmonics gone above 4.5 kHz.
         Mono ring = sampled(gmfx::kTelephone, 72, 1.0, 0.7);
-        Biquad soft = Biquad::lowpass(4500);
-        soft.run(ring);
+        steepLowpass(ring, 4500);
         for (int r = 0; r < rings; ++r) place(s, ring, 0.05 + r * 1.4, 0.8, 0.1);
         reverb(s, 0.15, 0.3);
     });
@@ -882,7 +889,7 @@ Take shortOf(int n, int which, Rng& rng) {
                     place(s, knock(rng, 180, 0.07), 0.2, 0.7, 0);
                 } else {
                     place(s, crunch(rng, 0.25, 1500, 400), 0.02, 0.8, 0);
-                    place(s, bed(rng, 0.3, 600, 3000), 0.1, 0.1, 0);
+                    place(s, fadedBed(rng, 0.3, 600, 3000, 0.02, 0.15), 0.1, 0.1, 0);
                 }
                 break;
             case 37:  // a hand bell: one ring, a little shake
@@ -959,7 +966,7 @@ Take shortOf(int n, int which, Rng& rng) {
             case 71:  // a chair: a squeak, rolled and sat on
                 if (first) place(s, creak(rng, 0.3, 120, 190, 1100), 0.02, 0.8, 0);
                 else {
-                    place(s, bed(rng, 0.4, 100, 900), 0.02, 0.4, 0);
+                    place(s, fadedBed(rng, 0.4, 100, 900, 0.03, 0.1), 0.02, 0.4, 0);
                     place(s, knock(rng, 130, 0.04), 0.42, 0.6, 0);
                 }
                 break;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -30,6 +31,39 @@ void foldLoop(Sound& s, int length) {
     for (int i = 0; i < length; ++i) s.left[i] -= float(meanL), s.right[i] -= float(meanR);
 }
 
+// Under every loop, the air of a quiet room this far under the loop's loudness:
+// the table never drops to digital silence, and the coding's small error where
+// the loop's end meets its start stays under it instead of ticking.
+constexpr double kRoomToneUnderLu = 32;
+
+void addRoomTone(Sound& s, double lufs) {
+    const int n = s.size();
+    if (n == 0) return;
+    // Seeded by the sound itself, so every loop has a bed of its own.
+    uint64_t seed = uint64_t(n);
+    for (int i = 0; i < n; i += n / 64 + 1) {
+        uint32_t bits;
+        std::memcpy(&bits, &s.left[size_t(i)], sizeof bits);
+        seed = (seed ^ bits) * 1099511628211ull;
+    }
+    Rng rng(seed);
+    Sound bed(n);
+    for (std::vector<float>* side : {&bed.left, &bed.right}) {
+        Pink pink;
+        Mono noise(static_cast<size_t>(n));
+        for (float& x : noise) x = pink.next(rng);
+        // Filtered round the loop twice, the second time kept: periodic, so seamless.
+        Biquad low = Biquad::highpass(150), high = Biquad::lowpass(9000);
+        for (int pass = 0; pass < 2; ++pass)
+            for (int i = 0; i < n; ++i) {
+                const float y = high.process(low.process(noise[size_t(i)]));
+                if (pass == 1) (*side)[size_t(i)] = y;
+            }
+    }
+    bed.scale(dbToGain(lufs - loudness(bed)));
+    s.add(bed, 0);
+}
+
 // The level of each 5 ms window, in dB (power of both channels).
 std::vector<double> windowLevels(const Sound& s) {
     const int w = frames(0.005);
@@ -41,6 +75,34 @@ std::vector<double> windowLevels(const Sound& s) {
         out.push_back(10 * std::log10(sum / w + 1e-30));
     }
     return out;
+}
+
+// A sound of a class that sits in the middle has both sides at one power over
+// its whole length; what moves within it still moves.
+void centre(Sound& s) {
+    double left = 1e-30, right = 1e-30;
+    for (int i = 0; i < s.size(); ++i)
+        left += double(s.left[size_t(i)]) * s.left[size_t(i)], right += double(s.right[size_t(i)]) * s.right[size_t(i)];
+    const double middle = 0.5 * (left + right);
+    for (float& x : s.left) x *= float(std::sqrt(middle / left));
+    for (float& x : s.right) x *= float(std::sqrt(middle / right));
+}
+
+// A one-shot sounds as soon as it is played: what comes before it rises to
+// within 40 dB of its peak is cut, but for a millisecond that fades in.
+void trimStart(Sound& s) {
+    float peak = 0;
+    for (int i = 0; i < s.size(); ++i) peak = std::max({peak, std::abs(s.left[size_t(i)]), std::abs(s.right[size_t(i)])});
+    const float audible = peak * float(dbToGain(-40));
+    int first = 0;
+    while (first < s.size() && std::max(std::abs(s.left[size_t(first)]), std::abs(s.right[size_t(first)])) < audible) ++first;
+    const int lead = frames(0.001), from = std::max(0, first - lead);
+    s.left.erase(s.left.begin(), s.left.begin() + from);
+    s.right.erase(s.right.begin(), s.right.begin() + from);
+    for (int i = 0; i < lead && i < s.size(); ++i) {
+        const float g = float(i) / float(lead);
+        s.left[size_t(i)] *= g, s.right[size_t(i)] *= g;
+    }
 }
 
 // Ends a one-shot where its tail has died 45 dB under its loudest moment,
@@ -70,6 +132,51 @@ void endTail(Sound& s, int minimum) {
     s.grow(end + frames(0.03));
 }
 
+// How far the decoded join's bend stands out of the bends around it (within
+// 200 ms), in dB: above 0 the join is heard as a tick.
+double joinStepDb(const Sound& s) {
+    const int n = s.size(), reach = std::min(frames(0.2), n / 2 - 2);
+    double worst = -HUGE_VAL;
+    for (const std::vector<float>* side : {&s.left, &s.right}) {
+        auto at = [&](int i) { return double((*side)[size_t(((i % n) + n) % n)]); };
+        auto bend = [&](int i) { return std::abs(at(i + 1) - 2 * at(i) + at(i - 1)); };
+        double around = 1e-12;
+        for (int i = -reach; i <= reach; ++i)
+            if (i != 0 && i != -1) around = std::max(around, bend(i));
+        worst = std::max(worst, 20 * std::log10(std::max(bend(0), bend(-1)) / around + 1e-12));
+    }
+    return worst;
+}
+
+Sound decode(const std::string& bytes);
+
+// Coded alone, a loop's end is padded, and the coding's error in its last
+// block (the start's first samples come out nearly exact) steps against the
+// start at the join. The end is bent, over its last 10 ms and by the error
+// the decoder left there, towards where the start takes it on, until the
+// join is as smooth as what plays around it.
+std::string encodeLoop(const Sound& loop) {
+    constexpr int kTries = 16;
+    constexpr double kSmoothDb = -6;
+    const int n = loop.size(), span = std::min(n, frames(0.01));
+    Sound bent = loop;
+    std::string best;
+    double bestDb = HUGE_VAL;
+    for (int attempt = 0; attempt < kTries && bestDb > kSmoothDb; ++attempt) {
+        std::string bytes = encodeSound(bent);
+        const Sound heard = decode(bytes);
+        const double stepDb = joinStepDb(heard);
+        if (stepDb < bestDb) bestDb = stepDb, best = std::move(bytes);
+        for (int side = 0; side < 2; ++side) {
+            std::vector<float>& x = side ? bent.right : bent.left;
+            const float error = (side ? heard.right : heard.left)[size_t(n - 1)] - (side ? loop.right : loop.left)[size_t(n - 1)];
+            for (int k = 0; k < span; ++k)
+                x[size_t(n - span + k)] -= float(error * (0.5 - 0.5 * std::cos(kPi * (k + 1) / span)));
+        }
+    }
+    return best;
+}
+
 Sound decode(const std::string& bytes) {
     auto decoded = pt::decodeVorbis(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     if (!decoded) throw std::runtime_error("Ogg Vorbis encoding failed");
@@ -85,10 +192,14 @@ Sound decode(const std::string& bytes) {
 
 std::string finishSound(Sound sound, SoundClass cls, int loopFrames) {
     const SoundClassInfo& info = soundClass(cls);
-    if (info.loops)
+    if (info.loops) {
         foldLoop(sound, loopFrames);
-    else
+        addRoomTone(sound, loudness(sound) - kRoomToneUnderLu);
+    } else {
+        trimStart(sound);
         endTail(sound, frames(info.minSeconds));
+    }
+    if (info.centred) centre(sound);
     // Lossy coding rings around sharp edges and moves a short clip's level a
     // little: what the game decodes is measured, and the sound levelled again
     // until that is on target and under the ceiling.
@@ -97,7 +208,7 @@ std::string finishSound(Sound sound, SoundClass cls, int loopFrames) {
     for (int attempt = 0;; ++attempt) {
         Sound levelled = sound;
         normalise(levelled, aim, ceilingDb - room, info.loops);
-        std::string bytes = encodeSound(levelled);
+        std::string bytes = info.loops ? encodeLoop(levelled) : encodeSound(levelled);
         Sound heard = decode(bytes);
         const double over = truePeakDb(heard) - ceilingDb, off = loudness(heard) - info.lufs;
         if ((over <= 0 && std::abs(off) <= 0.25) || attempt == 5) return bytes;

@@ -86,16 +86,16 @@ const std::vector<SoundClassInfo>& soundClasses() {
     // page's music alone. A figurine's steps and knocks keep their peaks 6 dB
     // under full scale, so that a full table sums under -1 dBFS.
     static const std::vector<SoundClassInfo> classes = {
-        {SoundClass::Ambience, "ambience", true, 4.0, 30.0, -27.0, -1.0},
-        {SoundClass::Music, "music", true, 20.0, 40.0, -21.0, -1.0},
-        {SoundClass::FigurineLoop, "figurine loop", true, 1.5, 8.0, -27.0, -6.0},
-        {SoundClass::FigurineLoopVariant, "figurine loop variant", false, 0.3, 3.0, -27.0, -6.0},
-        {SoundClass::FigurineMiddle, "figurine middle", false, 1.2, 6.0, -26.0, -6.0},
-        {SoundClass::FigurineShort, "figurine short", false, 0.1, 1.5, -26.0, -6.0},
-        {SoundClass::Effect, "effect", false, 0.05, 2.0, -24.0, -1.0},
-        {SoundClass::Dial, "dial", false, 0.03, 0.25, -26.0, -1.0},
-        {SoundClass::ToyPop, "toy pop", false, 0.05, 0.6, -24.0, -1.0},
-        {SoundClass::AdJingle, "advert jingle", true, 6.0, 16.0, -21.0, -1.0},
+        {SoundClass::Ambience, "ambience", true, 4.0, 30.0, -27.0, -1.0, true},
+        {SoundClass::Music, "music", true, 20.0, 40.0, -21.0, -1.0, false},
+        {SoundClass::FigurineLoop, "figurine loop", true, 1.5, 8.0, -27.0, -6.0, false},
+        {SoundClass::FigurineLoopVariant, "figurine loop variant", false, 0.3, 3.0, -27.0, -6.0, false},
+        {SoundClass::FigurineMiddle, "figurine middle", false, 1.2, 6.0, -26.0, -6.0, false},
+        {SoundClass::FigurineShort, "figurine short", false, 0.1, 1.5, -26.0, -6.0, false},
+        {SoundClass::Effect, "effect", false, 0.05, 2.0, -24.0, -1.0, true},
+        {SoundClass::Dial, "dial", false, 0.03, 0.25, -26.0, -1.0, true},
+        {SoundClass::ToyPop, "toy pop", false, 0.05, 0.6, -24.0, -1.0, true},
+        {SoundClass::AdJingle, "advert jingle", true, 6.0, 16.0, -21.0, -1.0, false},
     };
     return classes;
 }

@@ -45,6 +45,7 @@ struct SoundClassInfo {
     double minSeconds, maxSeconds;
     double lufs;            // the loudness every sound of the class is set to
     double peakDb;          // its true peaks stay at or below this (dBTP)
+    bool centred;           // sits in the middle: both sides at one power over the whole sound
 };
 const std::vector<SoundClassInfo>& soundClasses();
 const SoundClassInfo& soundClass(SoundClass cls);
