@@ -156,8 +156,8 @@ Sound decode(const std::string& bytes);
 // the decoder left there, towards where the start takes it on, until the
 // join is as smooth as what plays around it.
 std::string encodeLoop(const Sound& loop) {
-    constexpr int kTries = 16;
-    constexpr double kSmoothDb = -6;
+    constexpr int kTries = 12;
+    constexpr double kSmoothDb = 0;
     const int n = loop.size(), span = std::min(n, frames(0.01));
     Sound bent = loop;
     std::string best;
@@ -208,10 +208,11 @@ std::string finishSound(Sound sound, SoundClass cls, int loopFrames) {
     for (int attempt = 0;; ++attempt) {
         Sound levelled = sound;
         normalise(levelled, aim, ceilingDb - room, info.loops);
-        std::string bytes = info.loops ? encodeLoop(levelled) : encodeSound(levelled);
+        std::string bytes = encodeSound(levelled);
         Sound heard = decode(bytes);
         const double over = truePeakDb(heard) - ceilingDb, off = loudness(heard) - info.lufs;
-        if ((over <= 0 && std::abs(off) <= 0.25) || attempt == 5) return bytes;
+        // A loop's join is smoothed once its level holds: the bend moves neither.
+        if ((over <= 0 && std::abs(off) <= 0.25) || attempt == 5) return info.loops ? encodeLoop(levelled) : bytes;
         if (over > 0) room += over + 0.1;
         aim -= off;
     }
