@@ -36,15 +36,20 @@ std::string usage() {
            "  --audio-out FILE    headless: write the mixed sound of the run as WAV\n"
            "  --font FILE         the labels' font (default: Noto Sans CJK)\n"
            "  --renderer NAME     auto, gpu or software (default: PLUMTIK_RENDERER, else auto)\n"
-           "  --export FILE       write the saved table's soundscape to FILE (.ogg or .wav) and exit\n"
+           "  --export FILE       write the saved table's soundscape to FILE (.ogg or .wav) and "
+           "exit\n"
            "  --minutes N         how long the export plays (up to 600)\n"
            "  --ad-seconds S      the advert countdown in seconds (default 15)\n"
            "  --no-ad-fill        the advert network has no advert to give\n"
            "  --ad-unit ID        the game's rewarded advert unit\n"
            "  --ad-test-unit ID   the advert network's test unit\n"
-           "  --pictures-dir DIR  where the share sheet saves pictures (default: the XDG pictures folder)\n"
+           "  --pictures-dir DIR  where the share sheet saves pictures (default: the XDG pictures "
+           "folder)\n"
            "  --dev               the developer's controls (the shop's +100 coins button)\n"
-           "  --music-dir DIR     where the table saved as audio goes (default: the XDG music folder)\n"
+           "  --mpris             headless: answer the desktop's media controls on the session bus "
+           "too\n"
+           "  --music-dir DIR     where the table saved as audio goes (default: the XDG music "
+           "folder)\n"
            "  --version           the game's version\n"
            "  --help              this text\n";
 }
@@ -94,6 +99,8 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
             ok = flag(o.headless);
         } else if (name == "--dev") {
             ok = flag(o.dev);
+        } else if (name == "--mpris") {
+            ok = flag(o.mpris);
         } else if (name == "--data-dir") {
             ok = text(o.dataDir);
         } else if (name == "--cache-dir") {

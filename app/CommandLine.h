@@ -28,6 +28,7 @@ struct Options {
     bool sizeGiven = false;  // else a window takes the size it had when it last closed
     bool headless = false;
     bool dev = false;  // the developer's controls in the scene
+    bool mpris = false;  // headless runs answer the desktop's media controls only when asked
     bool help = false;
     bool version = false;
 };

@@ -45,6 +45,7 @@ constexpr Syntax kCommands[] = {
     {"shot", Command::Kind::Shot, Syntax::Text, "shot FILE"},
     {"dump", Command::Kind::Dump, Syntax::Text, "dump FILE"},
     {"clock", Command::Kind::Clock, Syntax::Number, "clock SECONDS"},
+    {"live", Command::Kind::Live, Syntax::Number, "live SECONDS"},
     {"quit", Command::Kind::Quit, Syntax::None, "quit"},
 };
 
@@ -70,7 +71,8 @@ std::optional<std::string> parseLine(std::string_view line, Command& out) {
             case Syntax::Number: {
                 auto v = number(rest);
                 if (!v) return wrong;
-                if (s.kind == Command::Kind::Wait && !(*v >= 0 && *v <= kLongestWaitSeconds))
+                if ((s.kind == Command::Kind::Wait || s.kind == Command::Kind::Live) &&
+                    !(*v >= 0 && *v <= kLongestWaitSeconds))
                     return "wait needs 0 to " + std::to_string(int64_t(kLongestWaitSeconds)) + " seconds";
                 if (s.kind == Command::Kind::Clock && std::fabs(*v) > pt::Clock::kMaxShiftSeconds)
                     return "clock moves at most " + std::to_string(int64_t(pt::Clock::kMaxShiftSeconds)) +

@@ -1,7 +1,7 @@
 #pragma once
 // Scripted play: one command per line, '#' starts a comment.
 //   wait SECONDS | tap PATH | drag PATH VALUE | scroll PATH DY
-//   key NAME | shot FILE | dump FILE | clock SECONDS | quit
+//   key NAME | shot FILE | dump FILE | clock SECONDS | live SECONDS | quit
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,7 +10,7 @@
 namespace plumtik {
 
 struct Command {
-    enum class Kind { Wait, Tap, Drag, Scroll, Key, Shot, Dump, Clock, Quit };
+    enum class Kind { Wait, Tap, Drag, Scroll, Key, Shot, Dump, Clock, Live, Quit };
     Kind kind;
     int line = 0;
     std::string text;   // the path, the file or the key's name

@@ -108,6 +108,9 @@ int runScript(Session& session, const std::vector<Command>& commands, std::ostre
                 case Command::Kind::Wait:
                     session.run(c.number);
                     break;
+                case Command::Kind::Live:
+                    session.runLive(c.number);
+                    break;
                 case Command::Kind::Tap:
                     tap(session, c, err);
                     break;

@@ -17,6 +17,9 @@
 #include "platform/Storage.h"
 #include "platform/ads/OfflineAdNetwork.h"
 #include "platform/audio/SoftLimit.h"
+#if defined(PLUMTIK_MPRIS)
+#include "platform/mpris/MprisService.h"
+#endif
 
 namespace plumtik {
 
@@ -113,6 +116,13 @@ Session::Session(const Options& options, const std::string& generatedAssets, con
     }
 
     build(scene);
+#if defined(PLUMTIK_MPRIS)
+    // The desktop's media controls; a headless run only when asked. Set before the
+    // scene starts, so that the game's side finds it when it is created.
+    if (!headless_ || options.mpris)
+        if (auto media = pt::MprisService::start(scene, [this] { screen_->raise(); }))
+            scene.setMedia(std::move(media));
+#endif
     scene.start();
 
     window_ = std::make_unique<pt::WindowInput>(*screen_, pointer_, keys_);
@@ -226,6 +236,18 @@ bool Session::run(double seconds) {
     } else {
         uint64_t start = SDL_GetPerformanceCounter();
         while (!quitting() && secondsSince(start) < seconds) realFrame();
+    }
+    return !quitting();
+}
+
+bool Session::runLive(double seconds) {
+    if (!headless_) return run(seconds);
+    const uint64_t start = SDL_GetPerformanceCounter();
+    const long frames = std::lround(seconds / pt::kFrameSeconds);
+    for (long i = 0; i < frames && !quitting(); ++i) {
+        const double due = double(i) * pt::kFrameSeconds - secondsSince(start);
+        if (due > 0) SDL_Delay(Uint32(std::ceil(due * 1000)));
+        gameStep(false);
     }
     return !quitting();
 }

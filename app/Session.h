@@ -48,6 +48,10 @@ public:
     // Lets the game run: virtual frames headless, real frames in a window.
     // Returns early, false, once the game or the window asks to quit.
     bool run(double seconds);
+    // The same in real time: headless too, the steps paced by the wall clock, so
+    // that what reaches the game from outside (the desktop's media controls)
+    // comes in while it plays.
+    bool runLive(double seconds);
     // The window's own loop, until it is closed or the game quits.
     void runUntilQuit();
     bool quitting() const;

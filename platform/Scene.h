@@ -13,6 +13,7 @@
 
 #include "platform/App.h"
 #include "platform/Clock.h"
+#include "platform/MediaSession.h"
 #include "platform/Object.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
@@ -50,6 +51,9 @@ public:
     // The rewarded-advert service; the offline advert network unless one is set.
     AdService& adverts() { return *adverts_; }
     void setAdverts(std::unique_ptr<AdService> service) { adverts_ = std::move(service); }
+    // The desktop's media controls; a plain session that tells nobody unless one is set.
+    MediaSession& media() { return *media_; }
+    void setMedia(std::unique_ptr<MediaSession> session) { media_ = std::move(session); }
 
     // Runs fn on the main thread between frames (at the start of the next step).
     // Safe from any thread: services deliver their notifications this way.
@@ -96,6 +100,8 @@ private:
     std::vector<Component*> live_;
     std::vector<Animator*> animators_;
     uint64_t treeVersion_ = 1, listedVersion_ = 0;
+    // Last, so it goes first: a service's thread posts to this scene.
+    std::unique_ptr<MediaSession> media_ = std::make_unique<MediaSession>();
 };
 
 }  // namespace pt

@@ -22,6 +22,8 @@ packages=(
   sox                                         # measuring rendered sound in tests
   libebur128-dev                              # loudness (EBU R128) of the generated sounds
   libfluidsynth-dev musescore-general-soundfont-small  # the musics' instruments, rendered at build time
+  libglib2.0-dev                              # the desktop's media controls (MPRIS over GDBus)
+  dbus-daemon playerctl libglib2.0-bin        # their test: a private session bus, a real client, gdbus
 )
 
 missing=()

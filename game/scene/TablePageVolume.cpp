@@ -11,6 +11,7 @@
 #include "table/AudioController.h"
 #include "table/ItemScript.h"
 #include "table/MainManager.h"
+#include "table/MediaControls.h"
 #include "table/SaveAsAudio.h"
 #include "table/SleepTimer.h"
 #include "table/TablePause.h"
@@ -139,6 +140,10 @@ void buildPause(pt::Scene& scene, pt::Object* main, pt::Object* volume, MainMana
     pt::Object* note = placed(main, "PausedNote", {420, -480}, {230, 64}, false);
     pillCaption(scene, note, "", 32);
     pause->State = note;
+    // The desktop's media controls reach the pause and the master level.
+    auto* media = volume->add<MediaControls>();
+    media->Pause = pause;
+    media->Levels = volume->get<AudioController>();
 }
 
 }  // namespace

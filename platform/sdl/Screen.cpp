@@ -136,6 +136,12 @@ WindowPlace Screen::place() const {
     return now;
 }
 
+void Screen::raise() {
+    if (!window_) return;
+    SDL_RestoreWindow(window_);
+    SDL_RaiseWindow(window_);
+}
+
 void Screen::toggleFullscreen() {
     if (!window_) return;
     const bool full = !fullscreen();

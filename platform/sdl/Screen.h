@@ -45,6 +45,8 @@ public:
     // to the window as it was; nothing offscreen.
     void toggleFullscreen();
     bool fullscreen() const;
+    // Brings the window up from minimised or behind others; nothing offscreen.
+    void raise();
     // The window's size and position as a window (those it had before going full
     // screen while it is), and whether it is full screen.
     WindowPlace place() const;
