@@ -5,7 +5,7 @@ ARGS ?=
 # WERROR=ON turns every warning into an error (CI).
 WERROR ?= OFF
 
-.PHONY: all deps configure build run test bench soak sanitize clang fuzz clean
+.PHONY: all deps configure build run test bench soak sanitize clang fuzz clean web web-serve
 
 all: build
 
@@ -56,5 +56,19 @@ PREFIX ?= $(HOME)/.local
 install: build
 	cmake --install build --prefix "$(PREFIX)"
 
+# make web: the game for the browser in build-web/site (docs/web.md): emscripten and the
+# libraries built from Debian's sources once (cached in build-web/libs), the desktop
+# build's generated assets as they are. make web-serve serves it (PORT, HOST).
+WEB_ENV = NODE_PATH=/usr/share/nodejs
+web: configure
+	@bash scripts/install-web-deps.sh build-web
+	@cmake --build build -j$(JOBS) --target assets
+	@$(WEB_ENV) emcmake cmake --preset web -DPLUMTIK_NATIVE_ASSETS=$(CURDIR)/build/assets > /dev/null
+	@$(WEB_ENV) cmake --build build-web -j$(JOBS)
+
+web-serve: web
+	/usr/bin/python3 web/serve.py build-web/site
+
 clean:
 	rm -rf build build-sanitize build-clang build-fuzz
+	find build-web -mindepth 1 -maxdepth 1 ! -name libs -exec rm -rf {} + 2>/dev/null || true

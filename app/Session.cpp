@@ -28,7 +28,7 @@ namespace {
 // 48000 / 60: the sound of one step of game time.
 constexpr size_t kFramesPerTick = size_t(pt::kMixRate / 60);
 // A paused game only waits for the window to come back.
-constexpr int kPausedWaitMs = 250;
+constexpr double kPausedWaitSeconds = 0.25;
 // A hidden window running in the background wakes five times per second,
 // well inside what the fixed step catches up.
 constexpr double kHiddenWakeSeconds = 0.2;
@@ -190,10 +190,10 @@ bool Session::gameStep(bool draw) {
 }
 
 // One pass of the window's loop: the events, the steps that real time made
-// due, one drawing of the last of them, then a wait until the next is due.
-// A hidden window draws nothing; running in the background it only wakes a
+// due, one drawing of the last of them; returns how long to wait until the next
+// is due. A hidden window draws nothing; running in the background it only wakes a
 // few times per second, and the steps of the time between come at once.
-void Session::realFrame() {
+double Session::frame() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(event);
     pt::App& app = scene_->app();
@@ -210,8 +210,7 @@ void Session::realFrame() {
             screen_->draw(scene_->root(), true);
             screen_->present();
         }
-        SDL_WaitEventTimeout(nullptr, kPausedWaitMs);
-        return;
+        return kPausedWaitSeconds;
     }
     if (device_) device_->setPaused(false);
     // A game that asks for fewer frames than steps is drawn less often.
@@ -224,8 +223,13 @@ void Session::realFrame() {
     // A frame in which nothing changed is not shown again.
     if (drawn) screen_->present();
     if (due > 0 && drawDue) lastDraw_ = SDL_GetPerformanceCounter();
-    // Input cuts the wait short; vsync, where there is one, has already waited in present.
-    double wait = (hidden ? kHiddenWakeSeconds : steps_.untilNext()) - secondsSince(lastTick_);
+    // Vsync, where there is one, has already waited in present.
+    return (hidden ? kHiddenWakeSeconds : steps_.untilNext()) - secondsSince(lastTick_);
+}
+
+// Input cuts the wait short.
+void Session::realFrame() {
+    const double wait = frame();
     if (wait > 0) SDL_WaitEventTimeout(nullptr, int(std::ceil(wait * 1000)));
 }
 

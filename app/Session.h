@@ -54,6 +54,9 @@ public:
     bool runLive(double seconds);
     // The window's own loop, until it is closed or the game quits.
     void runUntilQuit();
+    // One pass of that loop without its wait: the seconds until the next pass is
+    // due. A page's loop hands the wait to the browser.
+    double frame();
     bool quitting() const;
     // The current state drawn and read back as 24-bit RGB.
     pt::Picture capture();

@@ -38,10 +38,13 @@ bool writeAll(int fd, const std::string& bytes) {
 
 // The complete temporary file takes the final name only if nothing has it:
 // renameat2 refuses to replace; where the file system cannot do that, a hard
-// link does the same. 0: done, EEXIST: taken, other: failed.
+// link does the same (and where the C library has no renameat2: the browser's).
+// 0: done, EEXIST: taken, other: failed.
 int claim(const std::string& temp, const std::string& final) {
+#ifdef RENAME_NOREPLACE
     if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, final.c_str(), RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
+#endif
     if (::link(temp.c_str(), final.c_str()) != 0) return errno;
     ::unlink(temp.c_str());
     return 0;

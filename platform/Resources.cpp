@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <new>
+#include <system_error>
 
 #include "platform/Log.h"
 #include "platform/Storage.h"
@@ -132,13 +133,22 @@ void Resources::keepRecent(std::shared_ptr<const Clip> clip) {
 
 void Resources::decodeInBackground(bool on) {
     std::lock_guard lock(mutex_);
-    if (on && !background_) background_ = std::make_unique<ClipDecoder>();
-    if (!on && background_) {
+    if (on) {
+        try {
+            if (!background_) background_ = std::make_unique<ClipDecoder>();
+            pictures_->decodeInBackground(true);
+            return;
+        } catch (const std::system_error& e) {
+            // A system without threads (a browser page built without them) still plays.
+            log(std::string("cannot decode in the background (") + e.what() + "): decoding when asked");
+        }
+    }
+    if (background_) {
         background_->finish();
         background_.reset();
     }
-    if (!on) pictures_->finish();
-    pictures_->decodeInBackground(on);
+    pictures_->finish();
+    pictures_->decodeInBackground(false);
 }
 
 void Resources::finishDecoding() {

@@ -1,5 +1,5 @@
 #pragma once
-// The labels' font: Noto Sans CJK (found through fontconfig) or a file given on
+// The labels' font: Noto Sans CJK (looked up, see findCjkFonts) or a file given on
 // the command line, opened by SDL_ttf once per face and set to the pixel size
 // that each label asks for (a face opened per size holds a quarter of a megabyte
 // of tables each, and a label whose scale is animated asks for dozens of sizes).
@@ -19,8 +19,11 @@ struct FontFile {
 struct FontFaces {
     FontFile regular, bold;
 };
-// Asks fontconfig for Noto Sans CJK KR, regular and bold (or any font that covers
-// Hangul, kana and Latin); nullopt when no installed font covers them.
+// Hangul, hiragana, katakana, a kanji and Latin: every script the game writes in.
+inline constexpr char32_t kCjkProbe[] = {0xAC00, 0xD55C, 0x3042, 0x30A2, 0x6F22, 'A'};
+// Noto Sans CJK KR, regular and bold (or any font that covers Hangul, kana and
+// Latin); nullopt when there is none. The desktop asks fontconfig
+// (FontLookup.cpp), the page has the fonts it ships.
 std::optional<FontFaces> findCjkFonts();
 
 class Fonts {

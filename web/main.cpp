@@ -1,0 +1,104 @@
+// The game in a browser page. Before main runs the page (page/shell.js) has
+// mounted the saves' folder from IndexedDB and put the fonts and the assets
+// into the module's files; the browser then runs one pass of the game's loop
+// per animation frame, or a few per second while the page is hidden.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Dump.h"
+#include "app/Session.h"
+#include "game/scene/GameScene.h"
+#include "platform/Layout.h"
+#include "web/PageServices.h"
+
+namespace {
+
+std::unique_ptr<plumtik::Session> session;
+
+// A hidden page gets no animation frames: timers keep a table playing in the
+// background sounding (the game pauses itself when the player did not ask for that).
+EM_BOOL visibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, void*) {
+    if (event->hidden)
+        emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, 200);
+    else
+        emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+    return EM_FALSE;
+}
+
+void pass() {
+    session->frame();
+}
+
+EM_JS(void, jsStarted, (), { Module.plumtikPage.started(); });
+EM_JS(void, jsFailed, (const char* why), { Module.plumtikPage.failed(UTF8ToString(why)); });
+
+}  // namespace
+
+// The page's arguments come from its address: only "?seed=N" (the same game
+// again, as --seed gives it on the desktop) is taken from there.
+int main(int argc, char** argv) {
+    // The page's canvas, in place of the desktop's X11 or Wayland.
+    setenv("SDL_VIDEODRIVER", "emscripten", 1);
+    std::vector<std::string> args;
+    for (int i = 1; i + 1 < argc; i += 2)
+        if (std::string(argv[i]) == "--seed") args = {argv[i], argv[i + 1]};
+    std::string error;
+    std::optional<plumtik::Options> parsed = plumtik::parseCommandLine(args, error);
+    plumtik::Options options = parsed.value_or(plumtik::Options{});
+    options.dataDir = "/data";
+    options.cacheDir = "/cache";
+    options.width = EM_ASM_INT({ return window.innerWidth; });
+    options.height = EM_ASM_INT({ return window.innerHeight; });
+    options.sizeGiven = true;
+    try {
+        session = std::make_unique<plumtik::Session>(options, "/assets", buildGameScene);
+    } catch (const std::exception& e) {
+        std::cerr << "plumtik-table: " << e.what() << "\n";
+        jsFailed(e.what());
+        return 1;
+    }
+    web::installPageServices(session->scene());
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, visibilityChanged);
+    emscripten_set_main_loop(pass, 0, 0);
+    jsStarted();
+    return 0;
+}
+
+// What the browser test reads: where an object is on the page, and the game's
+// state as the desktop's dump gives it.
+extern "C" {
+
+// "x y width height" in the page's CSS pixels, or empty while the object is not shown.
+EMSCRIPTEN_KEEPALIVE const char* plumtik_locate(const char* path) {
+    static std::string answer;
+    answer.clear();
+    pt::Object* o = session ? session->scene().find(path) : nullptr;
+    if (!o || !o->activeInHierarchy()) return answer.c_str();
+    const pt::Rect r = pt::worldRect(*o);
+    const pt::Letterbox box = session->screen().letterbox();
+    const double css = EM_ASM_DOUBLE({ return window.devicePixelRatio || 1; });
+    const pt::Vec2 a = box.toPixels({r.left, r.top}), b = box.toPixels({r.right, r.bottom});
+    answer = std::to_string(std::min(a.x, b.x) / css) + " " +
+             std::to_string(std::min(a.y, b.y) / css) + " " +
+             std::to_string(std::abs(b.x - a.x) / css) + " " +
+             std::to_string(std::abs(b.y - a.y) / css);
+    return answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* plumtik_dump() {
+    static std::string answer;
+    answer = session ? plumtik::dumpState(session->scene())
+                           .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+                     : std::string();
+    return answer.c_str();
+}
+}

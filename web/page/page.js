@@ -1,0 +1,36 @@
+// The page: the one status line, the download's progress bar, the module and its
+// assets, the service worker that keeps them for an offline visit.
+(function () {
+  var line = document.getElementById("line");
+  var progress = document.getElementById("progress");
+  function say(text) { line.textContent = text; }
+
+  // Only the seed comes from the address (?seed=N): the same game again, as on the desktop.
+  var seed = new URLSearchParams(location.search).get("seed");
+  window.Module = {
+    canvas: document.getElementById("canvas"),
+    arguments: seed && /^\d+$/.test(seed) ? ["--seed", seed] : [],
+    plumtikSay: say,
+    plumtikLine: function () { return line.textContent; },
+    print: function (text) { console.log(text); },
+    printErr: function (text) { console.warn(text); },
+    setStatus: function (text) {
+      var m = /\((\d+)\/(\d+)\)/.exec(text);
+      if (m) progress.style.width = (100 * Number(m[1]) / Math.max(1, Number(m[2]))) + "%";
+      if (!text) progress.style.width = "0";
+    },
+    onAbort: function (why) { say("The game stopped: " + why + ". Reload the page to play again."); },
+  };
+  window.addEventListener("error", function (e) {
+    if (e.target && e.target.tagName === "SCRIPT") say("The game's files did not load: check the network, then reload.");
+  }, true);
+
+  function load(src) {
+    var s = document.createElement("script");
+    s.src = src;
+    s.async = false;
+    document.body.appendChild(s);
+  }
+  load("assets.js");
+  load("plumtik.js");
+})();

@@ -1,0 +1,118 @@
+// The page's side of the module (linked in front of it): the saves in IndexedDB,
+// the one line that tells the player what the page cannot do, the share sheet,
+// the table saved as audio. page.js made Module before the module loaded.
+Module.plumtikPage = (function () {
+  var say = function (text) { if (Module.plumtikSay) Module.plumtikSay(text); };
+  var saves = { mounted: false, syncing: false, again: false, broken: false };
+
+  // Files written while a sync runs are in the next one, which starts as soon as it ends.
+  function syncSaves() {
+    if (!saves.mounted) return;
+    if (saves.syncing) { saves.again = true; return; }
+    saves.syncing = true;
+    FS.syncfs(false, function (error) {
+      saves.syncing = false;
+      if (error) {
+        saves.broken = true;
+        say("The browser's storage refused the save (full?): playing on from memory; the last good save is kept.");
+      } else if (saves.broken) {
+        saves.broken = false;
+        say("");
+      }
+      if (saves.again) { saves.again = false; syncSaves(); }
+    });
+  }
+
+  function mountSaves() {
+    FS.mkdir("/data");
+    FS.mkdir("/cache");
+    try {
+      if (!window.indexedDB) throw new Error("no IndexedDB");
+      FS.mount(IDBFS, {}, "/data");
+    } catch (e) {
+      say("This browser keeps no saves here (private mode?): playing from memory.");
+      return;
+    }
+    addRunDependency("saves");
+    FS.syncfs(true, function (error) {
+      if (error) {
+        say("This browser keeps no saves here (private mode?): playing from memory.");
+      } else {
+        saves.mounted = true;
+      }
+      removeRunDependency("saves");
+    });
+  }
+
+  function bytesOf(path) {
+    try { return FS.readFile(path); } catch (e) { return null; }
+  }
+  function baseName(path) { return path.split("/").pop(); }
+
+  function download(bytes, name, type) {
+    var url = URL.createObjectURL(new Blob([bytes], { type: type }));
+    var a = document.createElement("a");
+    a.href = url;
+    a.download = name;
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(function () { URL.revokeObjectURL(url); }, 10000);
+  }
+
+  // The Web Share API where the browser has it (a phone), else the picture as a download.
+  function share(id, file, subject, text, link) {
+    var ended = function (result, target) { Module._plumtikShareEnded(id, result, target); };
+    var bytes = file ? bytesOf(file) : null;
+    var data = { title: subject, text: text, url: link || undefined };
+    if (bytes) data.files = [new File([bytes], baseName(file), { type: "image/png" })];
+    if (navigator.share && (!navigator.canShare || navigator.canShare(data))) {
+      navigator.share(data).then(function () { ended("Shared", "Web Share"); }, function (e) {
+        ended(e && e.name === "AbortError" ? "Cancelled" : "Failed", "Web Share");
+      });
+    } else if (bytes) {
+      download(bytes, baseName(file), "image/png");
+      ended("Shared", "Download");
+    } else {
+      ended("Failed", "");
+    }
+  }
+
+  return {
+    mountSaves: mountSaves,
+    syncSaves: syncSaves,
+    share: share,
+    download: download,
+    saveAudio: function (id, minutes) { Module.plumtikSaveAudio(id, minutes); },
+    soundContext: null,
+    started: function () {
+      var context = Module.plumtikPage.soundContext;
+      say(context && context.state !== "running" ? "Touch the table to start the sound." : "");
+    },
+    soundStarted: function () {
+      if (Module.plumtikLine && Module.plumtikLine() === "Touch the table to start the sound.") say("");
+    },
+    failed: function (why) { say("The game could not start: " + why); },
+  };
+})();
+
+Module.preRun = (Module.preRun || []).concat([Module.plumtikPage.mountSaves]);
+Module._plumtikShareEnded = function (id, result, target) {
+  ccall("plumtik_share_ended", null, ["number", "string", "string"], [id, result, target]);
+};
+
+// SDL's sound asks for this helper, which this emscripten does not have. Browsers
+// let a page sound only after a touch, a click or a key: the first one starts it,
+// and until then the page invites it.
+var autoResumeAudioContext = function (context) {
+  var events = ["pointerdown", "touchend", "mousedown", "keydown"];
+  var resume = function () {
+    if (context.state === "running") return;
+    context.resume().then(function () {
+      events.forEach(function (e) { document.removeEventListener(e, resume, true); });
+      Module.plumtikPage.soundStarted();
+    }, function () {});
+  };
+  events.forEach(function (e) { document.addEventListener(e, resume, true); });
+  Module.plumtikPage.soundContext = context;
+};
