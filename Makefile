@@ -5,7 +5,7 @@ ARGS ?=
 # WERROR=ON turns every warning into an error (CI).
 WERROR ?= OFF
 
-.PHONY: all deps configure build run test bench soak sanitize clang fuzz clean web web-serve
+.PHONY: all deps configure build run test bench soak sanitize clang fuzz clean web web-serve web-test
 
 all: build
 
@@ -58,7 +58,8 @@ install: build
 
 # make web: the game for the browser in build-web/site (docs/web.md): emscripten and the
 # libraries built from Debian's sources once (cached in build-web/libs), the desktop
-# build's generated assets as they are. make web-serve serves it (PORT, HOST).
+# build's generated assets as they are. make web-serve serves it (PORT, HOST);
+# make web-test runs the game's suites under node and plays the page in Debian's Chromium.
 WEB_ENV = NODE_PATH=/usr/share/nodejs
 web: configure
 	@bash scripts/install-web-deps.sh build-web
@@ -68,6 +69,10 @@ web: configure
 
 web-serve: web
 	/usr/bin/python3 web/serve.py build-web/site
+
+web-test: web
+	ctest --test-dir build-web --output-on-failure -j$(JOBS)
+	bash web/test/run.sh build-web
 
 clean:
 	rm -rf build build-sanitize build-clang build-fuzz

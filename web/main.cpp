@@ -54,7 +54,9 @@ int main(int argc, char** argv) {
     std::string error;
     std::optional<plumtik::Options> parsed = plumtik::parseCommandLine(args, error);
     plumtik::Options options = parsed.value_or(plumtik::Options{});
-    options.dataDir = "/data";
+    // The saves' folder lies inside the IndexedDB mount, and so does the save
+    // beside it (the data folder's path with the file name appended, as on the desktop).
+    options.dataDir = "/data/plumtik-table";
     options.cacheDir = "/cache";
     options.width = EM_ASM_INT({ return window.innerWidth; });
     options.height = EM_ASM_INT({ return window.innerHeight; });

@@ -12,6 +12,7 @@
     arguments: seed && /^\d+$/.test(seed) ? ["--seed", seed] : [],
     plumtikSay: say,
     plumtikLine: function () { return line.textContent; },
+    plumtikStarted: function () { started = true; },
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
     setStatus: function (text) {
@@ -21,9 +22,24 @@
     },
     onAbort: function (why) { say("The game stopped: " + why + ". Reload the page to play again."); },
   };
+  // Before the game runs, anything that fails is a file that did not come.
+  var started = false;
   window.addEventListener("error", function (e) {
-    if (e.target && e.target.tagName === "SCRIPT") say("The game's files did not load: check the network, then reload.");
+    if (!started) say("The game's files did not load: check the network, then reload the page.");
   }, true);
+  window.addEventListener("unhandledrejection", function () {
+    if (!started) say("The game's files did not load: check the network, then reload the page.");
+  });
+
+  // Kept for an offline visit. A newer version, once kept whole, takes over and says so.
+  if ("serviceWorker" in navigator) {
+    var hadOne = !!navigator.serviceWorker.controller;
+    navigator.serviceWorker.addEventListener("controllerchange", function () {
+      if (hadOne) say("A new version of the game is ready: reload the page to play it.");
+      hadOne = true;
+    });
+    navigator.serviceWorker.register("sw.js").catch(function () {});
+  }
 
   function load(src) {
     var s = document.createElement("script");

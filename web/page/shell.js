@@ -4,6 +4,7 @@
 Module.plumtikPage = (function () {
   var say = function (text) { if (Module.plumtikSay) Module.plumtikSay(text); };
   var saves = { mounted: false, syncing: false, again: false, broken: false };
+  var loading = "Loading Plumtik Table…", invitation = "Touch the table to start the sound.";
 
   // Files written while a sync runs are in the next one, which starts as soon as it ends.
   function syncSaves() {
@@ -86,20 +87,31 @@ Module.plumtikPage = (function () {
     saveAudio: function (id, minutes) { Module.plumtikSaveAudio(id, minutes); },
     soundContext: null,
     started: function () {
+      if (Module.plumtikStarted) Module.plumtikStarted();
+      // A line about a problem stays; the loading line gives way to the invitation.
+      if (Module.plumtikLine() !== loading) return;
       var context = Module.plumtikPage.soundContext;
-      say(context && context.state !== "running" ? "Touch the table to start the sound." : "");
+      say(context && context.state !== "running" ? invitation : "");
     },
     soundStarted: function () {
-      if (Module.plumtikLine && Module.plumtikLine() === "Touch the table to start the sound.") say("");
+      if (Module.plumtikLine() === invitation) say("");
     },
     failed: function (why) { say("The game could not start: " + why); },
   };
 })();
 
 Module.preRun = (Module.preRun || []).concat([Module.plumtikPage.mountSaves]);
+// Leaving the page (closed, reloaded, sent to the background on a phone) syncs once more.
+window.addEventListener("pagehide", Module.plumtikPage.syncSaves);
+document.addEventListener("visibilitychange", function () {
+  if (document.hidden) Module.plumtikPage.syncSaves();
+});
 Module._plumtikShareEnded = function (id, result, target) {
   ccall("plumtik_share_ended", null, ["number", "string", "string"], [id, result, target]);
 };
+
+// SDL's sound calls back through this, which this emscripten leaves out.
+var dynCall = function (signature, pointer, args) { return getWasmTableEntry(pointer).apply(null, args); };
 
 // SDL's sound asks for this helper, which this emscripten does not have. Browsers
 // let a page sound only after a touch, a click or a key: the first one starts it,

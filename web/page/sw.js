@@ -1,0 +1,30 @@
+// The service worker: keeps the page, the module and its assets, so a second
+// visit starts without the network. One cache per version of the files (the
+// build writes the version below); a new version fills its own cache beside
+// the old one and takes over only once it is whole, and the page then says so.
+const version = "@PLUMTIK_SITE_VERSION@";
+const cacheName = "plumtik-table-" + version;
+const files = ["./", "index.html", "page.js", "plumtik.js", "plumtik.wasm", "assets.js", "assets.data",
+               "manifest.webmanifest", "icon.png"];
+
+self.addEventListener("install", (event) => {
+  event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));
+});
+
+self.addEventListener("activate", (event) => {
+  event.waitUntil(caches.keys()
+    .then((names) => Promise.all(names.filter((n) => n.startsWith("plumtik-table-") && n !== cacheName)
+                                      .map((n) => caches.delete(n))))
+    .then(() => self.clients.claim()));
+});
+
+// The kept copy first; anything else from the network (and kept when it came whole).
+self.addEventListener("fetch", (event) => {
+  const request = event.request;
+  if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
+  event.respondWith(caches.open(cacheName).then((cache) =>
+    cache.match(request, { ignoreSearch: true }).then((kept) => kept || fetch(request).then((response) => {
+      if (response.ok && response.status === 200) cache.put(request, response.clone());
+      return response;
+    }))));
+});

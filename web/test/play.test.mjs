@@ -1,0 +1,166 @@
+// The game in Debian's Chromium at a phone's size with touch, against the served
+// build: a new player through the tutorial's first run, a pack bought and opened,
+// the book showing it; the coins and the item kept across a reload and a browser
+// restart; the screens close to the desktop's headless ones; no error in the
+// console; a second visit without the network.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { after, before, test } from "node:test";
+
+import { dump, object, openBrowser, phone, serve, start, tap, until } from "./page.mjs";
+
+const build = process.env.PLUMTIK_WEB_BUILD;
+const shots = path.join(build, "web-test", "shots");
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), "plumtik-web-"));
+let server, browser;
+
+// One list of steps for the page and for the desktop's script driver: a tap, a wait,
+// a screenshot. The same seed gives both the same draws.
+const seed = 5;
+const next = [["tap", "UI/Tutorial/Speech/next"], ["wait", 2.5]];
+const firstRun = [
+  ["wait", 3.5], ["shot", "title"],
+  ["tap", "UI/Tutorial/Page1/Eng"], ["wait", 0.5], ["tap", "UI/Tutorial/Page1/Done"], ["wait", 1.5],
+  ...next, ...next, ...next, ...next, ...next, ...next, ["wait", 0.5], ["shot", "table"],
+];
+const buy = [
+  ["tap", "UI/Navigation/ShopButton"], ["wait", 0.5], ["tap", "Shop/Packs/Pack01"], ["wait", 0.5], ["shot", "shop"],
+  ["tap", "Shop/BuyPage/BuyButton"], ["wait", 2.3], ["tap", "Shop/BuyPage/TouchA"], ["wait", 0.8],
+  ["tap", "Shop/BuyPage/TouchB"], ["wait", 1.5], ["shot", "opening"],
+  ["tap", "Shop/BuyPage/CheckPage/Window/OK"], ["wait", 1.3], ["tap", "Shop/BuyPage/BackButton"], ["wait", 0.5],
+  ["tap", "Shop/shopBack"], ["wait", 1.0],
+];
+
+async function play(page, steps, name) {
+  for (const [kind, what] of steps) {
+    if (kind === "tap") await tap(page, what);
+    else if (kind === "wait") await page.waitForTimeout(what * 1000);
+    else await page.locator("#canvas").screenshot({ path: path.join(shots, `${name}-${what}.png`) });
+  }
+}
+
+function desktopScript(steps, name) {
+  return steps.map(([kind, what]) => kind === "shot" ? `shot ${path.join(shots, `${name}-${what}-desktop.png`)}`
+                                                     : `${kind} ${what}`).join("\n") + "\n";
+}
+
+// The items of each kind that the record holds at least one copy of.
+function held(record) {
+  const out = [];
+  for (const kind of ["B", "C", "D"]) record[kind + "Get"].forEach((n, i) => { if (n > 0) out.push(kind + String(i).padStart(2, "0")); });
+  return out;
+}
+
+before(async () => {
+  fs.rmSync(shots, { recursive: true, force: true });
+  fs.mkdirSync(shots, { recursive: true });
+  server = await serve();
+  browser = await openBrowser(profile);
+});
+
+after(async () => {
+  if (browser) await browser.context.close();
+  if (server) server.stop();
+  fs.rmSync(profile, { recursive: true, force: true });
+});
+
+let bought;  // the item that the pack brought, and the coins left
+
+test("a new player goes through the tutorial's first run, buys and opens a pack, and the book shows it", async () => {
+  const { page } = browser;
+  await start(page, `${server.address}?seed=${seed}`);
+  await play(page, firstRun, "web");
+  let d = await dump(page);
+  assert.equal(d.record.Language, "Eng");
+  assert.equal(d.record.Tutorial, true, "the first run ends");
+  assert.equal(d.record.Coin, 20, "the gift");
+  assert.deepEqual(held(d.record), []);
+
+  await play(page, buy, "web");
+  d = await dump(page);
+  assert.equal(d.record.Tutorial2, true, "the pack's opening");
+  const items = held(d.record);
+  assert.equal(items.length, 1, "one item from the pack: " + items);
+  assert.ok(d.record.Coin < 20, "the pack was paid for");
+  bought = { item: items[0], coins: d.record.Coin };
+
+  await tap(page, "UI/Navigation/CollectButton");
+  await page.waitForTimeout(800);
+  await page.locator("#canvas").screenshot({ path: path.join(shots, "web-book.png") });
+  d = await dump(page);
+  // A stage's tile sits on the book's first page, a music's and a figurine's on their pack's.
+  const tile = bought.item[0] === "B" ? `Collection/Book/collector/${bought.item}`
+                                      : `Collection/Book/collector/B01/${bought.item}`;
+  const sprite = { B: "Col_" + bought.item.slice(1), C: bought.item, D: "Col_C" + bought.item }[bought.item[0]];
+  assert.equal(object(d, tile)?.sprite, sprite, "the book shows " + bought.item);
+});
+
+test("a reload and a browser restart keep the coins and the item", async () => {
+  assert.ok(bought, "needs the purchase");
+  await browser.page.reload();
+  await start(browser.page, server.address);
+  let d = await dump(browser.page);
+  assert.equal(d.record.Coin, bought.coins);
+  assert.deepEqual(held(d.record), [bought.item]);
+
+  await browser.context.close();
+  browser = await openBrowser(profile);
+  await start(browser.page, server.address);
+  d = await dump(browser.page);
+  assert.equal(d.record.Coin, bought.coins);
+  assert.deepEqual(held(d.record), [bought.item]);
+  assert.deepEqual(browser.problems, [], "the console is without errors");
+});
+
+test("a second visit starts without the network", async () => {
+  const { context, page } = browser;
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await context.setOffline(true);
+  try {
+    const line = await start(page, server.address);
+    assert.ok(!/did not load/.test(line), line);
+    assert.equal((await dump(page)).record.Coin, bought.coins);
+  } finally {
+    await context.setOffline(false);
+  }
+});
+
+// The fraction of pixels that differ by more than a little in any channel, measured in the page.
+async function difference(page, a, b) {
+  const url = (file) => "data:image/png;base64," + fs.readFileSync(file).toString("base64");
+  return page.evaluate(async ([a, b]) => {
+    const pixels = async (src) => {
+      const image = await createImageBitmap(await (await fetch(src)).blob());
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const g = canvas.getContext("2d");
+      g.drawImage(image, 0, 0);
+      return g.getImageData(0, 0, image.width, image.height);
+    };
+    const [x, y] = [await pixels(a), await pixels(b)];
+    if (x.width !== y.width || x.height !== y.height) return 1;
+    let off = 0;
+    for (let i = 0; i < x.data.length; i += 4)
+      if (Math.max(Math.abs(x.data[i] - y.data[i]), Math.abs(x.data[i + 1] - y.data[i + 1]),
+                   Math.abs(x.data[i + 2] - y.data[i + 2])) > 48) off++;
+    return off / (x.width * x.height);
+  }, [url(a), url(b)]);
+}
+
+test("the page's screens match the desktop's headless ones", async () => {
+  const data = fs.mkdtempSync(path.join(os.tmpdir(), "plumtik-desk-"));
+  try {
+    execFileSync(process.env.PLUMTIK_DESKTOP, ["--headless", "--size", `${phone.width * phone.scale}x${phone.height * phone.scale}`,
+                                               "--seed", String(seed), "--data-dir", data, "--cache-dir", data,
+                                               "--script", "-"],
+                 { input: desktopScript([...firstRun, ...buy], "web"), stdio: ["pipe", "ignore", "inherit"] });
+  } finally {
+    fs.rmSync(data, { recursive: true, force: true });
+  }
+  for (const name of ["title", "table", "shop", "opening"]) {
+    const off = await difference(browser.page, path.join(shots, `web-${name}.png`), path.join(shots, `web-${name}-desktop.png`));
+    assert.ok(off < 0.02, `${name}: ${(off * 100).toFixed(2)} % of the pixels differ`);
+  }
+});

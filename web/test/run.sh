@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# make web-test's browser half: playwright-core (from npm, into BUILD/web-test) drives
+# Debian's Chromium through the served page (play.test.mjs), under node's test runner.
+# Usage: web/test/run.sh [BUILD_DIR]   (default build-web; the desktop build in build/)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+build="$(realpath "${1:-$root/build-web}")"
+work="$build/web-test"
+mkdir -p "$work"
+cp "$root/web/test/package.json" "$work/package.json"
+if [ ! -f "$work/node_modules/playwright-core/package.json" ] ||
+   ! cmp -s "$root/web/test/package.json" "$work/.installed"; then
+  (cd "$work" && npm install --no-audit --no-fund --silent)
+  cp "$root/web/test/package.json" "$work/.installed"
+fi
+export PLUMTIK_WEB_BUILD="$build" PLUMTIK_DESKTOP="$root/build/plumtik-table"
+exec node --test --test-concurrency=1 "$root/web/test/play.test.mjs"
