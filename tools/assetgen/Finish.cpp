@@ -155,26 +155,27 @@ Sound decode(const std::string& bytes);
 // start at the join. The end is bent, over its last 10 ms and by the error
 // the decoder left there, towards where the start takes it on, until the
 // join is as smooth as what plays around it.
-std::string encodeLoop(const Sound& loop) {
+// `bytes` is the loop coded once already, `heard` what they decode to.
+std::string encodeLoop(const Sound& loop, std::string bytes, Sound heard) {
     constexpr int kTries = 12;
     constexpr double kSmoothDb = 0;
     const int n = loop.size(), span = std::min(n, frames(0.01));
     Sound bent = loop;
     std::string best;
     double bestDb = HUGE_VAL;
-    for (int attempt = 0; attempt < kTries && bestDb > kSmoothDb; ++attempt) {
-        std::string bytes = encodeSound(bent);
-        const Sound heard = decode(bytes);
+    for (int attempt = 0;; ++attempt) {
         const double stepDb = joinStepDb(heard);
         if (stepDb < bestDb) bestDb = stepDb, best = std::move(bytes);
+        if (attempt + 1 == kTries || bestDb <= kSmoothDb) return best;
         for (int side = 0; side < 2; ++side) {
             std::vector<float>& x = side ? bent.right : bent.left;
             const float error = (side ? heard.right : heard.left)[size_t(n - 1)] - (side ? loop.right : loop.left)[size_t(n - 1)];
             for (int k = 0; k < span; ++k)
                 x[size_t(n - span + k)] -= float(error * (0.5 - 0.5 * std::cos(kPi * (k + 1) / span)));
         }
+        bytes = encodeSound(bent);
+        heard = decode(bytes);
     }
-    return best;
 }
 
 Sound decode(const std::string& bytes) {
@@ -212,7 +213,7 @@ std::string finishSound(Sound sound, SoundClass cls, int loopFrames) {
         Sound heard = decode(bytes);
         const double over = truePeakDb(heard) - ceilingDb, off = loudness(heard) - info.lufs;
         // A loop's join is smoothed once its level holds: the bend moves neither.
-        if ((over <= 0 && std::abs(off) <= 0.25) || attempt == 5) return info.loops ? encodeLoop(levelled) : bytes;
+        if ((over <= 0 && std::abs(off) <= 0.25) || attempt == 5) return info.loops ? encodeLoop(levelled, std::move(bytes), std::move(heard)) : bytes;
         if (over > 0) room += over + 0.1;
         aim -= off;
     }
