@@ -47,6 +47,26 @@ TEST_F(TablePlay, AnExportIsTheSavedTableFadedInAndOutTheSameEveryTime) {
     EXPECT_EQ(wav->frames(), 6u * 48000);
 }
 
+TEST_F(TablePlay, AnExportHearsEachFigurineFromItsPlace) {
+    // The fan alone, at place 1 of the basic stage (left of the middle), no music.
+    GameData r = newGameRecord();
+    r.Tutorial = r.Tutorial2 = r.Tutorial3 = true;
+    r.Slot = {"", "D31", "D00", "D00", "D00", "D00", "D00", "B00", "C99"};
+    prepare(r);
+    std::string err;
+    ASSERT_EQ(e2e::runExecutable({"--export", file("fan.wav"), "--minutes", "0.1", "--data-dir", options.dataDir}, "",
+                                 dir, &err),
+              0)
+        << err;
+    auto heard = pt::loadWav(file("fan.wav"));
+    ASSERT_TRUE(heard);
+    double left = 0, right = 0;
+    for (size_t f = 48000; f < 5 * 48000; ++f)
+        left += double(heard->samples[2 * f]) * heard->samples[2 * f],
+            right += double(heard->samples[2 * f + 1]) * heard->samples[2 * f + 1];
+    EXPECT_GT(10 * std::log10(left / right), 6) << "as the table plays it: from the left";
+}
+
 TEST_F(TablePlay, AnExportThatCannotBeWrittenSaysWhyAndLeavesNoFile) {
     struct Row {
         std::string target;
