@@ -89,7 +89,7 @@ Json dumpState(pt::Scene& scene) {
         top->visit([&](pt::Object& o) {
             objects.push_back(describe(o));
             for (auto& c : o.components())
-                if (auto* ch = dynamic_cast<pt::AudioChannel*>(c.get())) channels.push_back(channel(o, *ch));
+                if (auto* ch = c->as<pt::AudioChannel>()) channels.push_back(channel(o, *ch));
         });
     out["objects"] = objects;
     pt::Object* focus = pt::focusedControl(scene.root());

@@ -72,7 +72,7 @@ void Scene::listLive() {
         if (!o.activeInHierarchy()) return;  // nor any of its children
         for (auto& c : o.components()) {
             live_.push_back(c.get());
-            if (auto* a = dynamic_cast<Animator*>(c.get())) animators_.push_back(a);
+            if (auto* a = c->as<Animator>()) animators_.push_back(a);
         }
         for (size_t i = 0; i < o.childCount(); ++i) self(*o.child(i), self);
     };
