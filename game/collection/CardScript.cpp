@@ -5,6 +5,7 @@
 #include "collection/Counts.h"
 #include "media/soundeffect.h"
 #include "platform/Animator.h"
+#include "platform/NullSafe.h"
 #include "platform/Scene.h"
 #include "state/DataManager.h"
 #include "text/Scripts.h"
@@ -14,10 +15,6 @@ namespace {
 // sit closer than Korean and English ones.
 constexpr float kLineGapKorEng = -10;
 constexpr float kLineGapJpn = -40;
-
-void setShown(pt::Object* o, bool shown) {
-    if (o) o->setActive(shown);
-}
 }  // namespace
 
 pt::Button* CardScript::ownButton() const { return object() ? object()->get<pt::Button>() : nullptr; }
@@ -49,14 +46,14 @@ void CardScript::GetCheck() {
     pt::Button* turn = Button ? Button->get<pt::Button>() : nullptr;
 
     if (data.CardList[*n]) {
-        setShown(ItemImage, false);
-        setShown(Button, false);
+        setActive(ItemImage, false);
+        setActive(Button, false);
         if (pt::Image* face = ownImage()) face->sprite = Unlockcard;
         if (own) own->interactable = true;
         return;
     }
-    setShown(ItemImage, true);
-    setShown(Button, true);
+    setActive(ItemImage, true);
+    setActive(Button, true);
     if (own) own->interactable = false;
     // A damaged save may hold a negative count: nothing found, like zero.
     const int copies = std::clamp(data.DGet[*n], 0, kCopiesToTurn);
@@ -79,8 +76,8 @@ void CardScript::cardview() {
         manager.gameData().CardList[*n] = true;
         manager.SaveGameData();
     }
-    setShown(ItemImage, false);
-    setShown(Button, false);
+    setActive(ItemImage, false);
+    setActive(Button, false);
     playEffect("newitem");
     if (auto* animator = card->get<pt::Animator>()) animator->play("Card_flip");
 }
@@ -99,7 +96,7 @@ void CardScript::cardinfo() {
         if (lang == "Kor" || lang == "Eng") CharText->lineGap = kLineGapKorEng;
         if (lang == "Jpn") CharText->lineGap = kLineGapJpn;
     }
-    setShown(Popup, true);
+    setActive(Popup, true);
     playEffect("slide2");
     if (CardImage) CardImage->sprite = Unlockcard;
     auto* texts = Main ? Main->get<Scripts>() : nullptr;
@@ -109,6 +106,6 @@ void CardScript::cardinfo() {
     };
     for (auto [label, type] : fields) {
         std::string answer = texts->CardInfo(thisis, type);
-        if (label) label->text = answer;
+        setText(label, answer);
     }
 }

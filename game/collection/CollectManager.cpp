@@ -3,6 +3,7 @@
 #include <array>
 
 #include "collection/Counts.h"
+#include "platform/NullSafe.h"
 #include "platform/Scene.h"
 #include "state/Catalogue.h"
 #include "state/DataManager.h"
@@ -52,10 +53,6 @@ std::string dots(int page) {
     std::string out;
     for (int p = 1; p <= kPackCount; ++p) out += p == page ? "●" : "○";
     return out;
-}
-
-void setText(pt::Label* label, std::string_view text) {
-    if (label) label->text = std::string(text);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "guide/Setting.h"
 #include "media/soundeffect.h"
+#include "platform/NullSafe.h"
 #include "platform/Scene.h"
 #include "shell/TitleManager.h"
 #include "state/DataManager.h"
@@ -24,10 +25,6 @@ const Localized kTuto7{Scripts::Kor_Tuto7, Scripts::Eng_Tuto7, Scripts::Jpn_Tuto
 const Localized kTuto8{Scripts::Kor_Tuto8, Scripts::Eng_Tuto8, Scripts::Jpn_Tuto8};
 const Localized kTuto9{Scripts::Kor_Tuto9, Scripts::Eng_Tuto9, Scripts::Jpn_Tuto9};
 const Localized kTuto10{Scripts::Kor_Tuto10, Scripts::Eng_Tuto10, Scripts::Jpn_Tuto10};
-
-void setActive(pt::Object* o, bool on) {
-    if (o) o->setActive(on);
-}
 
 GameData& record() { return DataManager::Instance().gameData(); }
 

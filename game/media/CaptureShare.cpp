@@ -1,6 +1,7 @@
 #include "media/CaptureShare.h"
 
 #include "platform/Log.h"
+#include "platform/NullSafe.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "state/DataManager.h"
@@ -14,10 +15,6 @@ constexpr text::Localized kPromotion{
     "Plumtik Table: ASMR Figurines\nCollect figures that heal you every day!\n#PlumtikTable",
     "プラムティクテーブル: ASMRフィギュア収集\n毎日癒されるフィギュアを集めてみてください！\n#プラムティクテーブル",
 };
-
-void setActive(pt::Object* o, bool on) {
-    if (o) o->setActive(on);
-}
 
 // Hides what is shown, keeping what it hid so that it comes back as it was.
 void hide(pt::Object* o, std::vector<pt::Object*>& hidden) {

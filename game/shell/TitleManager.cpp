@@ -4,6 +4,7 @@
 #include "guide/BackgroundPlay.h"
 #include "guide/Tutorial.h"
 #include "platform/App.h"
+#include "platform/NullSafe.h"
 #include "platform/Scene.h"
 #include "state/Catalogue.h"
 #include "state/DataManager.h"
@@ -21,13 +22,6 @@ constexpr float kFull = 0;
 constexpr size_t kStageSlot = 7, kMusicSlot = 8;
 constexpr double kTutorialAfterSeconds = 2;
 
-void setText(pt::Label* label, const char* text) {
-    if (label) label->text = text;
-}
-
-void setActive(pt::Object* o, bool on) {
-    if (o) o->setActive(on);
-}
 }  // namespace
 
 std::vector<std::string>* TitleManager::pack(int n) {

@@ -1,20 +1,12 @@
 #include "shop/BuyPage.h"
 
 #include "media/soundeffect.h"
+#include "platform/NullSafe.h"
 #include "shell/TitleManager.h"
 #include "state/Catalogue.h"
 #include "state/DataManager.h"
 #include "text/Scripts.h"
 #include "text/TextTables.h"
-
-namespace {
-void show(pt::Object* o, bool on) {
-    if (o) o->setActive(on);
-}
-void setText(pt::Label* label, const char* text) {
-    if (label) label->text = text;
-}
-}  // namespace
 
 std::vector<std::string>* BuyPage::packList(int n) {
     std::vector<std::string>* lists[kPackCount] = {&Pack01List, &Pack02List, &Pack03List, &Pack04List,
@@ -42,10 +34,10 @@ void BuyPage::onCreate() {
 void BuyPage::onShow() {
     coincheck();
     if (TitleManager* title = shell()) title->refresh("Coin");
-    show(TouchA, false);
-    show(TouchB, false);
-    show(TouchC, false);
-    show(CheckPage, false);
+    setActive(TouchA, false);
+    setActive(TouchB, false);
+    setActive(TouchC, false);
+    setActive(CheckPage, false);
 }
 
 void BuyPage::pagesetting(int Packnum) {

@@ -1,5 +1,6 @@
 // The pack's opening in stages: it opens by itself, then one tap reveals an item
 // found before and two taps a new one; closing the result puts the pack back.
+#include "platform/NullSafe.h"
 #include "platform/Scene.h"
 #include "shell/TitleManager.h"
 #include "shop/BuyPage.h"
@@ -9,12 +10,6 @@ namespace {
 constexpr double kOpenSeconds = 2, kSaveAfterSeconds = 0.1;
 constexpr double kPeekSeconds = 0.5, kRevealSeconds = 1, kPutBackSeconds = 1;
 
-void show(pt::Object* o, bool on) {
-    if (o) o->setActive(on);
-}
-void show(pt::Label* label, bool on) {
-    if (label) label->object()->setActive(on);
-}
 }  // namespace
 
 pt::Sequence BuyPage::PackOpen(bool Itemnew) {
@@ -27,12 +22,12 @@ pt::Sequence BuyPage::PackOpen(bool Itemnew) {
         if (PackItemView) PackItemView->sprite = picture;
     }
     if (TitleManager* title = shell()) title->refresh("Coin");
-    show(BackButton, false);
-    show(BuyButton, false);
-    show(packname, false);
+    setActive(BackButton, false);
+    setActive(BuyButton, false);
+    setActive(packname, false);
     if (PackAni) PackAni->play("PackOpen");
     co_await pt::wait(kOpenSeconds);
-    show(Itemnew ? TouchA : TouchC, true);
+    setActive(Itemnew ? TouchA : TouchC, true);
     co_await pt::wait(kSaveAfterSeconds);
     GameData& data = DataManager::Instance().gameData();
     if (!data.Tutorial2) data.Tutorial2 = true;
@@ -42,15 +37,15 @@ pt::Sequence BuyPage::PackOpen(bool Itemnew) {
 
 pt::Sequence BuyPage::PackOpen1() {
     playEffect("slide1");
-    show(TouchA, false);
+    setActive(TouchA, false);
     if (PackAni) PackAni->play("PackItem1");
     co_await pt::wait(kPeekSeconds);
-    show(TouchB, true);
+    setActive(TouchB, true);
 }
 
 pt::Sequence BuyPage::PackOpen2() {
     playEffect("slide2");
-    show(TouchB, false);
+    setActive(TouchB, false);
     if (PackAni) PackAni->play("PackItem2");
     co_await pt::wait(kRevealSeconds);
     itemget(true);
@@ -58,7 +53,7 @@ pt::Sequence BuyPage::PackOpen2() {
 
 pt::Sequence BuyPage::PackOpen3() {
     playEffect("slide2");
-    show(TouchC, false);
+    setActive(TouchC, false);
     if (PackAni) PackAni->play("PackItem3");
     co_await pt::wait(kRevealSeconds);
     itemget(false);
@@ -67,8 +62,8 @@ pt::Sequence BuyPage::PackOpen3() {
 pt::Sequence BuyPage::PackClose() {
     if (PackAni) PackAni->play("PackGrab");
     co_await pt::wait(kPutBackSeconds);
-    show(BackButton, true);
-    show(BuyButton, true);
-    show(packname, true);
+    setActive(BackButton, true);
+    setActive(BuyButton, true);
+    setActive(packname, true);
     coincheck();
 }

@@ -6,6 +6,7 @@
 #include "collection/CollectManager.h"
 #include "collection/cardmanager.h"
 #include "platform/Animator.h"
+#include "platform/NullSafe.h"
 #include "platform/Scene.h"
 #include "shell/TitleManager.h"
 #include "shop/BuyPage.h"
@@ -55,10 +56,6 @@ constexpr RevealName kRevealNames[] = {
     {"Jpn", "C12", "オフィスの\nエレベ-タ-"},
 };
 
-void show(pt::Object* o, bool on) {
-    if (o) o->setActive(on);
-}
-
 }  // namespace
 
 void BuyPage::Buy() {
@@ -96,7 +93,7 @@ void BuyPage::recordItem(bool Itemnew) {
 }
 
 void BuyPage::itemget(bool NewItem) {
-    show(CheckPage, true);
+    setActive(CheckPage, true);
     const std::string& lang = DataManager::Instance().gameData().Language;
     const std::string digits = GotItem.size() >= 3 ? GotItem.substr(1, 2) : "";
     auto* names = TitleUI ? TitleUI->get<Scripts>() : nullptr;
@@ -112,8 +109,8 @@ void BuyPage::itemget(bool NewItem) {
             if (lang == r.lang && GotItem == r.code) ItemName->text = r.name;
     }
     playEffect(NewItem ? "newitem" : "item");
-    show(NewItemBadge, NewItem);
-    show(Effect, NewItem);
+    setActive(NewItemBadge, NewItem);
+    setActive(Effect, NewItem);
     if (CollectManager* book = CollectManager::of(CollectionUI)) {
         book->startcor();
         book->pageset();
@@ -129,7 +126,7 @@ void BuyPage::ItemCheck(int num) {
     if (num == 2) PackOpen2();
     if (num == 3) PackOpen3();
     if (num == 4) {
-        show(CheckPage, false);
+        setActive(CheckPage, false);
         PackClose();
     }
 }

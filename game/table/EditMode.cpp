@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/NullSafe.h"
 #include "platform/Scene.h"
 #include "state/DataManager.h"
 #include "table/MainManager.h"
@@ -21,10 +22,6 @@ pt::Label* labelOf(pt::Object* o) {
     for (auto& child : o->children())
         if (auto* label = child->get<pt::Label>()) return label;
     return nullptr;
-}
-
-void setActive(pt::Object* o, bool on) {
-    if (o) o->setActive(on);
 }
 
 const std::string& recordLanguage() { return DataManager::Instance().gameData().Language; }

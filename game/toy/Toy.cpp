@@ -6,6 +6,7 @@
 #include "media/soundeffect.h"
 #include "platform/Animator.h"
 #include "platform/Log.h"
+#include "platform/NullSafe.h"
 #include "platform/Scene.h"
 #include "shell/TitleManager.h"
 #include "state/DataManager.h"
@@ -19,15 +20,6 @@ constexpr int kChallengePrice = 5;
 constexpr int kChallengeSeconds = 60;
 constexpr double kLeaveSeconds = 0.5;
 
-void setActive(pt::Object* o, bool on) {
-    if (o) o->setActive(on);
-}
-void show(pt::Label* label, bool on) {
-    if (label) setActive(label->object(), on);
-}
-void setText(pt::Label* label, std::string text) {
-    if (label) label->text = std::move(text);
-}
 using text::setIn;
 
 GameData& record() { return DataManager::Instance().gameData(); }
@@ -99,14 +91,14 @@ void Toy::givecoin(int coins) {
 
 void Toy::onCreate() {
     setText(Pophistory, std::to_string(record().Pop));
-    show(Pophistory, false);
-    show(timetext, false);
+    setActive(Pophistory, false);
+    setActive(timetext, false);
     buttonSet();
     newtoy("new");
     setActive(gameresult, false);
     setActive(exit, false);
     setActive(back, true);
-    show(HighScoreT, true);
+    setActive(HighScoreT, true);
     LangSet();
 }
 
@@ -123,19 +115,19 @@ void Toy::startToy(bool mode) {
     setActive(justbutton, false);
     setActive(touchshield, false);
     setActive(back, false);
-    show(HighScoreT, false);
+    setActive(HighScoreT, false);
     timeDone = false;
     if (gamemode) {
-        show(timetext, true);
-        show(Pophistory, false);
+        setActive(timetext, true);
+        setActive(Pophistory, false);
         popcount = 0;
         getcoin = 0;
         if (auto* wallet = UI ? UI->get<TitleManager>() : nullptr) wallet->coinless(kChallengePrice);
         timecount();
         setActive(exit, false);
     } else {
-        show(timetext, false);
-        show(Pophistory, true);
+        setActive(timetext, false);
+        setActive(Pophistory, true);
         setActive(exit, true);
     }
     StartGame(false);
@@ -260,8 +252,8 @@ pt::Sequence Toy::timecount() {
     setActive(justbutton, true);
     setActive(touchshield, true);
     setActive(gameresult, true);
-    show(timetext, false);
-    show(HighScoreT, true);
+    setActive(timetext, false);
+    setActive(HighScoreT, true);
     gameRes();
     setActive(back, true);
 }
@@ -285,8 +277,8 @@ void Toy::ToyExit() {
     setActive(justbutton, true);
     setActive(touchshield, true);
     setActive(gameresult, false);
-    show(HighScoreT, true);
-    show(Pophistory, false);
+    setActive(HighScoreT, true);
+    setActive(Pophistory, false);
     setActive(exit, false);
     setActive(back, true);
     DataManager::Instance().SaveGameData();
