@@ -58,12 +58,8 @@ Vec2 PointerInput::sliderPoint(const Object& slider, float fraction) {
 }
 
 Object* PointerInput::inTree(uint64_t serial) const {
-    Object* found = nullptr;
-    if (serial)
-        root_.visit([&](Object& o) {
-            if (o.serial() == serial) found = &o;
-        });
-    return found;
+    Scene* s = root_.scene();
+    return s ? s->object(serial) : nullptr;
 }
 
 Object* PointerInput::alive(uint64_t serial) const {

@@ -50,15 +50,6 @@ const DrawItem* itemOf(const std::vector<DrawItem>& drawn, const Object* o) {
     return nullptr;
 }
 
-Object* bySerial(Object& root, uint64_t serial) {
-    Object* found = nullptr;
-    if (serial)
-        root.visit([&](Object& o) {
-            if (o.serial() == serial) found = &o;
-        });
-    return found;
-}
-
 std::shared_ptr<const Sprite> whiteSprite() {
     static const auto sprite = [] {
         auto s = std::make_shared<Sprite>();
@@ -160,7 +151,7 @@ Object* KeyInput::press(Key key) {
 Object* focusedControl(Object& root) {
     Object* o = root.child("FocusRing");
     auto* ring = o ? o->get<FocusRing>() : nullptr;
-    Object* target = ring ? bySerial(root, ring->target) : nullptr;
+    Object* target = ring && root.scene() ? root.scene()->object(ring->target) : nullptr;
     if (!target || !target->activeInHierarchy()) return nullptr;
     const std::vector<DrawItem> drawn = drawList(root);
     const DrawItem* item = itemOf(drawn, target);
@@ -262,7 +253,7 @@ void FocusRing::update(float) {
     if (!self || !s) return;
     if (s->inputCount() != inputsSeen) target = 0;  // the pointer was used
     Object* root = &s->root();
-    Object* around = bySerial(*root, target);
+    Object* around = s->object(target);
     if (around) {
         const std::vector<DrawItem> drawn = drawList(*root);
         const DrawItem* item = itemOf(drawn, around);

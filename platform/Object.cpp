@@ -74,6 +74,7 @@ Object* Object::adopt(std::unique_ptr<Object> child) {
 
 void Object::joinScene(Scene* scene) {
     scene_ = scene;
+    if (scene) scene->objects_[serial_] = this;
     for (auto& c : children_) c->joinScene(scene);
 }
 
@@ -139,6 +140,7 @@ std::unique_ptr<Object> Object::detach() {
 
 void Object::destroyTree() {
     destroyed_ = true;
+    if (scene_) scene_->objects_.erase(serial_);
     for (auto& c : components_) {
         if (Scene* s = scene_) s->scheduler().cancel(c.get());
         c->onDestroy();

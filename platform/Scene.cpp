@@ -10,7 +10,7 @@ namespace pt {
 Scene::Scene()
     : root_(std::make_unique<Object>("")), adverts_(std::make_unique<OfflineAdNetwork>(*this)) {
     root_->activeSelf_ = false;
-    root_->scene_ = this;
+    root_->joinScene(this);
 }
 
 Scene::~Scene() {
@@ -31,6 +31,11 @@ Object* Scene::findWithTag(std::string_view tag) {
         if (!found && o.tag == tag) found = &o;
     });
     return found;
+}
+
+Object* Scene::object(uint64_t serial) const {
+    auto it = objects_.find(serial);
+    return it == objects_.end() ? nullptr : it->second;
 }
 
 void Scene::post(std::function<void()> fn) {

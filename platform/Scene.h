@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/App.h"
@@ -61,6 +62,10 @@ public:
 
     Object* findWithTag(std::string_view tag);
     Object* find(std::string_view path) { return root_->find(path); }
+    // The object with this serial while it is in the tree, on or off; nullptr for
+    // 0, for one destroyed and for one that never joined. Input and the focus
+    // ring keep serials across frames and look them up here.
+    Object* object(uint64_t serial) const;
 
     // Game time moves by dt; due sequences, updates, animators.
     void step(double dt);
@@ -81,8 +86,10 @@ public:
     uint64_t inputCount() const { return inputs_; }
 
 private:
+    friend class Object;  // objects join and leave objects_
     void runPosted();
     std::unique_ptr<Object> root_;
+    std::unordered_map<uint64_t, Object*> objects_;  // by serial
     Scheduler scheduler_;
     Resources resources_;
     AudioEngine audio_;
