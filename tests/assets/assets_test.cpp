@@ -10,6 +10,7 @@
 #include <functional>
 #include <set>
 #include <stdexcept>
+#include <thread>
 
 #include "game/table/FigurineKinds.h"
 #include "Measure.h"
@@ -318,15 +319,22 @@ TEST_F(GeneratedSet, TheMusicMixesRunTogether) {
 }
 
 TEST_F(GeneratedSet, GenerationGivesTheSameBytesAgain) {
-    // One of every picture group and sound class, drawn again in this process.
-    std::set<int> groups, classes;
-    for (const Asset& a : assetgen::inventory()) {
-        bool first = a.isPicture ? groups.insert(int(a.group)).second : classes.insert(int(a.sound)).second;
-        if (!first) continue;
-        auto onDisk = pt::readFile(kAssetDir + "/" + a.file());
-        ASSERT_TRUE(onDisk) << a.name;
-        EXPECT_TRUE(assetgen::generate(a) == *onDisk) << a.name << " differs from the build's copy";
+    // The whole set again, on every core as the build makes it, in a process of its
+    // own (as CTest runs each test): anything that threads share while they draw or
+    // synthesise, such as the synthesiser's one-time set-up, shows as a file that differs.
+    const std::filesystem::path again = std::filesystem::path(testing::TempDir()) / "plumtik-assets-again";
+    std::filesystem::remove_all(again);
+    std::filesystem::create_directories(again);
+    std::vector<const Asset*> all;
+    for (const Asset& a : assetgen::inventory()) all.push_back(&a);
+    const unsigned jobs = std::max(2u, std::thread::hardware_concurrency());
+    EXPECT_TRUE(assetgen::generateInto(again.string(), all, jobs, {}).empty());
+    for (const Asset* a : all) {
+        auto onDisk = pt::readFile(kAssetDir + "/" + a->file());
+        ASSERT_TRUE(onDisk) << a->name;
+        EXPECT_TRUE(pt::readFile((again / a->file()).string()) == *onDisk) << a->name << " differs from the build's copy";
     }
+    std::filesystem::remove_all(again);
 }
 
 TEST_F(GeneratedSet, WholeSetFitsTheBudget) {

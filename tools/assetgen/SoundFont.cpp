@@ -3,6 +3,7 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -26,6 +27,13 @@ fluid_settings_t* makeSettings() {
 
 // The SoundFont, loaded once and shared by every synthesiser: its samples are
 // only read while a score plays. The synthesiser that loaded it owns it.
+//
+// It is also the first synthesiser of the run, and that matters: FluidSynth sets
+// up its tables and default modulators inside the first new_fluid_synth, and
+// another new_fluid_synth on another thread meanwhile goes ahead without waiting
+// and copies modulators not yet set up, so that synthesiser plays all its notes
+// wrong (the cause of musics that came out differently in some parallel runs).
+// Every Synth therefore gets the font before it makes its own synthesiser.
 class Font {
 public:
     Font() {
@@ -53,6 +61,13 @@ private:
     fluid_sfont_t* font_ = nullptr;
 };
 
+// FluidSynth keeps the shared font's own count of users and its id in the font,
+// unlocked: every synthesiser adds, selects and removes it under this lock.
+std::mutex& fontUse() {
+    static std::mutex lock;
+    return lock;
+}
+
 fluid_sfont_t* soundFont() {
     static Font font;
     return font.get();
@@ -61,8 +76,10 @@ fluid_sfont_t* soundFont() {
 // A synthesiser playing the shared SoundFont; it lets go of it before it goes.
 class Synth {
 public:
-    Synth() : settings_(makeSettings()), synth_(new_fluid_synth(settings_)), font_(soundFont()) {
+    Synth() : font_(soundFont()), settings_(makeSettings()), synth_(new_fluid_synth(settings_)) {
+        std::unique_lock use(fontUse());
         if (!synth_ || fluid_synth_add_sfont(synth_, font_) == FLUID_FAILED) {
+            use.unlock();
             release();
             throw std::runtime_error("cannot start FluidSynth");
         }
@@ -78,15 +95,16 @@ public:
 private:
     void release() {
         if (synth_) {
+            std::lock_guard use(fontUse());
             fluid_synth_remove_sfont(synth_, font_);
             delete_fluid_synth(synth_);
         }
         delete_fluid_settings(settings_);
         synth_ = nullptr, settings_ = nullptr;
     }
+    fluid_sfont_t* font_;  // first: see Font
     fluid_settings_t* settings_;
     fluid_synth_t* synth_;
-    fluid_sfont_t* font_;
 };
 
 int midi(double unit) { return std::clamp(int(std::lround(unit * 127)), 0, 127); }
@@ -107,14 +125,17 @@ void Score::note(int channel, double at, double length, int key, double velocity
 Sound Score::render(double seconds) const {
     Synth synth;
     fluid_synth_t* s = synth.get();
-    for (int ch = 0; ch < kChannels; ++ch) {
-        const Setup& c = setup_[ch];
-        if (!c.used) continue;
-        if (c.program.drums()) fluid_synth_set_channel_type(s, ch, CHANNEL_TYPE_DRUM);
-        fluid_synth_program_select(s, ch, synth.fontId(), c.program.bank, c.program.number);
-        // General MIDI's volume is a squared law: the controller is the gain's root.
-        fluid_synth_cc(s, ch, 7, midi(std::sqrt(std::clamp(c.volume, 0.0, 1.0))));
-        fluid_synth_cc(s, ch, 10, midi(0.5 + 0.5 * std::clamp(c.pan, -1.0, 1.0)));
+    {
+        std::lock_guard use(fontUse());
+        for (int ch = 0; ch < kChannels; ++ch) {
+            const Setup& c = setup_[ch];
+            if (!c.used) continue;
+            if (c.program.drums()) fluid_synth_set_channel_type(s, ch, CHANNEL_TYPE_DRUM);
+            fluid_synth_program_select(s, ch, synth.fontId(), c.program.bank, c.program.number);
+            // General MIDI's volume is a squared law: the controller is the gain's root.
+            fluid_synth_cc(s, ch, 7, midi(std::sqrt(std::clamp(c.volume, 0.0, 1.0))));
+            fluid_synth_cc(s, ch, 10, midi(0.5 + 0.5 * std::clamp(c.pan, -1.0, 1.0)));
+        }
     }
     // In time order; at one moment a note ends before the next one starts.
     std::vector<Event> events = events_;
