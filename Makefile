@@ -2,8 +2,15 @@
 # make test: the same, then every test.
 JOBS ?= $(shell nproc)
 ARGS ?=
-# WERROR=ON turns every warning into an error (CI).
+# WERROR=ON turns every warning into an error (CI), in build-werror/ beside build/,
+# so that switching between the two rebuilds neither.
 WERROR ?= OFF
+BUILD := $(if $(filter ON,$(WERROR)),build-werror,build)
+PRESET := $(if $(filter ON,$(WERROR)),werror,default)
+# ASSETS=DIR takes the set another build of these sources generated in DIR instead
+# of generating it again (docs/assets.md).
+ASSETS ?=
+ASSETS_FLAG = -DPLUMTIK_ASSETS_DIR=$(if $(ASSETS),$(abspath $(ASSETS)))
 
 .PHONY: all deps configure build run test bench soak sanitize clang fuzz clean web web-serve web-test
 
@@ -13,35 +20,35 @@ deps:
 	@bash scripts/install-deps.sh
 
 configure: deps
-	@cmake --preset default -DPLUMTIK_WERROR=$(WERROR) > /dev/null
+	@cmake --preset $(PRESET) $(ASSETS_FLAG) > /dev/null
 
 build: configure
-	@cmake --build build -j$(JOBS)
+	@cmake --build $(BUILD) -j$(JOBS)
 
 run: build
-	./build/plumtik-table $(ARGS)
+	./$(BUILD)/plumtik-table $(ARGS)
 
 test: build
-	ctest --test-dir build --output-on-failure -j$(JOBS)
+	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 
 bench: build
-	@for b in build/bench/bench_*; do echo "== $$b"; $$b; done
+	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
 
 # make soak: the random player for HOURS virtual hours on the release build (docs/soak.md);
 # SEED=N plays run N again.
 HOURS ?= 48
 SEED ?=
 soak: build
-	./build/plumtik-soak --hours $(HOURS) $(if $(SEED),--seed $(SEED))
+	./$(BUILD)/plumtik-soak --hours $(HOURS) $(if $(SEED),--seed $(SEED))
 
 sanitize: deps
-	cmake --preset sanitize > /dev/null
+	cmake --preset sanitize $(ASSETS_FLAG) > /dev/null
 	cmake --build build-sanitize -j$(JOBS)
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --test-dir build-sanitize --output-on-failure -j$(JOBS)
 
 # make clang: the same build and tests with Clang 14, warnings as errors (build-clang/).
 clang: deps
-	cmake --preset clang > /dev/null
+	cmake --preset clang $(ASSETS_FLAG) > /dev/null
 	cmake --build build-clang -j$(JOBS)
 	ctest --test-dir build-clang --output-on-failure -j$(JOBS)
 
@@ -54,17 +61,17 @@ fuzz: deps
 # (with sudo) installs it for everyone.
 PREFIX ?= $(HOME)/.local
 install: build
-	cmake --install build --prefix "$(PREFIX)"
+	cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 # make web: the game for the browser in build-web/site (docs/web.md): emscripten and the
 # libraries built from Debian's sources once (cached in build-web/libs), the desktop
-# build's generated assets as they are. make web-serve serves it (PORT, HOST);
-# make web-test runs the game's suites under node and plays the page in Debian's Chromium.
+# build's generated assets as they are (with WERROR=ON build-werror's, so CI's are made
+# once). make web-serve serves it (PORT, HOST); make web-test runs the game's suites under node and plays the page in Debian's Chromium.
 WEB_ENV = NODE_PATH=/usr/share/nodejs
 web: configure
 	@bash scripts/install-web-deps.sh build-web
-	@cmake --build build -j$(JOBS) --target assets
-	@$(WEB_ENV) emcmake cmake --preset web -DPLUMTIK_NATIVE_ASSETS=$(CURDIR)/build/assets > /dev/null
+	@cmake --build $(BUILD) -j$(JOBS) --target assets
+	@$(WEB_ENV) emcmake cmake --preset web -DPLUMTIK_NATIVE_ASSETS=$(CURDIR)/$(BUILD)/assets > /dev/null
 	@$(WEB_ENV) cmake --build build-web -j$(JOBS)
 
 web-serve: web
@@ -75,5 +82,5 @@ web-test: web
 	bash web/test/run.sh build-web
 
 clean:
-	rm -rf build build-sanitize build-clang build-fuzz
+	rm -rf build build-werror build-sanitize build-clang build-fuzz
 	find build-web -mindepth 1 -maxdepth 1 ! -name libs -exec rm -rf {} + 2>/dev/null || true

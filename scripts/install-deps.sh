@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config            # compiler and build
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev  # window, text, sound device
+  libsdl2-dev libsdl2-ttf-dev                 # window, text, sound device
   nlohmann-json3-dev                          # save file and dumps
   libpng-dev                                  # sprites and screen captures
   libvorbis-dev                               # the generated sounds, stored as Ogg Vorbis
