@@ -4,6 +4,8 @@
 
 #include <signal.h>
 
+#include <functional>
+
 #include "E2eFixture.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -82,6 +84,16 @@ protected:
 #if defined(__SANITIZE_ADDRESS__)
         __lsan_enable();
 #endif
+    }
+    // Runs the window a twentieth of a second at a time until `done` holds, for at
+    // most `limit` seconds (a loaded machine is slow; a fault never gets there):
+    // whether it held.
+    bool runUntil(const std::function<bool()>& done, double limit = 5) {
+        for (double waited = 0; !done(); waited += 0.05) {
+            if (waited >= limit) return false;
+            session->run(0.05);
+        }
+        return true;
     }
     void TearDown() override {
         session.reset();

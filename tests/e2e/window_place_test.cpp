@@ -16,14 +16,18 @@ void nothing(pt::Scene&) {}
 
 class WindowPlacePlay : public WindowPlay {
 protected:
-    // Lets the window settle: its size reaches the renderer with the window's events.
-    void settle() {
-        for (int i = 0; i < 10; ++i) session->run(0.05);
+    // A size reaches the renderer with the window's events: wait for them.
+    bool sized(int width, int height) {
+        return runUntil([&] {
+            return session->screen().pixelWidth() == width && session->screen().pixelHeight() == height;
+        });
+    }
+    bool fullscreen(bool on) {
+        return runUntil([&] { return session->screen().fullscreen() == on; });
     }
     void key(const char* name) {
         std::ostringstream err;
         EXPECT_EQ(plumtik::runScript(*session, std::string("key ") + name + "\n", err), 0) << err.str();
-        settle();
     }
     std::string placeFile() const { return pt::windowPlaceFile(options.dataDir); }
 };
@@ -31,11 +35,9 @@ protected:
 TEST_F(WindowPlacePlay, TheSizeAndFullScreenAreRememberedAcrossRuns) {
     // The first run: the player makes the window smaller.
     open(nothing);
-    settle();
-    EXPECT_EQ(session->screen().pixelWidth(), 540) << "a first run opens at the default size";
+    EXPECT_TRUE(sized(540, 960)) << "a first run opens at the default size";
     SDL_SetWindowSize(session->screen().sdlWindow(), 450, 800);
-    settle();
-    ASSERT_EQ(session->screen().pixelWidth(), 450);
+    ASSERT_TRUE(sized(450, 800));
     session.reset();
     auto kept = pt::readWindowPlace(placeFile());
     ASSERT_TRUE(kept);
@@ -45,12 +47,10 @@ TEST_F(WindowPlacePlay, TheSizeAndFullScreenAreRememberedAcrossRuns) {
 
     // The second run opens as the first closed, and F11 fills the display.
     open(nothing);
-    settle();
-    EXPECT_EQ(session->screen().pixelWidth(), 450);
-    EXPECT_EQ(session->screen().pixelHeight(), 800);
+    EXPECT_TRUE(sized(450, 800));
     key("F11");
-    EXPECT_TRUE(session->screen().fullscreen());
-    EXPECT_EQ(session->screen().pixelWidth(), 1024) << "the whole of the virtual display";
+    EXPECT_TRUE(fullscreen(true));
+    EXPECT_TRUE(runUntil([&] { return session->screen().pixelWidth() == 1024; })) << "the whole of the virtual display";
     EXPECT_EQ(session->screen().letterbox().offsetX, (1024 - 1024 * 9.0f / 16) / 2) << "letterboxed";
     session.reset();
     kept = pt::readWindowPlace(placeFile());
@@ -60,12 +60,10 @@ TEST_F(WindowPlacePlay, TheSizeAndFullScreenAreRememberedAcrossRuns) {
 
     // The third run starts full screen; F11 brings the window back at its size.
     open(nothing);
-    settle();
-    EXPECT_TRUE(session->screen().fullscreen());
+    EXPECT_TRUE(fullscreen(true));
     key("F11");
-    EXPECT_FALSE(session->screen().fullscreen());
-    EXPECT_EQ(session->screen().pixelWidth(), 450);
-    EXPECT_EQ(session->screen().pixelHeight(), 800);
+    EXPECT_TRUE(fullscreen(false));
+    EXPECT_TRUE(sized(450, 800));
     session.reset();
 
     // A size asked for on the command line wins over the remembered one.
@@ -73,6 +71,5 @@ TEST_F(WindowPlacePlay, TheSizeAndFullScreenAreRememberedAcrossRuns) {
     options.height = 640;
     options.sizeGiven = true;
     open(nothing);
-    settle();
-    EXPECT_EQ(session->screen().pixelWidth(), 360);
+    EXPECT_TRUE(sized(360, 640));
 }

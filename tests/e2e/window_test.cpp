@@ -44,13 +44,12 @@ TEST_F(WindowPlay, AWindowPresentsFramesAndAClickCallsTheButton) {
     };
     open(build);
     ASSERT_FALSE(session->headless());
-    session->run(0.2);
-    EXPECT_GT(session->screen().framesPresented(), 3u);
-    // Nothing moving, nothing new to show.
+    EXPECT_TRUE(runUntil([&] { return session->screen().framesPresented() > 3; }));
+    // Nothing moving, nothing new to show: the last moved frame goes out, then a dozen steps show nothing.
     session->scene().find("Drift")->get<Drift>()->enabled = false;
     session->run(0.05);
-    uint64_t still = session->screen().framesPresented();
-    session->run(0.2);
+    const uint64_t still = session->screen().framesPresented(), steps = session->scene().frameCount();
+    EXPECT_TRUE(runUntil([&] { return session->scene().frameCount() >= steps + 12; }));
     EXPECT_EQ(session->screen().framesPresented(), still) << "a frame that did not change is not shown again";
     // The window plays whole steps of the headless run's length, never a measured frame time.
     const pt::Scene& scene = session->scene();
@@ -84,13 +83,14 @@ TEST_F(WindowPlay, AWindowPresentsFramesAndAClickCallsTheButton) {
     };
     mouse(SDL_MOUSEBUTTONDOWN);
     mouse(SDL_MOUSEBUTTONUP);
-    session->run(0.1);
+    runUntil([&] { return clicks > 0; });
     EXPECT_EQ(clicks, 1) << "a mouse click";
     finger(SDL_FINGERDOWN, 1);
     finger(SDL_FINGERDOWN, 2);
     finger(SDL_FINGERUP, 2);
     finger(SDL_FINGERUP, 1);
-    session->run(0.1);
+    runUntil([&] { return clicks > 1; });
+    session->run(0.05);  // a second click would come with the same events
     EXPECT_EQ(clicks, 2) << "a touch, once";
 
     pt::Picture frame = session->capture();
@@ -110,7 +110,7 @@ TEST_F(WindowPlay, InTheBackgroundTimeStopsUnlessTheGameAskedToRunThereAndAHidde
     };
     // The window's own first events (shown, focused) come in first.
     SDL_Window* window = session->screen().sdlWindow();
-    for (int i = 0; i < 40 && !(SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS); ++i) session->run(0.05);
+    runUntil([&] { return (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) != 0; }, 2);
     session->run(0.05);
     struct Case {
         Uint8 away, back;
@@ -128,16 +128,17 @@ TEST_F(WindowPlay, InTheBackgroundTimeStopsUnlessTheGameAskedToRunThereAndAHidde
         session->run(0.05);  // the event is taken
         double before = session->scene().time();
         uint64_t presented = session->screen().framesPresented();
-        session->run(0.3);
-        EXPECT_EQ(session->scene().time() > before + 0.1, c.timePasses) << what;
-        EXPECT_EQ(session->screen().framesPresented() > presented, c.draws) << what;
+        // What should happen is waited for; what should not gets the whole limit's chance.
+        const bool passed = runUntil([&] { return session->scene().time() > before + 0.1; }, 0.3);
+        const bool drew = runUntil([&] { return session->screen().framesPresented() > presented; }, 0.3);
+        EXPECT_EQ(passed, c.timePasses) << what;
+        EXPECT_EQ(drew, c.draws) << what;
         windowEvent(c.back);
-        session->run(0.05);
-        EXPECT_GT(session->screen().framesPresented(), presented) << what << ": back, it draws";
+        EXPECT_TRUE(runUntil([&] { return session->screen().framesPresented() > presented; }))
+            << what << ": back, it draws";
     }
     double before = session->scene().time();
-    session->run(0.2);
-    EXPECT_GT(session->scene().time(), before + 0.1) << "back in front, time goes on";
+    EXPECT_TRUE(runUntil([&] { return session->scene().time() > before + 0.1; })) << "back in front, time goes on";
 }
 
 // Xvfb's OpenGL is always a software rasteriser, so by itself the game draws with SDL's own.
@@ -154,8 +155,7 @@ TEST_F(WindowPlay, TheRendererIsChosenAndCanBeForced) {
         const std::string name = session->screen().rendererName();
         EXPECT_EQ(name == "software", c.software) << name;
         // Until the window is shown it draws nothing: wait for frames, not for a time.
-        for (int i = 0; i < 40 && session->screen().framesPresented() <= 1; ++i) session->run(0.05);
-        EXPECT_GT(session->screen().framesPresented(), 1u);
+        EXPECT_TRUE(runUntil([&] { return session->screen().framesPresented() > 1; }));
         for (int frame = 0; frame < 5; ++frame) {
             session->run(pt::kFrameSeconds);
             pt::Picture partial = session->capture();
