@@ -14,6 +14,7 @@ packages=(
   fonts-noto-cjk fonts-noto-color-emoji       # Hangul, kana and kanji; figurine motifs
   libgtest-dev libgmock-dev libbenchmark-dev  # tests and benchmarks
   clang-14 libfuzzer-14-dev                   # the fuzzers
+  clang-format-14                             # scripts/check-format.sh
   xvfb xauth                                  # the windowed test without a display
   xdotool                                     # scripts/idle-cpu.sh hides the window
   time                                        # scripts/memory-play.sh reads the peak memory
