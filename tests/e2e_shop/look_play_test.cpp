@@ -1,8 +1,12 @@
 // Screenshots kept in the build folder (shots/) to be looked at: the table with
 // the shell, the shop, and a new item's opening stage by stage up to its result
-// panel, in Japanese.
+// panel, in Japanese, each checked for what it should show.
+#include <algorithm>
+
 #include "../e2e/ShotDifference.h"
 #include "../e2e_table/TablePlay.h"
+#include "text/Scripts.h"
+#include "text/TextTables.h"
 
 class ShopLook : public TablePlay {};
 
@@ -32,9 +36,47 @@ TEST_F(ShopLook, ANewItemsOpeningStageByStage) {
         {"tap " + page + "CheckPage/Window/OK\nwait 0.5", "shop-put-back.png"},
     };
     std::vector<pt::Picture> shots;
-    for (const Stage& s : stages) shots.push_back(shoot(s.lines, s.name));
+    std::vector<nlohmann::json> dumps;
+    for (const Stage& s : stages) {
+        shots.push_back(shoot(s.lines, s.name));
+        dumps.push_back(nlohmann::json::parse(e2e::readAll(file("step.json"))));
+    }
     for (size_t i = 1; i < shots.size(); ++i)
         EXPECT_NE(shots[i - 1].pixels, shots[i].pixels) << stages[i].name;
+
+    // What each stage shows, and in Japanese.
+    const std::string item = object(dumps[3], page + "PackView/PackItem")["sprite"].get<std::string>().substr(0, 3);
+    struct Seen {
+        size_t stage;
+        std::string path;
+        bool shown;
+        std::string label;  // the text it shows, where it is a label
+    };
+    const Seen seen[] = {
+        {2, "BuyButton", true, ""},
+        {2, "packname", true, std::string(text::packTitle(3, "Jpn"))},
+        {3, "BuyButton", false, ""},
+        {5, "TouchA", true, ""},
+        {5, "TouchA/taptext", true, Scripts::Jpn_Tapto},
+        {5, "TouchC", false, ""},
+        {8, "CheckPage/Window/NewItemBadge", true, ""},
+        {8, "CheckPage/Window/ItemNum", true, "フィギュア" + item.substr(1)},
+        {8, "CheckPage/Window/ItemName", true, std::string(text::itemName(item, "Jpn"))},
+        {9, "CheckPage", false, ""},
+    };
+    ASSERT_EQ(item[0], 'D') << "seed 5 draws a figurine";
+    for (const Seen& s : seen) {
+        const nlohmann::json& o = object(dumps[s.stage], page + s.path);
+        EXPECT_EQ(o["active"], s.shown) << stages[s.stage].name << ": " << s.path;
+        if (!s.label.empty()) {
+            EXPECT_EQ(o["label"], s.label) << stages[s.stage].name << ": " << s.path;
+        }
+    }
+    // The result panel is drawn: where the reveal showed the pink backdrop, the panel's cream.
+    const pt::Vec2 inPanel{-300, -580};
+    const auto panel = e2e::meanColour(shots[8], inPanel, 30), backdrop = e2e::meanColour(shots[7], inPanel, 30);
+    EXPECT_GT(std::min({panel[0], panel[1], panel[2]}), 225) << "cream";
+    EXPECT_LT(backdrop[1], backdrop[0] - 20) << "pink";
 
     // The new item rises out of the pack at the first tap: above the pack's top
     // it is in view, where before there was only the glow.
