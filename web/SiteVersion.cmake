@@ -1,7 +1,7 @@
 # Writes the service worker with a version made of the site's files, so that a
 # new build reaches players who have the old one kept (cmake -P, with SITE and TEMPLATE).
 set(parts "")
-foreach(name index.html page.js plumtik.js plumtik.wasm assets.js assets.data manifest.webmanifest icon.png)
+foreach(name index.html page.js export-worker.js plumtik.js plumtik.wasm assets.js assets.data manifest.webmanifest icon.png)
   file(MD5 ${SITE}/${name} hash)
   string(APPEND parts ${hash})
 endforeach()

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/Dump.h"
+#include "app/Export.h"
 #include "app/Session.h"
 #include "game/scene/GameScene.h"
 #include "platform/Layout.h"
@@ -23,6 +24,7 @@
 namespace {
 
 std::unique_ptr<plumtik::Session> session;
+constexpr const char* kDataDir = "/data/plumtik-table";
 
 // A hidden page gets no animation frames: timers keep a table playing in the
 // background sounding (the game pauses itself when the player did not ask for that).
@@ -43,21 +45,28 @@ EM_JS(void, jsFailed, (const char* why), { Module.plumtikPage.failed(UTF8ToStrin
 
 }  // namespace
 
-// The page's arguments come from its address: only "?seed=N" (the same game
-// again, as --seed gives it on the desktop) is taken from there.
+// The page passes only "--seed N" from its address (?seed=N: the same game
+// again, as on the desktop); the export worker runs the same module with
+// --export, as the desktop's saver runs the game's own program.
 int main(int argc, char** argv) {
+    std::string error;
+    std::optional<plumtik::Options> parsed =
+        plumtik::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!parsed) {
+        std::cerr << "plumtik-table: " << error << "\n";
+        return 2;
+    }
+    plumtik::Options options = *parsed;
+    if (!options.exportFile.empty())
+        return plumtik::exportSoundscape(options, "/assets", buildGameScene, std::cerr);
     // The page's canvas, in place of the desktop's X11 or Wayland.
     setenv("SDL_VIDEODRIVER", "emscripten", 1);
-    std::vector<std::string> args;
-    for (int i = 1; i + 1 < argc; i += 2)
-        if (std::string(argv[i]) == "--seed") args = {argv[i], argv[i + 1]};
-    std::string error;
-    std::optional<plumtik::Options> parsed = plumtik::parseCommandLine(args, error);
-    plumtik::Options options = parsed.value_or(plumtik::Options{});
     // The saves' folder lies inside the IndexedDB mount, and so does the save
     // beside it (the data folder's path with the file name appended, as on the desktop).
-    options.dataDir = "/data/plumtik-table";
+    options.dataDir = kDataDir;
     options.cacheDir = "/cache";
+    EM_ASM({ Module.plumtikDataDir = UTF8ToString($0); },
+           kDataDir);  // the export worker's copy goes there too
     options.width = EM_ASM_INT({ return window.innerWidth; });
     options.height = EM_ASM_INT({ return window.innerHeight; });
     options.sizeGiven = true;

@@ -79,12 +79,55 @@ Module.plumtikPage = (function () {
     }
   }
 
+  // Every file under the saves' folder, by path: the export works on a copy of them.
+  function savedFiles(dir, into) {
+    FS.readdir(dir).forEach(function (name) {
+      if (name === "." || name === "..") return;
+      var path = dir + "/" + name;
+      if (FS.isDir(FS.stat(path).mode)) savedFiles(path, into);
+      else into[path] = FS.readFile(path);
+    });
+    return into;
+  }
+
+  // The table saved as audio in a worker of its own, then handed over as a download.
+  function saveAudio(id, minutes) {
+    var name = "Plumtik Table.ogg";
+    var ended = function (result) { ccall("plumtik_audio_saved", null, ["number", "string"], [id, result]); };
+    var worker;
+    try {
+      worker = new Worker("export-worker.js");
+    } catch (e) {
+      ended("");
+      return;
+    }
+    worker.onmessage = function (event) {
+      if (event.data.log !== undefined) {
+        console.log("export: " + event.data.log);
+        return;
+      }
+      worker.terminate();
+      if (event.data.bytes) {
+        download(event.data.bytes, name, "audio/ogg");
+        ended(name);
+      } else {
+        ended("");
+      }
+    };
+    worker.onerror = function (event) {
+      console.warn("the table could not be saved as audio: " + event.message);
+      worker.terminate();
+      ended("");
+    };
+    worker.postMessage({ files: savedFiles("/data", {}), minutes: minutes, dataDir: Module.plumtikDataDir });
+  }
+
   return {
     mountSaves: mountSaves,
     syncSaves: syncSaves,
     share: share,
     download: download,
-    saveAudio: function (id, minutes) { Module.plumtikSaveAudio(id, minutes); },
+    saveAudio: saveAudio,
     soundContext: null,
     started: function () {
       if (Module.plumtikStarted) Module.plumtikStarted();
@@ -100,12 +143,15 @@ Module.plumtikPage = (function () {
   };
 })();
 
-Module.preRun = (Module.preRun || []).concat([Module.plumtikPage.mountSaves]);
-// Leaving the page (closed, reloaded, sent to the background on a phone) syncs once more.
-window.addEventListener("pagehide", Module.plumtikPage.syncSaves);
-document.addEventListener("visibilitychange", function () {
-  if (document.hidden) Module.plumtikPage.syncSaves();
-});
+// The page mounts the saves; the export worker (export-worker.js) brings its own copy.
+if (!Module.plumtikWorker) {
+  Module.preRun = (Module.preRun || []).concat([Module.plumtikPage.mountSaves]);
+  // Leaving the page (closed, reloaded, sent to the background on a phone) syncs once more.
+  window.addEventListener("pagehide", Module.plumtikPage.syncSaves);
+  document.addEventListener("visibilitychange", function () {
+    if (document.hidden) Module.plumtikPage.syncSaves();
+  });
+}
 Module._plumtikShareEnded = function (id, result, target) {
   ccall("plumtik_share_ended", null, ["number", "string", "string"], [id, result, target]);
 };

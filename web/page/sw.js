@@ -4,7 +4,7 @@
 // the old one and takes over only once it is whole, and the page then says so.
 const version = "@PLUMTIK_SITE_VERSION@";
 const cacheName = "plumtik-table-" + version;
-const files = ["./", "index.html", "page.js", "plumtik.js", "plumtik.wasm", "assets.js", "assets.data",
+const files = ["./", "index.html", "page.js", "plumtik.js", "plumtik.wasm", "assets.js", "assets.data", "export-worker.js",
                "manifest.webmanifest", "icon.png"];
 
 self.addEventListener("install", (event) => {

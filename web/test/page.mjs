@@ -15,7 +15,8 @@ export const phone = { width: 390, height: 844, scale: 3 };
 // The site on a free port of localhost; resolves with its address once it listens.
 export function serve() {
   const server = spawn("/usr/bin/python3", [path.join(here, "..", "serve.py"), path.join(build, "site"), "0"],
-                       { env: { ...process.env, QUIET: "1" }, stdio: ["ignore", "pipe", "inherit"] });
+                       { env: { ...process.env, QUIET: "1" }, stdio: ["ignore", "pipe", "ignore"] });
+  process.on("exit", () => server.kill());
   return new Promise((resolve, reject) => {
     server.stdout.on("data", (chunk) => {
       const m = /(http:\/\/127\.0\.0\.1:\d+\/)/.exec(String(chunk));
@@ -38,10 +39,13 @@ export async function openBrowser(profile) {
     isMobile: true,
   });
   const page = context.pages()[0] || (await context.newPage());
-  const problems = [];
-  page.on("console", (m) => { if (m.type() === "error") problems.push(m.text()); });
+  const problems = [], lines = [];
+  page.on("console", (m) => {
+    lines.push(m.text());
+    if (m.type() === "error") problems.push(m.text());
+  });
   page.on("pageerror", (e) => problems.push(e.message));
-  return { context, page, problems };
+  return { context, page, problems, lines };
 }
 
 // Opens the game and waits for its first frame; resolves with the page's line then.

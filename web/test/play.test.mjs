@@ -2,7 +2,7 @@
 // build: a new player through the tutorial's first run, a pack bought and opened,
 // the book showing it; the coins and the item kept across a reload and a browser
 // restart; the screens close to the desktop's headless ones; no error in the
-// console; a second visit without the network.
+// console; the table saved as audio; a second visit without the network.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
@@ -31,8 +31,10 @@ const buy = [
   ["tap", "Shop/BuyPage/BuyButton"], ["wait", 2.3], ["tap", "Shop/BuyPage/TouchA"], ["wait", 0.8],
   ["tap", "Shop/BuyPage/TouchB"], ["wait", 1.5], ["shot", "opening"],
   ["tap", "Shop/BuyPage/CheckPage/Window/OK"], ["wait", 1.3], ["tap", "Shop/BuyPage/BackButton"], ["wait", 0.5],
-  ["tap", "Shop/shopBack"], ["wait", 1.0],
+  ["tap", "Shop/shopBack"], ["wait", 2.5],
 ];
+// Leaving the shop opens the tutorial's table run: four lines to its end.
+const tableRun = [...next, ...next, ...next, ...next];
 
 async function play(page, steps, name) {
   for (const [kind, what] of steps) {
@@ -86,6 +88,8 @@ test("a new player goes through the tutorial's first run, buys and opens a pack,
   assert.equal(items.length, 1, "one item from the pack: " + items);
   assert.ok(d.record.Coin < 20, "the pack was paid for");
   bought = { item: items[0], coins: d.record.Coin };
+  await play(page, tableRun, "web");
+  assert.equal((await dump(page)).record.Tutorial3, true, "the table run ends");
 
   await tap(page, "UI/Navigation/CollectButton");
   await page.waitForTimeout(800);
@@ -113,6 +117,28 @@ test("a reload and a browser restart keep the coins and the item", async () => {
   assert.equal(d.record.Coin, bought.coins);
   assert.deepEqual(held(d.record), [bought.item]);
   assert.deepEqual(browser.problems, [], "the console is without errors");
+});
+
+test("the table saved as audio comes as a download, made in a worker", async () => {
+  const { page } = browser;
+  const panel = "Main/Volume/VolumePanel/Window/";
+  await page.waitForTimeout(3500);  // the title goes
+  await tap(page, "Main/VolumeButton");
+  await page.waitForTimeout(300);
+  const downloading = page.waitForEvent("download", { timeout: 120000 });
+  await tap(page, panel + "SaveAudio");
+  const file = await downloading.catch((e) => {
+    throw new Error(e.message + "\n" + browser.lines.filter((l) => l.startsWith("export")).slice(-10).join("\n"));
+  });
+  assert.equal(file.suggestedFilename(), "Plumtik Table.ogg");
+  const bytes = fs.readFileSync(await file.path());
+  assert.equal(bytes.subarray(0, 4).toString(), "OggS");
+  // The last page's granule position is the count of frames: five minutes at 48 kHz.
+  const last = bytes.lastIndexOf("OggS");
+  assert.ok(Math.abs(Number(bytes.readBigInt64LE(last + 6)) / 48000 - 300) < 1, "five minutes");
+  await page.waitForTimeout(300);
+  assert.notEqual(object(await dump(page), panel + "SaveAudioStatus").label, "Saving…");
+  await tap(page, panel + "Close");
 });
 
 test("a second visit starts without the network", async () => {

@@ -1,0 +1,27 @@
+// Saves the table as audio away from the page's frames: the same module and its
+// assets, run with --export (as the desktop runs its own program) on a copy of the
+// page's saves; the finished file goes back to the page, which hands it over.
+self.onmessage = function (event) {
+  var files = event.data.files, out = "/cache/soundscape.ogg";
+  self.Module = {
+    plumtikWorker: true,
+    arguments: ["--export", out, "--minutes", String(event.data.minutes), "--data-dir", event.data.dataDir,
+                "--cache-dir", "/cache"],
+    preRun: [function () {
+      FS.mkdirTree("/cache");
+      Object.keys(files).forEach(function (path) {
+        FS.mkdirTree(path.substring(0, path.lastIndexOf("/")) || "/");
+        FS.writeFile(path, files[path]);
+      });
+    }],
+    print: function (text) { postMessage({ log: text }); },
+    printErr: function (text) { postMessage({ log: text }); },
+    postRun: [function () {
+      var bytes = null;
+      try { bytes = FS.readFile(out); } catch (e) {}
+      postMessage({ bytes: bytes }, bytes ? [bytes.buffer] : []);
+    }],
+    onAbort: function () { postMessage({ bytes: null }); },
+  };
+  importScripts("assets.js", "plumtik.js");
+};
