@@ -91,7 +91,9 @@ Module.plumtikPage = (function () {
   }
 
   // The table saved as audio in a worker of its own, then handed over as a download.
-  function saveAudio(id, minutes) {
+  // `record`, when the game hands one, is the table as it holds it now (the save
+  // file's form), in place of the saved file.
+  function saveAudio(id, minutes, record) {
     var name = "Plumtik Table.ogg";
     var ended = function (result) { ccall("plumtik_audio_saved", null, ["number", "string"], [id, result]); };
     var worker;
@@ -119,7 +121,9 @@ Module.plumtikPage = (function () {
       worker.terminate();
       ended("");
     };
-    worker.postMessage({ files: savedFiles("/data", {}), minutes: minutes, dataDir: Module.plumtikDataDir });
+    var files = savedFiles("/data", {});
+    if (record) files[Module.plumtikDataDir + "plumtikdata.json"] = new TextEncoder().encode(record);
+    worker.postMessage({ files: files, minutes: minutes, dataDir: Module.plumtikDataDir });
   }
 
   return {
