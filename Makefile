@@ -79,7 +79,7 @@ web-serve: web
 
 web-test: web
 	ctest --test-dir build-web --output-on-failure -j$(JOBS)
-	bash web/test/run.sh build-web
+	bash web/test/run.sh build-web $(BUILD)
 
 clean:
 	rm -rf build build-werror build-sanitize build-clang build-fuzz

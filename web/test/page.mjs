@@ -28,7 +28,7 @@ export function serve() {
 
 // A browser with its own profile folder: closing it and opening the same folder
 // again is a browser restart (IndexedDB and the service worker stay).
-export async function openBrowser(profile) {
+export async function openBrowser(profile, { script = null } = {}) {
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: "/usr/bin/chromium",
     args: [...(process.getuid() === 0 ? ["--no-sandbox"] : []), "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
@@ -38,6 +38,7 @@ export async function openBrowser(profile) {
     hasTouch: true,
     isMobile: true,
   });
+  if (script) await context.addInitScript(script);
   const page = context.pages()[0] || (await context.newPage());
   const problems = [], lines = [];
   page.on("console", (m) => {

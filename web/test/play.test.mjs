@@ -190,3 +190,39 @@ test("the page's screens match the desktop's headless ones", async () => {
     assert.ok(off < 0.02, `${name}: ${(off * 100).toFixed(2)} % of the pixels differ`);
   }
 });
+
+// What the page cannot do, said in one line while the game plays on from memory
+// (or, without its files, instead of a blank page).
+test("no network, blocked or full storage: one line on the page, never a blank one", async () => {
+  const cases = [
+    { name: "the network gone after the page came", lost: "**/assets.data", line: /did not load/, plays: false },
+    { name: "IndexedDB blocked (private mode)", script: () => { delete window.indexedDB; },
+      line: /keeps no saves/, plays: true },
+    { name: "the storage full", line: /refused the save/, plays: true,
+      script: () => {
+        IDBObjectStore.prototype.put = function () { throw new DOMException("full", "QuotaExceededError"); };
+      } },
+  ];
+  for (const c of cases) {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), "plumtik-bad-"));
+    const b = await openBrowser(folder, { script: c.script });
+    if (c.lost) await b.page.route(c.lost, (route) => route.abort("internetdisconnected"));
+    try {
+      if (c.plays) {
+        await start(b.page, server.address);
+        await b.page.waitForTimeout(3500);
+        await tap(b.page, "UI/Tutorial/Page1/Eng");  // a save
+        await tap(b.page, "UI/Tutorial/Page1/Done");
+        await b.page.waitForTimeout(1000);
+        assert.equal((await dump(b.page)).record.Language, "Eng", c.name + ": plays on from memory");
+      } else {
+        await b.page.goto(server.address);
+        await b.page.waitForTimeout(2000);
+      }
+      assert.match(await b.page.textContent("#line"), c.line, c.name);
+    } finally {
+      await b.context.close();
+      fs.rmSync(folder, { recursive: true, force: true });
+    }
+  }
+});

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # make web-test's browser half: playwright-core (from npm, into BUILD/web-test) drives
 # Debian's Chromium through the served page (play.test.mjs), under node's test runner.
-# Usage: web/test/run.sh [BUILD_DIR]   (default build-web; the desktop build in build/)
+# Usage: web/test/run.sh [BUILD_DIR [DESKTOP_BUILD_DIR]]   (default build-web and build)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="$(realpath "${1:-$root/build-web}")"
@@ -13,5 +13,6 @@ if [ ! -f "$work/node_modules/playwright-core/package.json" ] ||
   (cd "$work" && npm install --no-audit --no-fund --silent)
   cp "$root/web/test/package.json" "$work/.installed"
 fi
-export PLUMTIK_WEB_BUILD="$build" PLUMTIK_DESKTOP="$root/build/plumtik-table"
+desktop="$(realpath "${2:-$root/build}")"
+export PLUMTIK_WEB_BUILD="$build" PLUMTIK_DESKTOP="$desktop/plumtik-table"
 exec node --test --test-concurrency=1 "$root/web/test/play.test.mjs"
