@@ -12,7 +12,7 @@ PRESET := $(if $(filter ON,$(WERROR)),werror,default)
 ASSETS ?=
 ASSETS_FLAG = -DPLUMTIK_ASSETS_DIR=$(if $(ASSETS),$(abspath $(ASSETS)))
 
-.PHONY: all deps configure build run test bench soak sanitize clang fuzz clean web web-serve web-test
+.PHONY: all deps configure build run test bench soak sanitize clang fuzz install uninstall deb clean web web-serve web-test
 
 all: build
 
@@ -59,9 +59,25 @@ fuzz: deps
 
 # make install: the game for this user, started from the desktop's menu; PREFIX=/usr/local
 # (with sudo) installs it for everyone.
+# Only the game is built for it (not the tests or benchmarks), and installed stripped;
+# $(BUILD)/install_manifest.txt lists what went where, for make uninstall.
 PREFIX ?= $(HOME)/.local
-install: build
-	cmake --install $(BUILD) --prefix "$(PREFIX)"
+install: configure
+	@cmake --build $(BUILD) -j$(JOBS) --target plumtik-table
+	cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
+
+uninstall:
+	@test -f $(BUILD)/install_manifest.txt || { echo "nothing installed from this build (no $(BUILD)/install_manifest.txt)"; exit 1; }
+	@while IFS= read -r f || [ -n "$$f" ]; do rm -f -- "$$f" && echo "removed $$f"; done < $(BUILD)/install_manifest.txt
+	@# The game's own folders, once empty (not the shared ones it put files in).
+	@grep -o '^.*/plumtik-table/' $(BUILD)/install_manifest.txt | sort -ru | while IFS= read -r d; do \
+	  find "$$d" -depth -type d -empty -delete 2>/dev/null || true; done
+	@rm -f $(BUILD)/install_manifest.txt
+
+# make deb: the game as a Debian package in $(BUILD)/ (apt install ./$(BUILD)/plumtik-table_*.deb).
+deb: configure
+	@cmake --build $(BUILD) -j$(JOBS) --target plumtik-table
+	cd $(BUILD) && cpack -G DEB
 
 # make web: the game for the browser in build-web/site (docs/web.md): emscripten and the
 # libraries built from Debian's sources once (cached in build-web/libs), the desktop

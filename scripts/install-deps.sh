@@ -25,6 +25,8 @@ packages=(
   libfluidsynth-dev musescore-general-soundfont-small  # the musics' instruments, rendered at build time
   libglib2.0-dev                              # the desktop's media controls (MPRIS over GDBus)
   dbus-daemon playerctl libglib2.0-bin        # their test: a private session bus, a real client, gdbus
+  desktop-file-utils appstream                # the install test validates the menu entry and the metainfo
+  lintian                                     # the package test reads make deb's package
 )
 
 missing=()

@@ -22,9 +22,16 @@ TEST_F(Play, MakeInstallLaysOutTheGameAndTheInstalledGameRunsFromThere) {
     // A space in the prefix, as in a player's "My Games" folder.
     const fs::path prefix = dir / "pre fix";
     std::string err;
-    ASSERT_EQ(runProgram(PLUMTIK_CMAKE, {"--install", PLUMTIK_BINARY_DIR, "--prefix", prefix.string()}, "", dir, &err),
+    // As one component, whose list of files goes to a manifest of its own: the
+    // player's install_manifest.txt (of `make install`, for `make uninstall`) stays.
+    const std::string manifest = readAll(PLUMTIK_BINARY_DIR "/install_manifest.txt");
+    ASSERT_EQ(runProgram(PLUMTIK_CMAKE,
+                         {"--install", PLUMTIK_BINARY_DIR, "--prefix", prefix.string(),
+                          "--component", "Unspecified"},
+                         "", dir, &err),
               0)
         << err;
+    EXPECT_EQ(readAll(PLUMTIK_BINARY_DIR "/install_manifest.txt"), manifest);
 
     const fs::path game = prefix / "bin/plumtik-table";
     struct stat st {};
@@ -32,15 +39,31 @@ TEST_F(Play, MakeInstallLaysOutTheGameAndTheInstalledGameRunsFromThere) {
     EXPECT_TRUE(st.st_mode & S_IXUSR) << "executable";
     EXPECT_EQ(filesIn(prefix / "share/plumtik-table/assets"), filesIn(PLUMTIK_BINARY_DIR "/assets"))
         << "every generated asset";
-    auto icon = pt::decodePng((prefix / "share/icons/hicolor/512x512/apps/plumtik-table.png").string());
-    ASSERT_TRUE(icon);
-    EXPECT_EQ(icon->width, 512);
-    EXPECT_EQ(icon->height, 512);
+    for (int side : {16, 24, 32, 48, 64, 128, 256, 512}) {
+        const std::string size = std::to_string(side) + "x" + std::to_string(side);
+        auto icon = pt::decodePng(
+            (prefix / "share/icons/hicolor" / size / "apps/plumtik-table.png").string());
+        ASSERT_TRUE(icon) << size;
+        EXPECT_EQ(icon->width, side);
+        EXPECT_EQ(icon->height, side);
+    }
     const std::string entry = readAll(prefix / "share/applications/plumtik-table.desktop");
-    for (const std::string& line : std::vector<std::string>{"[Desktop Entry]", "Type=Application", "Name=Plumtik Table",
-                                                            "Icon=plumtik-table", "Categories=Game;",
-                                                            "Exec=\"" + game.string() + "\""})
+    for (const std::string& line : std::vector<std::string>{
+             "[Desktop Entry]", "Type=Application", "Name=Plumtik Table", "Icon=plumtik-table",
+             "Categories=Game;Simulation;", "Exec=\"" + game.string() + "\""})
         EXPECT_NE(entry.find(line + "\n"), std::string::npos) << line << " in\n" << entry;
+
+    // Debian's own validators accept the menu entry and the software centres' metainfo.
+    const fs::path metainfo = prefix / "share/metainfo/com.wexmoor.PlumtikTable.metainfo.xml";
+    EXPECT_EQ(
+        runProgram("/usr/bin/desktop-file-validate",
+                   {(prefix / "share/applications/plumtik-table.desktop").string()}, "", dir, &err),
+        0)
+        << err;
+    EXPECT_EQ(runProgram("/usr/bin/appstreamcli", {"validate", "--no-net", metainfo.string()}, "",
+                         dir, &err),
+              0)
+        << err;
 
     std::string out;
     EXPECT_EQ(runProgram(game.string(), {"--version"}, "", dir, nullptr, &out), 0);
