@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "E2eFixture.h"
+#include "InstalledIcons.h"
 #include "platform/Png.h"
 
 using namespace e2e;
@@ -39,14 +40,7 @@ TEST_F(Play, MakeInstallLaysOutTheGameAndTheInstalledGameRunsFromThere) {
     EXPECT_TRUE(st.st_mode & S_IXUSR) << "executable";
     EXPECT_EQ(filesIn(prefix / "share/plumtik-table/assets"), filesIn(PLUMTIK_BINARY_DIR "/assets"))
         << "every generated asset";
-    for (int side : {16, 24, 32, 48, 64, 128, 256, 512}) {
-        const std::string size = std::to_string(side) + "x" + std::to_string(side);
-        auto icon = pt::decodePng(
-            (prefix / "share/icons/hicolor" / size / "apps/plumtik-table.png").string());
-        ASSERT_TRUE(icon) << size;
-        EXPECT_EQ(icon->width, side);
-        EXPECT_EQ(icon->height, side);
-    }
+    expectIconSizes(prefix / "share");
     const std::string entry = readAll(prefix / "share/applications/plumtik-table.desktop");
     for (const std::string& line : std::vector<std::string>{
              "[Desktop Entry]", "Type=Application", "Name=Plumtik Table", "Icon=plumtik-table",

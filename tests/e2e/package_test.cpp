@@ -3,6 +3,7 @@
 // root (dpkg-deb -x), where it holds the game at the Debian paths with its icons, menu entry,
 // metainfo, copyright and changelog, and the game its menu entry starts plays headless from there.
 #include "E2eFixture.h"
+#include "InstalledIcons.h"
 #include "platform/Png.h"
 
 using namespace e2e;
@@ -42,14 +43,7 @@ TEST_F(Play, TheDebianPackageInstallsTheGameThatItsMenuEntryStarts) {
          {"usr/share/metainfo/com.wexmoor.PlumtikTable.metainfo.xml",
           "usr/share/doc/plumtik-table/copyright", "usr/share/doc/plumtik-table/changelog.gz"})
         EXPECT_TRUE(fs::exists(root / file)) << file;
-    for (int side : {16, 24, 32, 48, 64, 128, 256, 512}) {
-        const std::string size = std::to_string(side) + "x" + std::to_string(side);
-        auto icon = pt::decodePng(
-            (root / "usr/share/icons/hicolor" / size / "apps/plumtik-table.png").string());
-        ASSERT_TRUE(icon) << size;
-        EXPECT_EQ(icon->width, side);
-        EXPECT_EQ(icon->height, side);
-    }
+    expectIconSizes(root / "usr/share");
 
     // The menu entry's command, in the scratch root.
     const std::string entry = readAll(root / "usr/share/applications/plumtik-table.desktop");
