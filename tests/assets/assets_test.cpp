@@ -322,6 +322,9 @@ TEST_F(GeneratedSet, GenerationGivesTheSameBytesAgain) {
     // The whole set again, on every core as the build makes it, in a process of its
     // own (as CTest runs each test): anything that threads share while they draw or
     // synthesise, such as the synthesiser's one-time set-up, shows as a file that differs.
+#ifdef PLUMTIK_ASSETS_BORROWED
+    GTEST_SKIP() << "the set was made by another build (PLUMTIK_ASSETS_DIR), whose test this is";
+#endif
     const std::filesystem::path again = std::filesystem::path(testing::TempDir()) / "plumtik-assets-again";
     std::filesystem::remove_all(again);
     std::filesystem::create_directories(again);
