@@ -136,6 +136,8 @@ Session::Session(const Options& options, const std::string& generatedAssets, con
 }
 
 Session::~Session() {
+    // The pages save as they close: into this session's record.
+    record_.use();
     rememberWindow();
     // The saver posts to the scene, the device pulls from the scene's sound, the
     // scene's sprites hold textures of the screen's renderer, and SDL goes last.
@@ -152,7 +154,10 @@ bool Session::quitting() const {
     return scene_->app().quitRequested() || (window_ && window_->closeRequested());
 }
 
-void Session::handle(const SDL_Event& event) { window_->handle(event); }
+void Session::handle(const SDL_Event& event) {
+    record_.use();
+    window_->handle(event);
+}
 
 void Session::rememberWindow() {
     if (windowFile_.empty() || !screen_) return;
@@ -160,6 +165,7 @@ void Session::rememberWindow() {
 }
 
 pt::Picture Session::capture() {
+    record_.use();
     screen_->draw(scene_->root(), true);
     return screen_->capture();
 }
@@ -234,6 +240,7 @@ void Session::realFrame() {
 }
 
 bool Session::run(double seconds) {
+    record_.use();
     if (headless_) {
         long frames = std::lround(seconds / pt::kFrameSeconds);
         for (long i = 0; i < frames && !quitting(); ++i) gameStep(false);
@@ -245,6 +252,7 @@ bool Session::run(double seconds) {
 }
 
 bool Session::runLive(double seconds) {
+    record_.use();
     if (!headless_) return run(seconds);
     const uint64_t start = SDL_GetPerformanceCounter();
     const long frames = std::lround(seconds / pt::kFrameSeconds);
@@ -257,11 +265,13 @@ bool Session::runLive(double seconds) {
 }
 
 void Session::runUntilQuit() {
+    record_.use();
     if (headless_) return;
     while (!quitting()) realFrame();
 }
 
 bool Session::finish(std::string& error) {
+    record_.use();
     if (wav_.isOpen() && !wav_.close()) {
         error = "the sound file could not be completed";
         return false;

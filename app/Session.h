@@ -1,6 +1,7 @@
 #pragma once
 // One run of the game: SDL, the font, the screen (a window, or an offscreen
-// frame when headless), the folders, the scene and its sound. The script
+// frame when headless), the record with its folders and preferences, the scene
+// and its sound. The script
 // driver and the interactive loop both play through it.
 #include <functional>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "app/CommandLine.h"
 #include "app/SoundscapeSaver.h"
+#include "game/state/DataManager.h"
 #include "platform/FixedStep.h"
 #include "platform/Input.h"
 #include "platform/Keys.h"
@@ -72,6 +74,9 @@ private:
     void realFrame();
     void mix(size_t frames, bool keep);
 
+    // First, so that it goes last: the scene's pages save as they close. What the
+    // game reaches as DataManager::Instance() while this session is in use.
+    OwnRecord record_;
     bool headless_;
     std::unique_ptr<pt::Fonts> fonts_;
     std::unique_ptr<pt::Screen> screen_;

@@ -6,8 +6,9 @@
 #include "platform/Object.h"
 #include "state/SaveFile.h"
 
-namespace {
-struct Storage {
+// What a manager keeps besides the record: its folders, its preference store and
+// the state of its files.
+struct DataManager::Storage {
     bool configured = false;
     pt::AppFolders folders;
     pt::Prefs prefs;
@@ -17,10 +18,9 @@ struct Storage {
     bool held = false;  // the data was reset: nothing is written any more
 };
 
-Storage& storage() {
-    static Storage s;
-    return s;
-}
+namespace {
+// The manager that Instance() gives on this thread: a session's, while it is in use.
+thread_local DataManager* current = nullptr;
 
 std::unique_ptr<pt::Object>& holder() {
     static std::unique_ptr<pt::Object> savedata;
@@ -34,7 +34,16 @@ std::string joined(const std::vector<std::string>& names) {
 }
 }  // namespace
 
+DataManager::DataManager() : storage_(std::make_unique<Storage>()) {}
+DataManager::DataManager(const DataManager& other)
+    : ComponentOf(other), storage_(std::make_unique<Storage>(*other.storage_)), record_(other.record_) {}
+DataManager::~DataManager() = default;
+
+DataManager::Storage& DataManager::storage() { return *Instance().storage_; }
+
 DataManager& DataManager::Instance() {
+    if (current) return *current;
+    // Without a session (tools, tests of one part), the process's own.
     static DataManager* instance = nullptr;
     if (!instance) {
         holder() = std::make_unique<pt::Object>("savedata");
@@ -42,6 +51,16 @@ DataManager& DataManager::Instance() {
     }
     return *instance;
 }
+
+OwnRecord::OwnRecord() : holder_(std::make_unique<pt::Object>("savedata")), manager_(holder_->add<DataManager>()) {
+    use();
+}
+
+OwnRecord::~OwnRecord() {
+    if (current == manager_) current = nullptr;
+}
+
+void OwnRecord::use() { current = manager_; }
 
 void DataManager::configure(const pt::AppFolders& folders) {
     folders.ensure();

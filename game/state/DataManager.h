@@ -1,17 +1,25 @@
 #pragma once
 // The single owner of the saved record. The first use of gameData() loads the
 // save file, or makes a new record with the starter set.
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/Object.h"
 #include "platform/Storage.h"
 #include "state/GameData.h"
 
 class DataManager : public pt::ComponentOf<DataManager> {
 public:
-    // The one manager, on its own holder object "savedata" outside every scene.
+    // The current manager, on its own holder object "savedata" outside every scene:
+    // the one of the session in use on this thread (OwnRecord), else the process's.
+    // The static operations below work on it too.
     static DataManager& Instance();
+
+    DataManager();
+    DataManager(const DataManager& other);
+    ~DataManager() override;
 
     const std::string GameDataFileName = "plumtikdata.json";
 
@@ -43,7 +51,28 @@ public:
     static void holdWrites();
 
 private:
+    struct Storage;
+    static Storage& storage();  // the current manager's
     void StarterSet();
     void startNewRecord();
+    std::unique_ptr<Storage> storage_;
     std::optional<GameData> record_;
+};
+
+// A record of its own, with its own folders, preferences and configuration: a
+// session owns one, so that two sessions in one process (tests, the soak, a worker
+// thread) never see each other's. It is the current one on this thread from its
+// making and again at every use(), until it goes.
+class OwnRecord {
+public:
+    OwnRecord();
+    ~OwnRecord();
+    OwnRecord(const OwnRecord&) = delete;
+    OwnRecord& operator=(const OwnRecord&) = delete;
+    void use();
+    DataManager& manager() { return *manager_; }
+
+private:
+    std::unique_ptr<pt::Object> holder_;
+    DataManager* manager_;
 };
