@@ -3,6 +3,7 @@
 // never stopping dead, seamless where they loop, within their durations, and
 // the same bytes on every run.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -325,7 +326,8 @@ TEST_F(GeneratedSet, GenerationGivesTheSameBytesAgain) {
 #ifdef PLUMTIK_ASSETS_BORROWED
     GTEST_SKIP() << "the set was made by another build (PLUMTIK_ASSETS_DIR), whose test this is";
 #endif
-    const std::filesystem::path again = std::filesystem::path(testing::TempDir()) / "plumtik-assets-again";
+    const std::filesystem::path again =
+        std::filesystem::path(testing::TempDir()) / ("plumtik-assets-again-" + std::to_string(::getpid()));
     std::filesystem::remove_all(again);
     std::filesystem::create_directories(again);
     std::vector<const Asset*> all;
