@@ -1,5 +1,8 @@
 #pragma once
-// The game's uniform random source; seedable so that scripted runs repeat.
+// The game's uniform random source; seedable so that scripted runs repeat. The
+// ranges are mapped here, not by the standard library's distributions, whose
+// numbers differ from one library to another: the same seed plays the same game
+// in every build (GCC's library, Clang's, the browser's).
 #include <cstdint>
 #include <random>
 
@@ -15,7 +18,9 @@ public:
     float range(float lo, float hi);
 
 private:
-    std::mt19937_64 engine_;
+    // Uniform from 0 to n - 1 (n above 0), without the bias of a bare modulo.
+    uint64_t below(uint64_t n);
+    std::mt19937_64 engine_;  // its numbers are the same in every library
 };
 
 }  // namespace pt

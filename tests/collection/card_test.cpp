@@ -76,6 +76,7 @@ TEST_F(CollectionTest, TurningACardSavesAtOnceAndTheTurnShowsItsFront) {
     EXPECT_FALSE(shown(cardPath(7) + "/Figure"));
     EXPECT_FALSE(shown(cardPath(7) + "/Turn"));
     EXPECT_EQ(at(cardPath(7))->get<pt::Animator>()->lastPlayed(), "Card_flip");
+    ASSERT_FALSE(effects().empty()) << "no sound";
     EXPECT_EQ(effects().back(), "newitem");
 
     // The card narrows to its edge, then widens showing its front; tappable at the end.
@@ -106,6 +107,7 @@ TEST_F(CollectionTest, TurningACardSavesAtOnceAndTheTurnShowsItsFront) {
         card(7).cardinfo();
         EXPECT_EQ(line->lineGap, gap) << lang;
     }
+    ASSERT_FALSE(effects().empty()) << "no sound";
     EXPECT_EQ(effects().back(), "slide2");
 
     // Turned is final: another turn saves nothing more, a refresh keeps the front.

@@ -167,7 +167,8 @@ TEST_F(CollectPlay, PurchasesBringTheBookAndTheCardsUpToDate) {
     EXPECT_EQ(object(d, card + "/Figure/Count")["label"], "4/5");
     EXPECT_EQ(object(d, kPages + "/B01/pack1")["active"], false);
 
-    // Buy until both have come: every other item of the pack is a repeat.
+    // Buy until both have come: every other item of the pack, and each of the two
+    // after its first copy, is a repeat.
     bool fifth = false, sixth = false;
     for (int purchase = 0; purchase < 30 && !(fifth && sixth); ++purchase) {
         const GameData before = record(d);
@@ -183,7 +184,7 @@ TEST_F(CollectPlay, PurchasesBringTheBookAndTheCardsUpToDate) {
         } else {
             d = step("wait 0.1");
         }
-        if (after.DGet[6] > before.DGet[6]) {
+        if (after.DGet[6] > before.DGet[6] && !sixth) {
             sixth = true;
             EXPECT_EQ(object(d, kPages + "/B01/pack1")["active"], false) << "not before the result panel";
             d = step("tap " + buy + "/TouchA\nwait 0.6\ntap " + buy + "/TouchB\nwait 1.1");

@@ -18,7 +18,7 @@ TEST_F(ToyLook, EverySheetLooksItsOwn) {
 }
 
 TEST_F(ToyLook, AChallengeHalfPoppedAroundItsCoinThenItsResult) {
-    options.seed = 3;
+    options.seed = 7;
     openToy(recordWith(12));
     shoot("tap " + kOffer + "\nwait 0.3", "toy-challenge-offer.png");
     step("tap " + kStart);

@@ -78,7 +78,7 @@ TEST_F(ToyGame, ACoinBubblePaysAtOnceAndAScoreOnlyBeatsTheHighScoreAboveIt) {
     for (const Case c : {Case{4, 4, 4}, Case{4, 5, 5}}) {
         SCOPED_TRACE(c.pops);
         session.reset();
-        options.seed = 3;
+        options.seed = 7;
         GameData r = recordWith(6);
         r.HighScore = c.highScore;
         openToy(r);

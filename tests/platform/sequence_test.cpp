@@ -93,6 +93,38 @@ TEST(Clock, ShiftsStopAtTheLimitWhateverTheyAddUpTo) {
     }
 }
 
+// The numbers a seed gives are the game's own, the same under every standard
+// library: GCC's uniform_int_distribution gives 1 1 3 0 2 7 for seed 1, Clang's
+// 0 6 2 6 0 1, so a seeded run played differently from one build to the next.
+TEST(RandomSource, ASeedGivesTheSameNumbersInEveryBuild) {
+    struct Case {
+        uint64_t seed;
+        std::vector<int> draws;  // six of 0 to 7, three of 3 to 8, one of the whole int range
+        float real;              // then one of 0.7 to 1.3
+    };
+    const Case cases[] = {
+        {1, {0, 6, 2, 6, 0, 1, 5, 6, 5, -1908113392}, 1.05501103f},
+        {11, {3, 5, 5, 1, 0, 0, 7, 8, 6, 793168015}, 1.24077892f},
+        {20261224, {1, 2, 5, 0, 6, 7, 6, 3, 6, 1507103125}, 1.12769783f},
+    };
+    for (const Case& c : cases) {
+        Random random(c.seed);
+        std::vector<int> drawn;
+        for (int i = 0; i < 6; ++i) drawn.push_back(random.range(0, 7));
+        for (int i = 0; i < 3; ++i) drawn.push_back(random.range(3, 8));
+        drawn.push_back(random.range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        EXPECT_EQ(drawn, c.draws) << "seed " << c.seed;
+        EXPECT_EQ(random.range(0.7f, 1.3f), c.real) << "seed " << c.seed;
+    }
+    Random random(5);
+    EXPECT_EQ(random.range(4, 4), 4);
+    for (int i = 0; i < 50; ++i) {
+        const int k = random.range(9, 6);  // the ends either way round
+        ASSERT_GE(k, 6);
+        ASSERT_LE(k, 9);
+    }
+}
+
 TEST(RandomSource, InclusiveRangesReachBothEnds) {
     Random random(7);
     bool lo = false, hi = false;

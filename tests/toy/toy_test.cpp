@@ -172,6 +172,7 @@ TEST_F(ToyTest, EverySheetPopsWithItsOwnSoundsAndTheEndSoundsTheResult) {
     for (int n = 1; n <= kToyCount; ++n) EXPECT_EQ(heard[n], "toy" + std::to_string(n) + "_") << n;
 
     game->advance(60);
+    ASSERT_FALSE(effects().empty()) << "nothing sounds at the end";
     EXPECT_EQ(effects().back(), "result");
     // Taps after the time is up count for nothing.
     const std::string score = labelAt("gameresult/Window/Popped/Value");
