@@ -17,16 +17,40 @@ std::optional<uint64_t> parseTicks(std::string_view text) {
     return ticks;
 }
 
+std::string bookingText(const Booking& booking) {
+    return std::to_string(booking.start) + " " + std::to_string(booking.from) + " " + std::to_string(booking.to);
+}
+
+std::optional<Booking> parseBooking(std::string_view text) {
+    const size_t first = text.find(' '), second = first == text.npos ? text.npos : text.find(' ', first + 1);
+    if (second == text.npos) return std::nullopt;
+    Booking b;
+    std::optional<uint64_t> start = parseTicks(text.substr(0, first));
+    auto number = [](std::string_view t, int64_t& out) {
+        auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
+        return !t.empty() && ec == std::errc() && end == t.data() + t.size();
+    };
+    if (!start || !number(text.substr(first + 1, second - first - 1), b.from) || !number(text.substr(second + 1), b.to))
+        return std::nullopt;
+    b.start = *start;
+    return b;
+}
+
 std::optional<uint64_t> elapsedMs(uint64_t now, uint64_t since) {
     if (now < since) return std::nullopt;
     return (now - since) / uint64_t(kTicksPerMs);
 }
 
-float nextPeriodMs(uint64_t elapsed, uint64_t coins, bool firstCheck) {
+uint64_t periodsDue(uint64_t elapsed, uint64_t periodMs) {
+    if (elapsed <= periodMs) return 0;
+    return 1 + (elapsed - periodMs) / uint64_t(kPeriodMs);
+}
+
+float nextPeriodMs(uint64_t elapsed, uint64_t periodMs, bool firstCheck) {
     if (!firstCheck) return kPeriodMs;
     // In whole numbers: at an absence of years a float has no milliseconds left.
-    const int64_t beyond = int64_t(elapsed) - int64_t(coins) * int64_t(kPeriodMs);
-    return float(std::clamp<int64_t>(beyond, int64_t(kMinPeriodMs), int64_t(kPeriodMs)));
+    const uint64_t beyond = (elapsed - periodMs) % uint64_t(kPeriodMs);
+    return float(std::clamp<uint64_t>(beyond, uint64_t(kMinPeriodMs), uint64_t(kPeriodMs)));
 }
 
 std::string countdownText(double secondsLeft) {

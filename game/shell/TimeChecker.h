@@ -1,8 +1,9 @@
 #pragma once
 // The charger: one coin per waiting period, counted also while the game is
 // closed, at most ten at a time. The start of the current period survives
-// restarts as "LastCoin" in the preference store; the countdown to the next
-// coin and the booked amount show beside the coins.
+// restarts as "LastCoin" in the preference store, and a booking is marked there
+// until its coins are saved, so that a game killed in between books them once;
+// the countdown to the next coin and the booked amount show beside the coins.
 #include <cstdint>
 
 #include "platform/Component.h"
@@ -25,11 +26,13 @@ public:
 
     // Restarts the period now.
     void Click();
-    // Books the coins due; true when it did.
+    // Books the coins due and restarts the period with them; true when it did.
     bool Ready();
 
 private:
     uint64_t now() const;
+    void finishBooking();
+    void restartAt(uint64_t ticks);
     void book(uint64_t periods);
     void showCountdown();
 };

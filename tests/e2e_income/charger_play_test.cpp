@@ -1,8 +1,13 @@
 // The charger played from prepared preferences: what a start books after an
 // absence, the next period and its countdown, the balance at the cap, a coin
-// every two hours while the game stays open, a clock set back and a stored time
-// that is not one.
+// every two hours while the game stays open, a clock jump after a short period,
+// a game killed while it books, a clock set back and a stored time that is not one.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "IncomePlay.h"
+#include "platform/Storage.h"
 
 namespace {
 std::string ticks(int64_t t) {
@@ -74,6 +79,54 @@ TEST_F(ChargerPlay, WhileTheGameStaysOpenACoinComesEveryTwoHours) {
     d = step("clock 7199\nwait 1");
     EXPECT_EQ(record(d).Coin, 5);
     EXPECT_EQ(label(d, "UI/Coin/CoinText"), "5");
+}
+
+// After an absence the next period may be as short as a minute; a jump of the
+// clock after it (a suspended laptop) counts that minute as one coin and the rest
+// in full periods: it booked 300 periods of a minute, ten coins.
+TEST_F(ChargerPlay, AClockJumpAfterAShortPeriodCountsItAsOneCoin) {
+    prepare(recordWith(10), ticks(kNow - (4 * kHourTicks - kCreatedTicks)).c_str());
+    auto d = startStep("wait 4");
+    EXPECT_EQ(record(d).Coin, 12);
+    EXPECT_EQ(label(d, "UI/Charger/Time"), "00:00:56");
+    d = step("clock 18000\nwait 1");
+    EXPECT_EQ(record(d).Coin, 15);
+    EXPECT_EQ(label(d, "UI/Charger/PlusT"), "+3");
+    EXPECT_EQ(label(d, "UI/Charger/Time"), "01:59:59") << "a full period from the booking";
+}
+
+// Each write of the game is a moment a kill can land (as its bytes are written
+// beside the file, and once they are in place). Killed at any of them while it
+// books what five hours away earned, the game started again holds those two coins
+// once: a kill between the coins' save and the new period's once booked them twice.
+TEST_F(ChargerPlay, AGameKilledAtAnyWriteOfABookingBooksItsCoinsOnce) {
+    for (pt::ReplaceStage stage : {pt::ReplaceStage::Written, pt::ReplaceStage::Replaced}) {
+        for (int write = 1;; ++write) {
+            SCOPED_TRACE((stage == pt::ReplaceStage::Written ? "written, write " : "in place, write ") +
+                         std::to_string(write));
+            session.reset();
+            prepare(recordWith(4), ticks(kNow - 5 * kHourTicks).c_str());
+            const pid_t game = ::fork();
+            ASSERT_GE(game, 0);
+            if (game == 0) {
+                int seen = 0;
+                pt::watchReplacements([&](const std::string&, const std::string&, pt::ReplaceStage at) {
+                    if (at == stage && ++seen == write) ::kill(::getpid(), SIGKILL);
+                });
+                start("wait 0.5\n");
+                ::_exit(0);
+            }
+            int status = 0;
+            ::waitpid(game, &status, 0);
+            const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+            ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+            auto d = startStep("wait 4");
+            EXPECT_EQ(record(d).Coin, 6);
+            EXPECT_EQ(saved().Coin, 6);
+            EXPECT_EQ(label(d, "UI/Coin/CoinText"), "6");
+            if (!killed) break;  // played through: every write had its turn
+        }
+    }
 }
 
 TEST_F(ChargerPlay, AClockSetBackBooksNothingAndTheCountdownStaysWithinTwoHours) {
