@@ -1,9 +1,12 @@
 #include "shell/GAdMob.h"
 
+#include <algorithm>
+
 #include "platform/Scene.h"
 #include "platform/Ui.h"
 #include "shell/TitleManager.h"
 #include "state/DataManager.h"
+#include "table/AudioController.h"
 
 namespace {
 constexpr int kFewestCoins = 3, kMostCoins = 8;
@@ -24,6 +27,11 @@ void GAdMob::RequestAds() {
     rewardedAd->onAdLoaded = [this] { HandleRewardAdLoaded(); };
     rewardedAd->onUserEarnedReward = [this] { HandleUserEarnedReward(); };
     rewardedAd->onAdClosed = [this] { HandleRewardAdClosed(); };
+    rewardedAd->onAdFailedToLoad = [this] { HandleRewardAdFailedToLoad(); };
+    rewardedAd->onAdFailedToShow = [this] { HandleRewardAdFailedToShow(); };
+    ++loads_;
+    // Until it has loaded, the button says that a tap would only start a load.
+    AdCheck(0);
     request = pt::AdRequest{};
     rewardedAd->load(request);
 }
@@ -34,15 +42,18 @@ void GAdMob::ShowRewardedAd() {
         return;
     }
     if (Mixer) Mixer->setFloat("MasterVol", pt::kSilentDb);
+    showing_ = true;
     rewardedAd->show();
 }
 
 void GAdMob::HandleRewardAdLoaded() {
+    retrySeconds_ = kFirstRetrySeconds;
     AdCheck(1);
 }
 
 void GAdMob::HandleUserEarnedReward() {
     restoreMaster();
+    showing_ = false;
     AdCheck(0);
     const int coins = scene()->random().range(kFewestCoins, kMostCoins);
     if (auto* shell = TitleUI ? TitleUI->get<TitleManager>() : nullptr) shell->givecoin(coins);
@@ -51,10 +62,35 @@ void GAdMob::HandleUserEarnedReward() {
 
 void GAdMob::HandleRewardAdClosed() {
     restoreMaster();
+    // Closed before its reward: the advert is spent, so the next one loads now
+    // and the button no longer offers the one that is gone.
+    if (showing_) nextAdvert();
+}
+
+void GAdMob::HandleRewardAdFailedToShow() {
+    restoreMaster();
+    if (showing_) nextAdvert();
+}
+
+void GAdMob::HandleRewardAdFailedToLoad() {
+    AdCheck(0);
+    retryLater(loads_, retrySeconds_);
+    retrySeconds_ = std::min(retrySeconds_ * 2, kLongestRetrySeconds);
+}
+
+void GAdMob::nextAdvert() {
+    showing_ = false;
+    RequestAds();
+}
+
+pt::Sequence GAdMob::retryLater(int load, double seconds) {
+    co_await pt::wait(seconds);
+    // Only when nothing newer was asked meanwhile (a tap starts a load too).
+    if (load == loads_) RequestAds();
 }
 
 void GAdMob::restoreMaster() {
-    if (Mixer) Mixer->setFloat("MasterVol", DataManager::Instance().gameData().Mastervol);
+    if (Mixer) Mixer->setFloat("MasterVol", AudioController::masterLevel(DataManager::Instance().gameData().Mastervol));
 }
 
 void GAdMob::AdCheck(int a) {

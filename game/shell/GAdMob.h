@@ -1,7 +1,8 @@
 #pragma once
 // Rewarded adverts for coins: keeps one advert loading or loaded, shows it when
 // the advert button is tapped, silences the game while it plays, pays three to
-// eight coins through the wallet when the reward is earned, then loads the next.
+// eight coins through the wallet when the reward is earned, then loads the next
+// (also after one closed early, or one that failed to load, after a while).
 // The button's picture says, in the player's language, whether one is ready.
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "platform/Component.h"
 #include "platform/Object.h"
 #include "platform/Resources.h"
+#include "platform/Sequence.h"
 #include "platform/ads/AdService.h"
 #include "platform/audio/AudioMixer.h"
 
@@ -21,6 +23,10 @@ public:
     pt::AudioMixer* Mixer = nullptr;                                       // "MasterVol"
     // Every request uses the network's test unit while this is on.
     bool testMode = true;
+    // A failed load is tried again after this long, twice as long after each
+    // further failure, up to five minutes: a network with nothing to give is
+    // not asked every few seconds.
+    static constexpr double kFirstRetrySeconds = 30, kLongestRetrySeconds = 300;
 
     void onCreate() override;
 
@@ -33,12 +39,19 @@ public:
     void HandleRewardAdLoaded();
     void HandleUserEarnedReward();
     void HandleRewardAdClosed();
+    void HandleRewardAdFailedToLoad();
+    void HandleRewardAdFailedToShow();
 
     const std::string& unitInUse() const { return rewardID; }
 
 private:
     void restoreMaster();
+    void nextAdvert();
+    pt::Sequence retryLater(int load, double seconds);
     std::string rewardID;
     std::shared_ptr<pt::RewardedAd> rewardedAd;
     pt::AdRequest request;
+    bool showing_ = false;  // shown, and neither its reward nor its close has come
+    int loads_ = 0;         // loads asked so far
+    double retrySeconds_ = kFirstRetrySeconds;
 };

@@ -1,5 +1,7 @@
 #include "state/LoadManager.h"
 
+#include <algorithm>
+
 #include "platform/Animator.h"
 #include "platform/Scene.h"
 #include "state/Catalogue.h"
@@ -69,13 +71,12 @@ pt::Sequence LoadManager::waits() {
     MakeScene();
 }
 
-// From -30 dB up to the stored level in 1 dB steps; a level below the start is
-// set at once, and after 100 steps the ramp jumps to the stored level.
+// From -30 dB up to the stored level in 1 dB steps; a level below the start
+// (silence, for a muted master) is set at once, and after 100 steps the ramp
+// jumps to the stored level.
 pt::Sequence LoadManager::volUp() {
-    const float target = DataManager::Instance().gameData().Mastervol;
-    // The master slider's off value is silence, so a muted game stays silent all along.
-    muted = target == AudioController::kMasterOff;
-    float level = kRampStartDb;
+    const float target = AudioController::masterLevel(DataManager::Instance().gameData().Mastervol);
+    float level = std::min(kRampStartDb, target);
     int step = 0;
     for (;;) {
         setMaster(level);
@@ -88,5 +89,5 @@ pt::Sequence LoadManager::volUp() {
 }
 
 void LoadManager::setMaster(float dB) {
-    if (Mixer) Mixer->setFloat("MasterVol", muted ? pt::kSilentDb : dB);
+    if (Mixer) Mixer->setFloat("MasterVol", dB);
 }

@@ -35,5 +35,4 @@ public:
 
 private:
     void setMaster(float dB);
-    bool muted = false;  // the stored master level is the slider's off value
 };

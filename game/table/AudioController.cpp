@@ -63,7 +63,6 @@ void AudioController::onCreate() {
 }
 
 void AudioController::ControllMaster(float vol) {
-    set("MasterVol", vol);
     DataManager::Instance().gameData().Mastervol = vol;
     offMaster(vol);
 }
@@ -105,8 +104,9 @@ void AudioController::set(const char* parameter, float dB) {
     if (Audio) Audio->setFloat(parameter, dB);
 }
 
+// The off value goes to the mixer as silence at once, never first as -25 dB.
 void AudioController::offMaster(float vol) {
-    if (vol == kMasterOff) set("MasterVol", pt::kSilentDb);
+    set("MasterVol", masterLevel(vol));
     mute(MasterAudio, vol == kMasterOff);
 }
 

@@ -27,6 +27,10 @@ public:
 
     // The off values: a slider standing exactly there silences its channels.
     static constexpr float kMasterOff = -25, kSEOff = -40, kStageOff = -20, kPlaceOff = -20;
+    // The master level heard for a stored master position: silence at the off
+    // value. Whatever gives the master back its stored level (the start-up, an
+    // advert's end) takes it from here.
+    static float masterLevel(float stored) { return stored == kMasterOff ? pt::kSilentDb : stored; }
 
     void onCreate() override;
 

@@ -1,8 +1,8 @@
 #pragma once
 // The rewarded-advert service, shaped like a phone's advertising SDK: initialise
 // it once, create an advert for a unit identifier, load it with a request, ask
-// whether it has loaded, show it. Its three notifications always reach the game
-// on the main thread, between frames (Scene::post).
+// whether it has loaded, show it. Its notifications always reach the game on the
+// main thread, between frames (Scene::post).
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,14 +20,16 @@ public:
     std::function<void()> onAdLoaded;          // the advert can be shown
     std::function<void()> onUserEarnedReward;  // the viewer watched it to the end
     std::function<void()> onAdClosed;          // the advert page is gone
+    std::function<void()> onAdFailedToLoad;    // the load ended without an advert
+    std::function<void()> onAdFailedToShow;    // a show was asked and nothing came up
 
     virtual const std::string& unitId() const = 0;
-    // Starts loading; a load already under way goes on. A failed load tells
-    // nothing: the advert just stays unloaded, and a new load may be asked.
+    // Starts loading; a load already under way goes on. A failed load stays
+    // unloaded and says so (onAdFailedToLoad); a new load may be asked.
     virtual void load(const AdRequest& request) = 0;
     virtual bool isLoaded() const = 0;
-    // Shows a loaded advert above everything; an advert is shown once. Nothing
-    // happens for one that has not loaded.
+    // Shows a loaded advert above everything; an advert is shown once. One that
+    // cannot be shown (not loaded, another showing) says so (onAdFailedToShow).
     virtual void show() = 0;
 };
 

@@ -31,7 +31,7 @@ public:
         if (state == State::Loaded)
             network_.show(shared_from_this());
         else
-            log("advert: show asked before the advert loaded; nothing shown");
+            network_.failToShow(shared_from_this(), "advert: show asked before the advert loaded; nothing shown");
     }
 
     State state = State::Idle;
@@ -98,22 +98,29 @@ void OfflineAdNetwork::finishLoad(const std::shared_ptr<Ad>& ad) {
         ad->state = Ad::State::Idle;
         log(known ? "advert: no advert to give for " + ad->unitId()
                   : "advert: unit " + ad->unitId() + " is not one of this game's units");
+        tell(ad, &RewardedAd::onAdFailedToLoad);
         return;
     }
     ad->state = Ad::State::Loaded;
     ad->creative = random_.range(1, kAdCreativeCount);
+    tell(ad, &RewardedAd::onAdLoaded);
+}
+
+// A dropped advert tells nothing any more.
+void OfflineAdNetwork::tell(const std::shared_ptr<Ad>& ad, std::function<void()> RewardedAd::*notice) {
     std::weak_ptr<Ad> weak = ad;
-    // A dropped advert tells nothing any more.
-    scene_.post([weak] {
-        if (auto a = weak.lock(); a && a->onAdLoaded) a->onAdLoaded();
+    scene_.post([weak, notice] {
+        if (auto a = weak.lock(); a && (*a).*notice) ((*a).*notice)();
     });
 }
 
+void OfflineAdNetwork::failToShow(const std::shared_ptr<Ad>& ad, const std::string& why) {
+    log(why);
+    tell(ad, &RewardedAd::onAdFailedToShow);
+}
+
 void OfflineAdNetwork::show(const std::shared_ptr<Ad>& ad) {
-    if (page_) {
-        log("advert: an advert is showing already; nothing shown");
-        return;
-    }
+    if (page_) return failToShow(ad, "advert: an advert is showing already; nothing shown");
     ad->state = Ad::State::Shown;
     AdvertPage& view = buildAdvertPage(
         host(), scene_.resources(), {adArtName(ad->creative), adJingleName(ad->creative)},

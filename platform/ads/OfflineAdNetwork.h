@@ -48,6 +48,9 @@ private:
     void startLoad(const std::shared_ptr<Ad>& ad);
     void finishLoad(const std::shared_ptr<Ad>& ad);
     void show(const std::shared_ptr<Ad>& ad);
+    void failToShow(const std::shared_ptr<Ad>& ad, const std::string& why);
+    // Posts one of the advert's notifications for the next frame.
+    void tell(const std::shared_ptr<Ad>& ad, std::function<void()> RewardedAd::*notice);
     void pageClosed(const std::shared_ptr<Ad>& ad);
 
     Scene& scene_;

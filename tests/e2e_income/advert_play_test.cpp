@@ -1,6 +1,7 @@
 // Adverts played through the script driver on the offline network: a tap before
-// one has loaded, a completed viewing and its pay, one closed early, the
-// Japanese pictures, a network with nothing to give, the unit in use.
+// one has loaded, a completed viewing and its pay, one closed early, the master
+// level given back, the Japanese pictures, a network with nothing to give and
+// the loads tried again, the unit in use.
 #include <set>
 
 #include "IncomePlay.h"
@@ -84,7 +85,9 @@ TEST_F(AdvertPlay, ACompletedViewingSilencesTheGamePaysThreeToEightAndRestoresTh
     EXPECT_EQ(d["mixer"]["MasterVol"], -6.0);
 }
 
-TEST_F(AdvertPlay, AnAdvertClosedEarlyPaysNothingAndLeavesTheButtonPicture) {
+// The spent advert is not offered again: the next one loads at once, and the
+// button says none is ready until it has.
+TEST_F(AdvertPlay, AnAdvertClosedEarlyPaysNothingAndTheNextOneLoads) {
     options.adverts.countdownSeconds = 15;
     prepare(recordAt(-3), nullptr);
     startStep("wait 3.2");
@@ -94,9 +97,37 @@ TEST_F(AdvertPlay, AnAdvertClosedEarlyPaysNothingAndLeavesTheButtonPicture) {
     EXPECT_FALSE(shows(d, kPage));
     EXPECT_EQ(d["mixer"]["MasterVol"], -3.0);
     EXPECT_EQ(record(d).Coin, 10);
+    EXPECT_EQ(object(d, kButton)["sprite"], "NOAD_Eng");
+    d = step("wait 2");
     EXPECT_EQ(object(d, kButton)["sprite"], "ADable_Eng");
     d = step("wait 20");
     EXPECT_EQ(record(d).Coin, 10) << "no reward comes later";
+    d = step("tap " + kButton + "\nwait 0.5");
+    EXPECT_TRUE(shows(d, kPage)) << "a tap shows the advert the button offers";
+}
+
+// The master slider's off value is stored as -25 dB and heard as silence: the end
+// of an advert gives that back, as the start-up does, and not -25 dB.
+TEST_F(AdvertPlay, TheEndOfAnAdvertGivesBackTheMasterAsTheStartUpDid) {
+    options.adverts.countdownSeconds = 15;
+    struct Case {
+        float stored;
+        bool watched;  // to its reward, else closed early
+        double heard;
+    };
+    for (const Case c : {Case{-6, true, -6}, Case{-25, true, -80}, Case{-6, false, -6}, Case{-25, false, -80}}) {
+        SCOPED_TRACE(std::to_string(c.stored) + (c.watched ? " watched" : " closed"));
+        session.reset();
+        prepare(recordAt(c.stored), nullptr);
+        auto d = startStep("wait 3.2");
+        EXPECT_EQ(d["mixer"]["MasterVol"], c.heard) << "after the start-up";
+        d = step("tap " + kButton + "\nwait 1");
+        EXPECT_EQ(d["mixer"]["MasterVol"], -80.0);
+        d = step(c.watched ? "wait 15.7" : "tap " + kPage + "/Close\nwait 0.1");
+        EXPECT_FALSE(shows(d, kPage));
+        EXPECT_EQ(record(d).Coin > 10, c.watched);
+        EXPECT_EQ(d["mixer"]["MasterVol"], c.heard);
+    }
 }
 
 TEST_F(AdvertPlay, InJapaneseTheLoadedAdvertShowsTheJapanesePicture) {
@@ -122,6 +153,34 @@ TEST_F(AdvertPlay, WithNoAdvertToGiveNothingBreaks) {
         std::count(log.begin(), log.end(), "advert: no advert to give for ofl-pub-test/rewarded"),
         3)
         << "the first load and one for each tap";
+}
+
+// A load that fails is tried again by itself, later after each failure, so a
+// network with nothing to give is not asked every few seconds; the button says no
+// advert meanwhile and offers the one that comes.
+TEST_F(AdvertPlay, AFailedLoadIsTriedAgainByItselfLaterAndLater) {
+    options.adverts.fill = false;
+    prepare(recordAt(-6), nullptr);
+    auto failures = [](const nlohmann::json& d) {
+        const auto& log = d["log"];
+        return std::count(log.begin(), log.end(), "advert: no advert to give for ofl-pub-test/rewarded");
+    };
+    struct Step {
+        const char* wait;
+        long failures;  // so far
+    };
+    // The first load fails within 2.05 s, the next try follows 30 s later, the one after 60 s later.
+    auto d = startStep("wait 30.5");
+    EXPECT_EQ(failures(d), 1);
+    for (const Step s : {Step{"wait 3.7", 2}, Step{"wait 56.8", 2}}) {
+        d = step(s.wait);
+        EXPECT_EQ(failures(d), s.failures) << "at " << d["time"];
+        EXPECT_EQ(object(d, kButton)["sprite"], "NOAD_Eng");
+    }
+    network(session->scene()).settings().fill = true;
+    d = step("wait 6");
+    EXPECT_EQ(failures(d), 2);
+    EXPECT_EQ(object(d, kButton)["sprite"], "ADable_Eng") << "the third try had one";
 }
 
 TEST_F(AdvertPlay, TestModeAsksForTheTestUnitAndOffTheGamesOwn) {

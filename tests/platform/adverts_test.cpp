@@ -43,6 +43,8 @@ struct Network : ::testing::Test {
         ad->onAdLoaded = [this] { heard.push_back("loaded"); };
         ad->onUserEarnedReward = [this] { heard.push_back("reward"); };
         ad->onAdClosed = [this] { heard.push_back("closed"); };
+        ad->onAdFailedToLoad = [this] { heard.push_back("load failed"); };
+        ad->onAdFailedToShow = [this] { heard.push_back("show failed"); };
         return ad;
     }
     void run(double seconds) { scene.advance(seconds); }
@@ -136,7 +138,9 @@ TEST_F(Network, ClosingEarlyTellsOnlyClosedAndTheGameMayDropTheAdvertMeanwhile) 
     EXPECT_EQ(heard, (std::vector<std::string>{"closed"}));
 }
 
-TEST_F(Network, NoAdvertToGiveAndUnknownUnitsNeverLoad) {
+// Each failure is told, at the next frame, so that the game can try again and
+// give back the sound it took away for the advert.
+TEST_F(Network, NoAdvertToGiveAndUnknownUnitsNeverLoadAndSaySo) {
     struct Case {
         bool fill;
         std::string unit;
@@ -149,6 +153,8 @@ TEST_F(Network, NoAdvertToGiveAndUnknownUnitsNeverLoad) {
          "advert: unit someone-elses-unit is not one of this game's units"},
     };
     for (const Case& c : cases) {
+        run(0.05);
+        heard.clear();
         network->settings().fill = c.fill;
         auto ad = advert(c.unit);
         ad->load({});
@@ -157,6 +163,9 @@ TEST_F(Network, NoAdvertToGiveAndUnknownUnitsNeverLoad) {
         EXPECT_EQ(logLines().back(), c.said);
         ad->show();
         EXPECT_EQ(network->page(), nullptr) << "an advert that did not load shows nothing";
+        EXPECT_EQ(heard, (std::vector<std::string>{"load failed"})) << "not inside the call";
+        run(0.05);
+        EXPECT_EQ(heard, (std::vector<std::string>{"load failed", "show failed"})) << c.unit;
     }
     // The next load, once there is something to give, succeeds.
     network->settings().fill = true;
@@ -164,6 +173,17 @@ TEST_F(Network, NoAdvertToGiveAndUnknownUnitsNeverLoad) {
     ad->load({});
     run(2.5);
     EXPECT_TRUE(ad->isLoaded());
+}
+
+TEST_F(Network, AShowWhileAnotherShowsSaysSoAndLeavesTheOneShowing) {
+    auto first = loaded();
+    auto second = loaded();
+    first->show();
+    Object* showing = network->page();
+    second->show();
+    run(0.05);
+    EXPECT_EQ(network->page(), showing);
+    EXPECT_EQ(heard, (std::vector<std::string>{"show failed"}));
 }
 
 TEST_F(Network, ADroppedAdvertTellsNothingOfItsLoad) {
