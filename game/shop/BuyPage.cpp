@@ -49,10 +49,18 @@ void BuyPage::pagesetting(int Packnum) {
     if (packname && !title.empty()) packname->text = title;
 }
 
+// Coins that come while the page is open (the charger, an advert) are spendable
+// at once, and coins spent elsewhere are gone. The opening hides the buy control
+// and tests the coins at its end.
+void BuyPage::update(float) {
+    if (BuyButton && BuyButton->activeSelf() && DataManager::Instance().gameData().Coin != testedCoin) coincheck();
+}
+
 // A pack costs one coin; the buy control stays tappable so that an empty wallet
 // still gets the no-coin answer.
 void BuyPage::coincheck() {
-    buyable = DataManager::Instance().gameData().Coin > 0;
+    testedCoin = DataManager::Instance().gameData().Coin;
+    buyable = testedCoin > 0;
     auto* image = BuyButton ? BuyButton->get<pt::Image>() : nullptr;
     if (image) image->sprite = buyable ? canbuy : cantbuy;
     auto* button = BuyButton ? BuyButton->get<pt::Button>() : nullptr;

@@ -46,6 +46,7 @@ public:
 
 private:
     bool buyable = false;
+    int testedCoin = 0;  // the balance the last coin test saw
 
 public:
     pt::Button* cheatbutton = nullptr;  // present only in a developer's run
@@ -55,6 +56,7 @@ public:
 
     void onCreate() override;
     void onShow() override;
+    void update(float dt) override;
 
     void pagesetting(int Packnum);
     void coincheck();

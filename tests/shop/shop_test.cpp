@@ -1,4 +1,6 @@
 // The shop's list and the purchase page's choice of pack, coin test and show steps.
+#include <functional>
+
 #include "ShopFixture.h"
 #include "state/Catalogue.h"
 
@@ -72,6 +74,33 @@ TEST_F(ShopTest, TheBuyControlLooksLikeWhatTheWalletCanPay) {
         EXPECT_TRUE(at(kPage + "/BuyButton")->get<pt::Button>()->interactable) << "an empty wallet still taps";
     }
     EXPECT_EQ(labelAt("UI/Coin/CoinText"), "999") << "showing the page redraws the capped count";
+}
+
+// Coins that come while the page is open (an advert's, the charger's) buy at
+// once, and coins spent elsewhere are no longer offered; the page was not shown
+// again in between.
+TEST_F(ShopTest, TheBuyControlFollowsTheBalanceWhileThePageIsOpen) {
+    data().Coin = 0;
+    open();
+    choose(3);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        const char* look;
+    };
+    const Case cases[] = {
+        {"three coins paid", [&] { shell->givecoin(3); }, "canbuy"},
+        {"three spent", [&] { shell->coinless(3); }, "cantbuy"},
+        {"one booked", [&] { data().Coin += 1; }, "canbuy"},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        game->advance(1.0 / 60);
+        EXPECT_EQ(spriteAt(kPage + "/BuyButton"), c.look) << c.what;
+    }
+    at(kPage + "/BuyButton")->get<pt::Button>()->click();
+    EXPECT_EQ(data().Coin, 0) << "the coin booked while the page was open bought a pack";
+    EXPECT_FALSE(on(kPage + "/BuyButton")) << "the opening runs";
 }
 
 TEST_F(ShopTest, ShowingThePageHidesTheTapAreasAndTheResultWhateverWasLeft) {
