@@ -15,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/PicturesFolder.h"
 #include "platform/Storage.h"
+#include "state/DataManager.h"
 
 extern char** environ;
 
@@ -52,7 +53,8 @@ int runQuietly(std::vector<std::string> args, std::atomic<pid_t>& child, const s
 
 // A game stopped while it saved (killed, or the machine switched off) leaves its
 // export's file in the cache, a few megabytes that nothing reads: each save takes
-// away those of games that no longer run ("soundscape-PID.ogg", and ".partN" beside it).
+// away those of games that no longer run ("soundscape-PID.ogg", ".partN" beside
+// it, and the export's data folder "soundscape-PID.data").
 void sweepStoppedGames(const std::string& cache) {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(cache, ec)) {
@@ -60,7 +62,7 @@ void sweepStoppedGames(const std::string& cache) {
         constexpr std::string_view kStem = "soundscape-";
         if (name.rfind(kStem, 0) != 0) continue;
         const pid_t pid = pid_t(std::atol(name.c_str() + kStem.size()));
-        if (pid > 0 && pid != getpid() && kill(pid, 0) != 0 && errno == ESRCH) std::filesystem::remove(entry.path(), ec);
+        if (pid > 0 && pid != getpid() && kill(pid, 0) != 0 && errno == ESRCH) std::filesystem::remove_all(entry.path(), ec);
     }
 }
 
@@ -70,7 +72,8 @@ SoundscapeSaver::SoundscapeSaver(pt::Scene& scene, const Options& options, std::
     : scene_(scene),
       program_(options.executable.empty() ? ownExecutable() : options.executable),
       assets_(options.assets),
-      music_(std::move(musicFolder)) {
+      music_(std::move(musicFolder)),
+      saveName_(DataManager::Instance().GameDataFileName) {
     pt::AppFolders folders = pt::AppFolders::defaults();
     data_ = options.dataDir.empty() ? folders.data : options.dataDir;
     cache_ = options.cacheDir.empty() ? folders.cache : options.cacheDir;
@@ -82,25 +85,34 @@ SoundscapeSaver::~SoundscapeSaver() {
     if (worker_.joinable()) worker_.join();
 }
 
-void SoundscapeSaver::save(double minutes, pt::App::SavedCall done) {
+void SoundscapeSaver::save(double minutes, std::string record, pt::App::SavedCall done) {
     if (busy_.exchange(true)) return finish(std::move(done), {});
     if (worker_.joinable()) worker_.join();  // the last one has finished: busy was false
-    worker_ = std::thread([this, minutes, done = std::move(done)]() mutable {
-        std::string path = render(minutes);
+    worker_ = std::thread([this, minutes, record = std::move(record), done = std::move(done)]() mutable {
+        std::string path = render(minutes, record);
         busy_ = false;
         finish(std::move(done), std::move(path));
     });
 }
 
-std::string SoundscapeSaver::render(double minutes) {
+std::string SoundscapeSaver::render(double minutes, const std::string& record) {
     std::error_code ec;
     std::filesystem::create_directories(cache_, ec);
     sweepStoppedGames(cache_);
-    const std::string part = cache_ + "/soundscape-" + std::to_string(getpid()) + ".ogg";
+    const std::string stem = cache_ + "/soundscape-" + std::to_string(getpid());
+    const std::string part = stem + ".ogg";
+    // The table as the game holds it now, with the player's preferences beside it.
+    const std::string table = stem + ".data/";
+    std::filesystem::remove_all(table, ec);
+    std::filesystem::create_directories(table, ec);
+    const auto prefs = pt::fileExists(data_ + "/prefs.json") ? pt::readFile(data_ + "/prefs.json") : std::nullopt;
+    const bool written = pt::writeFileAtomic(table + saveName_, record) &&
+                         (!prefs || pt::writeFileAtomic(table + "prefs.json", *prefs));
     std::vector<std::string> args = {program_, "--export", part, "--minutes", std::to_string(minutes),
-                                     "--data-dir", data_};
+                                     "--data-dir", table};
     if (!assets_.empty()) args.insert(args.end(), {"--assets", assets_});
-    const int code = args[0].empty() ? -1 : runQuietly(args, child_, stopping_);
+    const int code = args[0].empty() || !written ? -1 : runQuietly(args, child_, stopping_);
+    std::filesystem::remove_all(table, ec);
     auto bytes = code == 0 ? pt::readFile(part) : std::nullopt;
     // The file, and what a stopped export left beside it ("NAME.partPID").
     for (const auto& entry : std::filesystem::directory_iterator(cache_, ec))

@@ -44,18 +44,20 @@ public:
     void share(ShareRequest request);
     void setShareSheet(std::unique_ptr<ShareSheet> sheet) { shareSheet_ = std::move(sheet); }
 
-    // Saves minutes of the table, as the save file holds it, as audio in the user's
-    // music folder, away from the game's frames; `done` gets, on the main thread
-    // between frames, the new file's path, or an empty text when it failed.
-    // Without a saver (the backend installs one) it fails at once.
+    // Saves minutes of the table that `record` holds (the game's record in its
+    // save file's form, as it stands now) as audio in the user's music folder,
+    // away from the game's frames; `done` gets, on the main thread between
+    // frames, the new file's path, or an empty text when it failed. Without a
+    // saver (the backend installs one) it fails at once.
     using SavedCall = std::function<void(const std::string& path)>;
-    void saveSoundscape(double minutes, SavedCall done) {
+    using SoundscapeSaver = std::function<void(double minutes, std::string record, SavedCall done)>;
+    void saveSoundscape(double minutes, std::string record, SavedCall done) {
         if (soundscapeSaver_)
-            soundscapeSaver_(minutes, std::move(done));
+            soundscapeSaver_(minutes, std::move(record), std::move(done));
         else if (done)
             done({});
     }
-    void setSoundscapeSaver(std::function<void(double, SavedCall)> saver) { soundscapeSaver_ = std::move(saver); }
+    void setSoundscapeSaver(SoundscapeSaver saver) { soundscapeSaver_ = std::move(saver); }
 
 private:
     bool quitRequested_ = false;
@@ -66,7 +68,7 @@ private:
     std::function<bool(const std::string&)> clipboardWriter_;
     std::string copied_;
     std::unique_ptr<ShareSheet> shareSheet_;
-    std::function<void(double, SavedCall)> soundscapeSaver_;
+    SoundscapeSaver soundscapeSaver_;
 };
 
 }  // namespace pt

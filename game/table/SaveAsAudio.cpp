@@ -2,6 +2,7 @@
 
 #include "platform/Scene.h"
 #include "state/DataManager.h"
+#include "state/SaveFile.h"
 #include "text/SoundscapeTexts.h"
 
 namespace {
@@ -19,8 +20,10 @@ void SaveAsAudio::Save() {
     saving_ = true;
     ++serial_;
     say(Status, text::kAudioSaving);
-    // The record on disk is the table as it stands: every change is saved at once.
-    s->app().saveSoundscape(kMinutes, [this](const std::string& path) { done(!path.empty()); });
+    // The record in memory, not the file: the sliders' levels reach the file
+    // only with the next save, and the table is saved as it sounds now.
+    s->app().saveSoundscape(kMinutes, toSaveText(DataManager::Instance().gameData()),
+                            [this](const std::string& path) { done(!path.empty()); });
 }
 
 void SaveAsAudio::done(bool saved) {

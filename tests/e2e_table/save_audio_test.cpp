@@ -52,6 +52,25 @@ TEST_F(SaveAudioPlay, ASaveIsANewFileOfFiveMinutesInTheMusicFolder) {
         EXPECT_EQ(entry.path().string().find(".part"), std::string::npos) << entry.path();
 }
 
+// The sliders store their levels in the record and leave the file to the next
+// save: the audio is the table as it sounds when the control is tapped. A stage
+// (the table's one sound here) just set to its off value is silence, though the
+// file still holds 0 dB.
+TEST_F(SaveAudioPlay, ASaveSoundsAtTheLevelsJustSet) {
+    GameData r = saved();
+    r.Slot = {"", "D00", "D00", "D00", "D00", "D00", "D00", "B05", "C99"};
+    prepare(r);
+    step("wait 3.5\ntap Main/VolumeButton\nwait 0.2\ndrag " + kPanel + "BvolS -20\nwait 0.1");
+    EXPECT_EQ(saved().SlotVol[7], 0) << "the file has not been saved since";
+    EXPECT_EQ(saveAndWait(), "Saved to Music");
+    const std::string bytes = e2e::readAll(options.musicDir + "/Plumtik Table.ogg");
+    auto clip = pt::decodeVorbis(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    ASSERT_TRUE(clip);
+    float loudest = 0;
+    for (float sample : clip->samples) loudest = std::max(loudest, std::abs(sample));
+    EXPECT_LT(loudest, 1e-4f) << "the stage is off";
+}
+
 // A game killed while it saved left its export's file in the cache (the soak found
 // a few megabytes of them after every such kill): the next save takes them away, and
 // leaves those of a game still running.
