@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "platform/Log.h"
@@ -66,6 +67,14 @@ void sweepStoppedGames(const std::string& cache) {
     }
 }
 
+// The export's own copy, gone once it has run: written plainly, not kept the way
+// the game's files are (atomically, and watched by the soak as kept).
+bool writeScratch(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+    return bool(out.flush());
+}
+
 }  // namespace
 
 SoundscapeSaver::SoundscapeSaver(pt::Scene& scene, const Options& options, std::string musicFolder)
@@ -106,8 +115,7 @@ std::string SoundscapeSaver::render(double minutes, const std::string& record) {
     std::filesystem::remove_all(table, ec);
     std::filesystem::create_directories(table, ec);
     const auto prefs = pt::fileExists(data_ + "/prefs.json") ? pt::readFile(data_ + "/prefs.json") : std::nullopt;
-    const bool written = pt::writeFileAtomic(table + saveName_, record) &&
-                         (!prefs || pt::writeFileAtomic(table + "prefs.json", *prefs));
+    const bool written = writeScratch(table + saveName_, record) && (!prefs || writeScratch(table + "prefs.json", *prefs));
     std::vector<std::string> args = {program_, "--export", part, "--minutes", std::to_string(minutes),
                                      "--data-dir", table};
     if (!assets_.empty()) args.insert(args.end(), {"--assets", assets_});
