@@ -157,3 +157,37 @@ TEST(SoakInvariants, AFileLeftBesideASaveIsNamed) {
 }
 
 }  // namespace
+
+// What a start reads from the two files, and every pair of them that a kill could
+// leave while the charger books read as before or after the booking.
+TEST(SoakInvariants, ABookingThatAKillCouldLeaveHalfDoneIsNamed) {
+    GameData d = played();
+    auto saveWith = [&](int coins) {
+        d.Coin = coins;
+        return toSaveText(d);
+    };
+    const std::string old = R"({"LastCoin":"100"})", booking = R"({"LastCoin":"100","LastCoinBooking":"500 4 6"})",
+                      booked = R"({"LastCoin":"500"})";
+    struct Case {
+        std::string save, prefs;
+        soak::ChargerView view;
+    };
+    const Case cases[] = {
+        {saveWith(4), old, {100u, 4}},
+        {saveWith(4), booking, {500u, 6}},  // the coins are still on their way
+        {saveWith(6), booking, {500u, 6}},  // and have arrived
+        {saveWith(6), booked, {500u, 6}},
+        {saveWith(6), R"({"LastCoinBooking":"damaged"})", {std::nullopt, 6}},
+        {"not json", "not json", {std::nullopt, 0}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(soak::chargerViewOf(c.save, c.prefs), c.view) << c.prefs;
+
+    const soak::ChargerView before{100u, 4}, after{500u, 6};
+    EXPECT_EQ(joined(soak::checkBookingWrites({before, after, after}, before, after)), "");
+    // The coins saved before the new period: a kill there books them again.
+    EXPECT_EQ(joined(soak::checkBookingWrites({before, {100u, 6}, after}, before, after)),
+              "write 2 of a booking leaves 100 with 6 coins to a start, neither 100 with 4 coins before it nor 500 "
+              "with 6 coins after it\n");
+    // The new period stored before the coins with nothing to finish them: they are lost.
+    EXPECT_NE(joined(soak::checkBookingWrites({{500u, 4}, after}, before, after)), "");
+}

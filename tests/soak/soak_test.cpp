@@ -123,7 +123,7 @@ TEST_F(SoakFinds, AHang) {
 TEST_F(SoakFinds, NothingInTheGameItselfAndTheSameSeedPlaysTheSameRun) {
     // A seed whose short run ends more than one life with a kill (which seed does
     // depends on the controls the pages offer the player).
-    options.seed = 8;
+    options.seed = 1;
     options.hours = 0.15;
     ASSERT_EQ(failure(), "");
     const soak::SoakFigures first = figures;

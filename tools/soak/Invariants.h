@@ -2,6 +2,8 @@
 // What the soak holds the game to. Each check returns its findings as sentences
 // for a person; none means it held.
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,5 +51,22 @@ Findings checkNothingBeside(const std::string& path);
 // a balance past 999 until the next coin display refresh brings both back to 999,
 // so the counter may show up to `peakBalance`, the most the balance has held lately.
 Findings checkCoinDisplay(std::string_view shown, int peakBalance);
+
+// The charger as a start finds it in the two files: the period start and the
+// balance. A booking left in the preferences ("LastCoinBooking": start, balance
+// from, balance to) gives the period start, and its balance when the save still
+// holds the one it booked from; else "LastCoin" and the save's balance.
+struct ChargerView {
+    std::optional<uint64_t> period;
+    int64_t coin = 0;
+    bool operator==(const ChargerView&) const = default;
+};
+ChargerView chargerViewOf(std::string_view saveText, std::string_view prefsText);
+
+// A booking of the charger is two files: every pair of them that a kill could
+// leave behind while it books (`written`, one per write) must read as before the
+// booking or after it, so that a start books its coins once, never twice or not at all.
+Findings checkBookingWrites(const std::vector<ChargerView>& written, const ChargerView& before,
+                            const ChargerView& after);
 
 }  // namespace soak

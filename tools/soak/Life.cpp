@@ -19,6 +19,7 @@
 #include "app/ScriptDriver.h"
 #include "app/Session.h"
 #include "platform/Storage.h"
+#include "shell/TimeChecker.h"
 #include "shell/TitleManager.h"
 #include "state/DataManager.h"
 
@@ -64,6 +65,9 @@ private:
     void onReplace(const std::string& path, const std::string& bytes, pt::ReplaceStage stage);
     void checkAfterStep();
     void checkEverything(const std::string& when);
+    ChargerView chargerOnDisk() const;
+    template <class Run>
+    void watchBooking(Run&& run, const std::string& where);
 
     GameData& record() { return DataManager::Instance().gameData(); }
     pt::Scene& scene() { return session_->scene(); }
@@ -72,7 +76,7 @@ private:
     const LifeSetup setup_;
     const int fd_;
     std::unique_ptr<plumtik::Session> session_;
-    std::string savePath_;
+    std::string savePath_, prefsPath_;
     Marks fileMarks_, memoryMarks_;
     // The watcher also hears files that the game writes on threads of its own (the capture).
     std::mutex watched_;
@@ -80,6 +84,7 @@ private:
     std::set<std::string> cleanlySaved_;
     std::vector<Tally> savedInGesture_;
     bool inGesture_ = false;
+    std::vector<ChargerView> bookingWrites_;  // what each write of the save or the preferences leaves
     int peakBalance_ = 0;  // the most the balance has held in this life
     std::optional<pt::ReplaceStage> killAt_;
 };
@@ -135,17 +140,25 @@ void Life::start() {
     pt::watchReplacements([this](const std::string& path, const std::string& bytes, pt::ReplaceStage stage) {
         onReplace(path, bytes, stage);
     });
-    try {
-        session_ = std::make_unique<plumtik::Session>(options, setup_.assets, setup_.build);
-    } catch (const std::exception& e) {
-        std::cerr << "soak: the game did not start: " << e.what() << "\n";
-        std::_Exit(4);
-    }
+    // Where the game will keep them (DataManager), watched from its first write on.
+    savePath_ = setup_.data + DataManager::Instance().GameDataFileName;
+    prefsPath_ = setup_.data + "/prefs.json";
+    watchBooking(
+        [&] {
+            try {
+                session_ = std::make_unique<plumtik::Session>(options, setup_.assets, setup_.build);
+            } catch (const std::exception& e) {
+                std::cerr << "soak: the game did not start: " << e.what() << "\n";
+                std::_Exit(4);
+            }
+        },
+        "at the start");
     // The phone's clock goes on from where the soak has it, and with game time.
     const int64_t begin = plan_.clockStart;
     pt::Scene& s = scene();
     s.clock().setSource([begin, &s] { return begin + std::llround(s.time() * pt::kTicksPerSecond); });
     savePath_ = DataManager::Instance().savePath();
+    prefsPath_ = DataManager::prefs().path();
     checkEverything("at the start");
 }
 
@@ -202,11 +215,15 @@ void Life::play(int index, const std::string& text) {
 void Life::runCommand(const plumtik::Command& c, long step) {
     const int obtained = obtainedTotal(record());
     if (isGesture(c)) {
-        runGesture(c, step);
+        watchBooking([&] { runGesture(c, step); }, "in step " + std::to_string(step));
         return;
     }
-    if (plumtik::runScript(*session_, std::vector<plumtik::Command>{c}, std::cerr) != 0)
-        fail("step " + std::to_string(step) + " failed as a script line");
+    watchBooking(
+        [&] {
+            if (plumtik::runScript(*session_, std::vector<plumtik::Command>{c}, std::cerr) != 0)
+                fail("step " + std::to_string(step) + " failed as a script line");
+        },
+        "in step " + std::to_string(step));
     if (obtainedTotal(record()) != obtained)
         fail("copies obtained went from " + std::to_string(obtained) + " to " +
              std::to_string(obtainedTotal(record())) + " with no pack bought, in step " + std::to_string(step));
@@ -246,8 +263,37 @@ void Life::runGesture(const plumtik::Command& c, long step) {
     say("purchase");
 }
 
+ChargerView Life::chargerOnDisk() const {
+    return chargerViewOf(pt::readFile(savePath_).value_or(""), pt::readFile(prefsPath_).value_or(""));
+}
+
+// Runs a command (or the start) and, when the charger booked in it and nothing
+// else moved the balance (the booked amount is what its label shows), holds every
+// pair of files that a kill could have left meanwhile to before or after the booking.
+template <class Run>
+void Life::watchBooking(Run&& run, const std::string& where) {
+    const ChargerView before = chargerOnDisk();
+    {
+        std::lock_guard lock(watched_);
+        bookingWrites_.clear();
+    }
+    run();
+    const ChargerView after = chargerOnDisk();
+    pt::Object* charger = scene().find("UI/Charger");
+    auto* checker = charger ? charger->get<TimeChecker>() : nullptr;
+    if (!checker || !checker->PlusT || after.period == before.period) return;
+    if (checker->PlusT->text != "+" + std::to_string(after.coin - before.coin)) return;
+    std::lock_guard lock(watched_);
+    Findings found = checkBookingWrites(bookingWrites_, before, after);
+    if (!found.empty()) fail(found.front() + " " + where);
+}
+
 void Life::onReplace(const std::string& path, const std::string& bytes, pt::ReplaceStage stage) {
     std::lock_guard lock(watched_);
+    if (stage == pt::ReplaceStage::Replaced && std::this_thread::get_id() == playing_) {
+        if (path == savePath_) bookingWrites_.push_back(chargerViewOf(bytes, pt::readFile(prefsPath_).value_or("")));
+        if (path == prefsPath_) bookingWrites_.push_back(chargerViewOf(pt::readFile(savePath_).value_or(""), bytes));
+    }
     if (path == savePath_ && stage == pt::ReplaceStage::Written) {
         // Every version a crash could leave behind.
         GameData saved;
