@@ -107,9 +107,10 @@ Session::Session(const Options& options, const std::string& generatedAssets, con
         });
     saver_ = std::make_unique<SoundscapeSaver>(scene, options,
                                                options.musicDir.empty() ? pt::musicFolder() : options.musicDir);
-    scene.app().setSoundscapeSaver([this](double minutes, std::string record, pt::App::SavedCall done) {
-        saver_->save(minutes, std::move(record), std::move(done));
-    });
+    scene.app().setSoundscapeSaver(
+        [this](double minutes, std::string record, pt::App::SavedCall done) {
+            saver_->save(minutes, std::move(record), std::move(done));
+        });
     if (!options.audioOut.empty()) {
         std::string why;
         if (!wav_.open(options.audioOut, &why))

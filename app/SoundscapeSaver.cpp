@@ -63,7 +63,8 @@ void sweepStoppedGames(const std::string& cache) {
         constexpr std::string_view kStem = "soundscape-";
         if (name.rfind(kStem, 0) != 0) continue;
         const pid_t pid = pid_t(std::atol(name.c_str() + kStem.size()));
-        if (pid > 0 && pid != getpid() && kill(pid, 0) != 0 && errno == ESRCH) std::filesystem::remove_all(entry.path(), ec);
+        if (pid > 0 && pid != getpid() && kill(pid, 0) != 0 && errno == ESRCH)
+            std::filesystem::remove_all(entry.path(), ec);
     }
 }
 
@@ -97,11 +98,12 @@ SoundscapeSaver::~SoundscapeSaver() {
 void SoundscapeSaver::save(double minutes, std::string record, pt::App::SavedCall done) {
     if (busy_.exchange(true)) return finish(std::move(done), {});
     if (worker_.joinable()) worker_.join();  // the last one has finished: busy was false
-    worker_ = std::thread([this, minutes, record = std::move(record), done = std::move(done)]() mutable {
-        std::string path = render(minutes, record);
-        busy_ = false;
-        finish(std::move(done), std::move(path));
-    });
+    worker_ =
+        std::thread([this, minutes, record = std::move(record), done = std::move(done)]() mutable {
+            std::string path = render(minutes, record);
+            busy_ = false;
+            finish(std::move(done), std::move(path));
+        });
 }
 
 std::string SoundscapeSaver::render(double minutes, const std::string& record) {
@@ -114,10 +116,12 @@ std::string SoundscapeSaver::render(double minutes, const std::string& record) {
     const std::string table = stem + ".data/";
     std::filesystem::remove_all(table, ec);
     std::filesystem::create_directories(table, ec);
-    const auto prefs = pt::fileExists(data_ + "/prefs.json") ? pt::readFile(data_ + "/prefs.json") : std::nullopt;
-    const bool written = writeScratch(table + saveName_, record) && (!prefs || writeScratch(table + "prefs.json", *prefs));
-    std::vector<std::string> args = {program_, "--export", part, "--minutes", std::to_string(minutes),
-                                     "--data-dir", table};
+    const auto prefs =
+        pt::fileExists(data_ + "/prefs.json") ? pt::readFile(data_ + "/prefs.json") : std::nullopt;
+    const bool written = writeScratch(table + saveName_, record) &&
+                         (!prefs || writeScratch(table + "prefs.json", *prefs));
+    std::vector<std::string> args = {
+        program_, "--export", part, "--minutes", std::to_string(minutes), "--data-dir", table};
     if (!assets_.empty()) args.insert(args.end(), {"--assets", assets_});
     const int code = args[0].empty() || !written ? -1 : runQuietly(args, child_, stopping_);
     std::filesystem::remove_all(table, ec);

@@ -18,11 +18,13 @@ std::optional<uint64_t> parseTicks(std::string_view text) {
 }
 
 std::string bookingText(const Booking& booking) {
-    return std::to_string(booking.start) + " " + std::to_string(booking.from) + " " + std::to_string(booking.to);
+    return std::to_string(booking.start) + " " + std::to_string(booking.from) + " " +
+           std::to_string(booking.to);
 }
 
 std::optional<Booking> parseBooking(std::string_view text) {
-    const size_t first = text.find(' '), second = first == text.npos ? text.npos : text.find(' ', first + 1);
+    const size_t first = text.find(' '),
+                 second = first == text.npos ? text.npos : text.find(' ', first + 1);
     if (second == text.npos) return std::nullopt;
     Booking b;
     std::optional<uint64_t> start = parseTicks(text.substr(0, first));
@@ -30,7 +32,8 @@ std::optional<Booking> parseBooking(std::string_view text) {
         auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
         return !t.empty() && ec == std::errc() && end == t.data() + t.size();
     };
-    if (!start || !number(text.substr(first + 1, second - first - 1), b.from) || !number(text.substr(second + 1), b.to))
+    if (!start || !number(text.substr(first + 1, second - first - 1), b.from) ||
+        !number(text.substr(second + 1), b.to))
         return std::nullopt;
     b.start = *start;
     return b;

@@ -90,7 +90,9 @@ pt::Sequence GAdMob::retryLater(int load, double seconds) {
 }
 
 void GAdMob::restoreMaster() {
-    if (Mixer) Mixer->setFloat("MasterVol", AudioController::masterLevel(DataManager::Instance().gameData().Mastervol));
+    if (Mixer)
+        Mixer->setFloat("MasterVol",
+                        AudioController::masterLevel(DataManager::Instance().gameData().Mastervol));
 }
 
 void GAdMob::AdCheck(int a) {

@@ -44,7 +44,8 @@ void TimeChecker::onCreate() {
 void TimeChecker::finishBooking() {
     pt::Prefs& prefs = DataManager::prefs();
     if (!prefs.has(kBookingKey)) return;
-    if (const std::optional<charger::Booking> booking = charger::parseBooking(prefs.get(kBookingKey))) {
+    if (const std::optional<charger::Booking> booking =
+            charger::parseBooking(prefs.get(kBookingKey))) {
         prefs.set(kKey, std::to_string(booking->start));
         GameData& data = DataManager::Instance().gameData();
         if (data.Coin == booking->from && booking->from != booking->to) {

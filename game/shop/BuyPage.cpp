@@ -53,7 +53,9 @@ void BuyPage::pagesetting(int Packnum) {
 // at once, and coins spent elsewhere are gone. The opening hides the buy control
 // and tests the coins at its end.
 void BuyPage::update(float) {
-    if (BuyButton && BuyButton->activeSelf() && DataManager::Instance().gameData().Coin != testedCoin) coincheck();
+    if (BuyButton && BuyButton->activeSelf() &&
+        DataManager::Instance().gameData().Coin != testedCoin)
+        coincheck();
 }
 
 // A pack costs one coin; the buy control stays tappable so that an empty wallet

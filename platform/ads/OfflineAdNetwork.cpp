@@ -31,7 +31,8 @@ public:
         if (state == State::Loaded)
             network_.show(shared_from_this());
         else
-            network_.failToShow(shared_from_this(), "advert: show asked before the advert loaded; nothing shown");
+            network_.failToShow(shared_from_this(),
+                                "advert: show asked before the advert loaded; nothing shown");
     }
 
     State state = State::Idle;
@@ -107,7 +108,8 @@ void OfflineAdNetwork::finishLoad(const std::shared_ptr<Ad>& ad) {
 }
 
 // A dropped advert tells nothing any more.
-void OfflineAdNetwork::tell(const std::shared_ptr<Ad>& ad, std::function<void()> RewardedAd::*notice) {
+void OfflineAdNetwork::tell(const std::shared_ptr<Ad>& ad,
+                            std::function<void()> RewardedAd::*notice) {
     std::weak_ptr<Ad> weak = ad;
     scene_.post([weak, notice] {
         if (auto a = weak.lock(); a && (*a).*notice) ((*a).*notice)();

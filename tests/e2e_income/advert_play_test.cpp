@@ -115,7 +115,8 @@ TEST_F(AdvertPlay, TheEndOfAnAdvertGivesBackTheMasterAsTheStartUpDid) {
         bool watched;  // to its reward, else closed early
         double heard;
     };
-    for (const Case c : {Case{-6, true, -6}, Case{-25, true, -80}, Case{-6, false, -6}, Case{-25, false, -80}}) {
+    for (const Case c :
+         {Case{-6, true, -6}, Case{-25, true, -80}, Case{-6, false, -6}, Case{-25, false, -80}}) {
         SCOPED_TRACE(std::to_string(c.stored) + (c.watched ? " watched" : " closed"));
         session.reset();
         prepare(recordAt(c.stored), nullptr);
@@ -163,13 +164,15 @@ TEST_F(AdvertPlay, AFailedLoadIsTriedAgainByItselfLaterAndLater) {
     prepare(recordAt(-6), nullptr);
     auto failures = [](const nlohmann::json& d) {
         const auto& log = d["log"];
-        return std::count(log.begin(), log.end(), "advert: no advert to give for ofl-pub-test/rewarded");
+        return std::count(log.begin(), log.end(),
+                          "advert: no advert to give for ofl-pub-test/rewarded");
     };
     struct Step {
         const char* wait;
         long failures;  // so far
     };
-    // The first load fails within 2.05 s, the next try follows 30 s later, the one after 60 s later.
+    // The first load fails within 2.05 s, the next try follows 30 s later, the one after 60 s
+    // later.
     auto d = startStep("wait 30.5");
     EXPECT_EQ(failures(d), 1);
     for (const Step s : {Step{"wait 3.7", 2}, Step{"wait 56.8", 2}}) {

@@ -102,17 +102,19 @@ TEST_F(ChargerPlay, AClockJumpAfterAShortPeriodCountsItAsOneCoin) {
 TEST_F(ChargerPlay, AGameKilledAtAnyWriteOfABookingBooksItsCoinsOnce) {
     for (pt::ReplaceStage stage : {pt::ReplaceStage::Written, pt::ReplaceStage::Replaced}) {
         for (int write = 1;; ++write) {
-            SCOPED_TRACE((stage == pt::ReplaceStage::Written ? "written, write " : "in place, write ") +
-                         std::to_string(write));
+            SCOPED_TRACE(
+                (stage == pt::ReplaceStage::Written ? "written, write " : "in place, write ") +
+                std::to_string(write));
             session.reset();
             prepare(recordWith(4), ticks(kNow - 5 * kHourTicks).c_str());
             const pid_t game = ::fork();
             ASSERT_GE(game, 0);
             if (game == 0) {
                 int seen = 0;
-                pt::watchReplacements([&](const std::string&, const std::string&, pt::ReplaceStage at) {
-                    if (at == stage && ++seen == write) ::kill(::getpid(), SIGKILL);
-                });
+                pt::watchReplacements(
+                    [&](const std::string&, const std::string&, pt::ReplaceStage at) {
+                        if (at == stage && ++seen == write) ::kill(::getpid(), SIGKILL);
+                    });
                 start("wait 0.5\n");
                 ::_exit(0);
             }

@@ -112,7 +112,8 @@ TEST(RandomSource, ASeedGivesTheSameNumbersInEveryBuild) {
         std::vector<int> drawn;
         for (int i = 0; i < 6; ++i) drawn.push_back(random.range(0, 7));
         for (int i = 0; i < 3; ++i) drawn.push_back(random.range(3, 8));
-        drawn.push_back(random.range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        drawn.push_back(
+            random.range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
         EXPECT_EQ(drawn, c.draws) << "seed " << c.seed;
         EXPECT_EQ(random.range(0.7f, 1.3f), c.real) << "seed " << c.seed;
     }

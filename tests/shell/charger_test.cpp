@@ -31,9 +31,11 @@ TEST(ChargerTime, OnlyAnUnsignedDecimalIsAStoredTime) {
 }
 
 TEST(ChargerTime, ABookingOnItsWayReadsBackAsWritten) {
-    for (const Booking& b : {Booking{638500000000000000u, 995, 999}, Booking{0, 0, 2147483647}, Booking{7, -3, 7}})
+    for (const Booking& b :
+         {Booking{638500000000000000u, 995, 999}, Booking{0, 0, 2147483647}, Booking{7, -3, 7}})
         EXPECT_EQ(parseBooking(bookingText(b)), b) << bookingText(b);
-    for (const char* damaged : {"", "1 4", "1 4 ", " 1 4 6", "1  4 6", "1 4 6 ", "1 4 6x", "-1 4 6", "a b c"})
+    for (const char* damaged :
+         {"", "1 4", "1 4 ", " 1 4 6", "1  4 6", "1 4 6 ", "1 4 6x", "-1 4 6", "a b c"})
         EXPECT_EQ(parseBooking(damaged), std::nullopt) << '"' << damaged << '"';
 }
 
@@ -53,7 +55,7 @@ TEST(ChargerTime, APeriodCountsOnceHoweverShortAndTheRestInFullPeriods) {
     };
     const uint64_t full = uint64_t(kPeriodMs), shortest = uint64_t(kMinPeriodMs);
     const Case cases[] = {
-        {full, full, 0},       // not yet past it
+        {full, full, 0},  // not yet past it
         {full + 1, full, 1},
         {5 * kHour, full, 2},
         {30 * kHour + 20 * kMinute, full, 15},  // the caller books ten of them
@@ -66,7 +68,8 @@ TEST(ChargerTime, APeriodCountsOnceHoweverShortAndTheRestInFullPeriods) {
         {uint64_t(3e15), full, 1 + (uint64_t(3e15) - full) / full},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(periodsDue(c.elapsed, c.period), c.due) << c.elapsed << " ms into " << c.period << " ms";
+        EXPECT_EQ(periodsDue(c.elapsed, c.period), c.due)
+            << c.elapsed << " ms into " << c.period << " ms";
 }
 
 TEST(ChargerTime, TheNextPeriodIsThePartBeyondTheWholePeriodsWithinAMinuteAndTwoHours) {
@@ -87,7 +90,8 @@ TEST(ChargerTime, TheNextPeriodIsThePartBeyondTheWholePeriodsWithinAMinuteAndTwo
         {uint64_t(3e15), full, true, float(uint64_t(3e15) % full)},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(nextPeriodMs(c.elapsed, c.period, c.first), c.next) << c.elapsed << " ms into " << c.period;
+        EXPECT_EQ(nextPeriodMs(c.elapsed, c.period, c.first), c.next)
+            << c.elapsed << " ms into " << c.period;
 }
 
 TEST(ChargerTime, TheCountdownShowsHoursMinutesAndRoundedSeconds) {

@@ -166,7 +166,8 @@ TEST(SoakInvariants, ABookingThatAKillCouldLeaveHalfDoneIsNamed) {
         d.Coin = coins;
         return toSaveText(d);
     };
-    const std::string old = R"({"LastCoin":"100"})", booking = R"({"LastCoin":"100","LastCoinBooking":"500 4 6"})",
+    const std::string old = R"({"LastCoin":"100"})",
+                      booking = R"({"LastCoin":"100","LastCoinBooking":"500 4 6"})",
                       booked = R"({"LastCoin":"500"})";
     struct Case {
         std::string save, prefs;
@@ -186,7 +187,8 @@ TEST(SoakInvariants, ABookingThatAKillCouldLeaveHalfDoneIsNamed) {
     EXPECT_EQ(joined(soak::checkBookingWrites({before, after, after}, before, after)), "");
     // The coins saved before the new period: a kill there books them again.
     EXPECT_EQ(joined(soak::checkBookingWrites({before, {100u, 6}, after}, before, after)),
-              "write 2 of a booking leaves 100 with 6 coins to a start, neither 100 with 4 coins before it nor 500 "
+              "write 2 of a booking leaves 100 with 6 coins to a start, neither 100 with 4 coins "
+              "before it nor 500 "
               "with 6 coins after it\n");
     // The new period stored before the coins with nothing to finish them: they are lost.
     EXPECT_NE(joined(soak::checkBookingWrites({{500u, 4}, after}, before, after)), "");

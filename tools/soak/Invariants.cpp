@@ -195,13 +195,14 @@ namespace {
 std::optional<uint64_t> unsignedIn(std::string_view text) {
     uint64_t value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
     return value;
 }
 
 std::string viewText(const ChargerView& v) {
-    return (v.period ? std::to_string(*v.period) : std::string("no period")) + " with " + std::to_string(v.coin) +
-           " coins";
+    return (v.period ? std::to_string(*v.period) : std::string("no period")) + " with " +
+           std::to_string(v.coin) + " coins";
 }
 
 }  // namespace
@@ -217,8 +218,10 @@ ChargerView chargerViewOf(std::string_view saveText, std::string_view prefsText)
         const std::string booking = prefs["LastCoinBooking"];
         const size_t a = booking.find(' '), b = a == booking.npos ? a : booking.find(' ', a + 1);
         int64_t from = 0, to = 0;
-        const auto start = b == booking.npos ? std::nullopt : unsignedIn(std::string_view(booking).substr(0, a));
-        if (start && std::sscanf(booking.c_str() + a + 1, "%" SCNd64 " %" SCNd64, &from, &to) == 2) {
+        const auto start =
+            b == booking.npos ? std::nullopt : unsignedIn(std::string_view(booking).substr(0, a));
+        if (start &&
+            std::sscanf(booking.c_str() + a + 1, "%" SCNd64 " %" SCNd64, &from, &to) == 2) {
             view.period = start;
             if (view.coin == from) view.coin = to;
         }
@@ -231,9 +234,9 @@ Findings checkBookingWrites(const std::vector<ChargerView>& written, const Charg
     Findings found;
     for (size_t i = 0; i < written.size(); ++i)
         if (written[i] != before && written[i] != after)
-            found.push_back("write " + std::to_string(i + 1) + " of a booking leaves " + viewText(written[i]) +
-                            " to a start, neither " + viewText(before) + " before it nor " + viewText(after) +
-                            " after it");
+            found.push_back("write " + std::to_string(i + 1) + " of a booking leaves " +
+                            viewText(written[i]) + " to a start, neither " + viewText(before) +
+                            " before it nor " + viewText(after) + " after it");
     return found;
 }
 

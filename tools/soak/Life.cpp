@@ -84,7 +84,8 @@ private:
     std::set<std::string> cleanlySaved_;
     std::vector<Tally> savedInGesture_;
     bool inGesture_ = false;
-    std::vector<ChargerView> bookingWrites_;  // what each write of the save or the preferences leaves
+    std::vector<ChargerView>
+        bookingWrites_;    // what each write of the save or the preferences leaves
     int peakBalance_ = 0;  // the most the balance has held in this life
     std::optional<pt::ReplaceStage> killAt_;
 };
@@ -264,7 +265,8 @@ void Life::runGesture(const plumtik::Command& c, long step) {
 }
 
 ChargerView Life::chargerOnDisk() const {
-    return chargerViewOf(pt::readFile(savePath_).value_or(""), pt::readFile(prefsPath_).value_or(""));
+    return chargerViewOf(pt::readFile(savePath_).value_or(""),
+                         pt::readFile(prefsPath_).value_or(""));
 }
 
 // Runs a command (or the start) and, when the charger booked in it and nothing
@@ -291,8 +293,10 @@ void Life::watchBooking(Run&& run, const std::string& where) {
 void Life::onReplace(const std::string& path, const std::string& bytes, pt::ReplaceStage stage) {
     std::lock_guard lock(watched_);
     if (stage == pt::ReplaceStage::Replaced && std::this_thread::get_id() == playing_) {
-        if (path == savePath_) bookingWrites_.push_back(chargerViewOf(bytes, pt::readFile(prefsPath_).value_or("")));
-        if (path == prefsPath_) bookingWrites_.push_back(chargerViewOf(pt::readFile(savePath_).value_or(""), bytes));
+        if (path == savePath_)
+            bookingWrites_.push_back(chargerViewOf(bytes, pt::readFile(prefsPath_).value_or("")));
+        if (path == prefsPath_)
+            bookingWrites_.push_back(chargerViewOf(pt::readFile(savePath_).value_or(""), bytes));
     }
     if (path == savePath_ && stage == pt::ReplaceStage::Written) {
         // Every version a crash could leave behind.
