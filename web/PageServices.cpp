@@ -26,7 +26,9 @@ EM_JS(void, jsShare,
           Module.plumtikPage.share(id, UTF8ToString(file), UTF8ToString(subject),
                                    UTF8ToString(text), UTF8ToString(link));
       });
-EM_JS(void, jsSaveAudio, (int id, double minutes), { Module.plumtikPage.saveAudio(id, minutes); });
+EM_JS(void, jsSaveAudio, (int id, double minutes, const char* record), {
+    Module.plumtikPage.saveAudio(id, minutes, UTF8ToString(record));
+});
 
 pt::Scene* scene = nullptr;
 
@@ -58,10 +60,11 @@ void installPageServices(pt::Scene& s) {
         return true;
     });
     app.setShareSheet(std::make_unique<PageShareSheet>());
-    app.setSoundscapeSaver([](double minutes, pt::App::SavedCall done) {
+    // The table as the game holds it now, in the save file's form.
+    app.setSoundscapeSaver([](double minutes, std::string record, pt::App::SavedCall done) {
         const int id = nextId++;
         audioSaves[id] = std::move(done);
-        jsSaveAudio(id, minutes);
+        jsSaveAudio(id, minutes, record.c_str());
     });
     // A save is only durable once IndexedDB has it: synced at once, each time.
     pt::watchReplacements([](const std::string&, const std::string&, pt::ReplaceStage stage) {
