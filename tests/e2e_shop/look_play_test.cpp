@@ -11,7 +11,7 @@
 class ShopLook : public TablePlay {};
 
 TEST_F(ShopLook, ANewItemsOpeningStageByStage) {
-    options.seed = 5;
+    options.seed = 3;
     GameData r = newGameRecord();
     r.Tutorial = true;
     r.Language = "Jpn";
@@ -64,7 +64,7 @@ TEST_F(ShopLook, ANewItemsOpeningStageByStage) {
         {8, "CheckPage/Window/ItemName", true, std::string(text::itemName(item, "Jpn"))},
         {9, "CheckPage", false, ""},
     };
-    ASSERT_EQ(item[0], 'D') << "seed 5 draws a figurine";
+    ASSERT_EQ(item[0], 'D') << "seed 3 draws a figurine";
     for (const Seen& s : seen) {
         const nlohmann::json& o = object(dumps[s.stage], page + s.path);
         EXPECT_EQ(o["active"], s.shown) << stages[s.stage].name << ": " << s.path;
