@@ -3,7 +3,8 @@
 // table, pauses and plays it, sets its volume; the mixed sound (--audio-out) is
 // silent while paused and back after; calls of the wrong types or of no such
 // method get the standard errors while the game plays on; a second game takes
-// the instance name; a headless game unasked, and a game without a bus, stay off it.
+// the instance name and quits when asked; a headless game unasked, and a game
+// without a bus, stay off it.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -218,11 +219,25 @@ TEST_F(MprisPlay, PlayerctlListsReadsPausesAndPlaysTheTableAndTheSoundFollows) {
 TEST_F(MprisPlay, ASecondGameTakesTheInstanceNameAndAGameUnaskedOrWithoutABusStaysOff) {
     auto first = game(prepare("one"), "wait 3.5\nlive 15\n");
     ASSERT_TRUE(within(10s, [&] { return listed("plumtik_table"); }));
-    auto second = game(prepare("two"), "wait 3.5\nlive 4\n");
+    const std::string after = file("after-quit.json");
+    auto second = game(prepare("two"), "wait 3.5\nlive 30\ndump " + after + "\n");
     const std::string instance = "plumtik_table.instance" + std::to_string(second->pid());
     EXPECT_TRUE(within(10s, [&] { return listed(instance); }))
         << client("/usr/bin/playerctl", {"-l"});
+    // Raise has no window to bring up headless; Quit ends the game as closing its window would.
+    for (const char* method : {"Raise", "Quit"}) {
+        int code = -1;
+        std::string err;
+        client("/usr/bin/gdbus",
+               {"call", "--session", "--dest", "org.mpris.MediaPlayer2." + instance,
+                "--object-path", "/org/mpris/MediaPlayer2", "--method",
+                std::string("org.mpris.MediaPlayer2.") + method},
+               &code, &err);
+        EXPECT_EQ(code, 0) << method << ": " << err;
+    }
     EXPECT_EQ(second->wait(), 0);
+    EXPECT_FALSE(fs::exists(after)) << "it quit before its script's end";
+    EXPECT_FALSE(listed(instance));
 
     // Headless without --mpris: nobody new on the bus.
     auto unasked = game(prepare("three"), "wait 3.5\nlive 2\n", {});
