@@ -36,8 +36,15 @@ EM_BOOL visibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, voi
     return EM_FALSE;
 }
 
+// The main thread's time in the game's passes, for the benchmark (web/test/bench.mjs).
+double busySeconds = 0;
+long passes = 0;
+
 void pass() {
+    const double start = emscripten_get_now();
     session->frame();
+    busySeconds += (emscripten_get_now() - start) / 1000;
+    ++passes;
 }
 
 EM_JS(void, jsStarted, (), { Module.plumtikPage.started(); });
@@ -84,8 +91,8 @@ int main(int argc, char** argv) {
     return 0;
 }
 
-// What the browser test reads: where an object is on the page, and the game's
-// state as the desktop's dump gives it.
+// What the browser test and the benchmark read: where an object is on the page,
+// the main thread's load, and the game's state as the desktop's dump gives it.
 extern "C" {
 
 // "x y width height" in the page's CSS pixels, or empty while the object is not shown.
@@ -102,6 +109,13 @@ EMSCRIPTEN_KEEPALIVE const char* plumtik_locate(const char* path) {
              std::to_string(std::min(a.y, b.y) / css) + " " +
              std::to_string(std::abs(b.x - a.x) / css) + " " +
              std::to_string(std::abs(b.y - a.y) / css);
+    return answer.c_str();
+}
+
+// "passes seconds": how many passes of the loop ran and the main thread's time in them.
+EMSCRIPTEN_KEEPALIVE const char* plumtik_load() {
+    static std::string answer;
+    answer = std::to_string(passes) + " " + std::to_string(busySeconds);
     return answer.c_str();
 }
 

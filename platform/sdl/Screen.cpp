@@ -27,16 +27,26 @@ bool onSomeDisplay(const WindowPlace& place) {
     return false;
 }
 
-SDL_Window* openWindow(const std::string& title, const WindowPlace& place) {
+SDL_Window* openWindow(const std::string& title, const WindowPlace& place, bool highDensity = true) {
     // Hidden until its renderer is settled: choosing may take a second window.
     const bool placed = place.placed && onSomeDisplay(place);
     const int x = placed ? place.x : int(SDL_WINDOWPOS_CENTERED);
     const int y = placed ? place.y : int(SDL_WINDOWPOS_CENTERED);
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | (highDensity ? SDL_WINDOW_ALLOW_HIGHDPI : 0);
     if (place.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_Window* w = SDL_CreateWindow(title.c_str(), x, y, place.width, place.height, flags);
     if (!w) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     return w;
+}
+
+// A software frame is as large as the window's surface; where that counts points
+// while the window has more pixels (a browser's high-density canvas), the frame
+// would fill only its corner.
+bool surfaceCoversPart(SDL_Window* window) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    int w = 0, h = 0;
+    SDL_GetWindowSizeInPixels(window, &w, &h);
+    return surface && (surface->w < w || surface->h < h);
 }
 
 bool drawsInSoftware(SDL_Renderer* renderer) {
@@ -84,6 +94,13 @@ std::unique_ptr<Screen> Screen::window(const std::string& title, const WindowPla
         // on a software rasteriser costs more than drawing them.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         s->renderer_ = SDL_CreateRenderer(s->window_, -1, SDL_RENDERER_SOFTWARE);
+        if (s->renderer_ && surfaceCoversPart(s->window_)) {
+            // Then the window is made at its point size, which the system scales up whole.
+            SDL_DestroyRenderer(s->renderer_);
+            SDL_DestroyWindow(s->window_);
+            s->window_ = openWindow(title, place, false);
+            s->renderer_ = SDL_CreateRenderer(s->window_, -1, SDL_RENDERER_SOFTWARE);
+        }
     }
     if (!s->renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
     s->scene_ = std::make_unique<SceneRenderer>(s->renderer_, fonts);

@@ -5,14 +5,20 @@
   var progress = document.getElementById("progress");
   function say(text) { line.textContent = text; }
 
-  // Only the seed comes from the address (?seed=N): the same game again, as on the desktop.
-  var seed = new URLSearchParams(location.search).get("seed");
+  // Only the seed (?seed=N: the same game again, as on the desktop) and the renderer
+  // (?renderer=software|gpu) come from the address.
+  var query = new URLSearchParams(location.search), args = [];
+  if (/^\d+$/.test(query.get("seed") || "")) args.push("--seed", query.get("seed"));
+  if (/^(software|gpu|auto)$/.test(query.get("renderer") || "")) args.push("--renderer", query.get("renderer"));
   window.Module = {
     canvas: document.getElementById("canvas"),
-    arguments: seed && /^\d+$/.test(seed) ? ["--seed", seed] : [],
+    arguments: args,
     plumtikSay: say,
     plumtikLine: function () { return line.textContent; },
-    plumtikStarted: function () { started = true; },
+    plumtikStarted: function () {
+      started = true;
+      Module.plumtikStartedAt = performance.now();
+    },
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
     setStatus: function (text) {
