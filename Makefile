@@ -94,6 +94,7 @@ web-serve: web
 	/usr/bin/python3 web/serve.py build-web/site
 
 web-test: web
+	@$(WEB_ENV) cmake --build build-web -j$(JOBS) --target web_suites
 	ctest --test-dir build-web --output-on-failure -j$(JOBS)
 	bash web/test/run.sh build-web $(BUILD)
 
