@@ -12,6 +12,10 @@ endforeach()
 string(REPLACE "\\" "\\\\" exec "${exec}")
 string(REPLACE "%" "%%" exec "${exec}")
 set(PLUMTIK_EXEC "\"${exec}\"")
-configure_file("${PLUMTIK_DESKTOP_TEMPLATE}" "${PLUMTIK_DESKTOP_BUILT}" @ONLY)
-file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/${PLUMTIK_DATADIR}/applications" TYPE FILE
-     FILES "${PLUMTIK_DESKTOP_BUILT}")
+# Made in a folder of this install's own: two installs at once (a package being
+# built, a test's scratch install) never write the same file.
+string(RANDOM LENGTH 16 own)
+set(made "${PLUMTIK_DESKTOP_BUILT}.${own}/plumtik-table.desktop")
+configure_file("${PLUMTIK_DESKTOP_TEMPLATE}" "${made}" @ONLY)
+file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/${PLUMTIK_DATADIR}/applications" TYPE FILE FILES "${made}")
+file(REMOVE_RECURSE "${PLUMTIK_DESKTOP_BUILT}.${own}")
