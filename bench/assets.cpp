@@ -1,9 +1,11 @@
 // How long the generated set takes to make: the whole set on two threads (the
-// build allows it a minute on two cores), and one asset of each heavy kind.
+// build allows it a minute on two cores), and one asset of each heavy kind; how
+// long its pictures and sounds take to decode.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
+#include "platform/PictureFile.h"
 #include "platform/Resources.h"
 #include "tools/assetgen/Generator.h"
 #include "tools/assetgen/Inventory.h"
@@ -39,6 +41,17 @@ BENCHMARK_CAPTURE(BM_OneAsset, card, "D07_card")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OneAsset, music, "C04cp")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OneAsset, ambience, "B03cp")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OneAsset, figurineLoop, "D66cp1")->Unit(benchmark::kMillisecond);
+
+// A picture's pixels as the picture cache decodes them when it is first drawn,
+// from the built set: a full-screen stage, a figurine, a card, an interface panel.
+void BM_DecodePicture(benchmark::State& state, const char* name) {
+    const std::string path = PLUMTIK_BINARY_DIR "/assets/" + named(name).file();
+    for (auto _ : state) benchmark::DoNotOptimize(pt::decodePicture(path));
+}
+BENCHMARK_CAPTURE(BM_DecodePicture, stage, "B05")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DecodePicture, figurine, "D07")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DecodePicture, card, "D07_card")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DecodePicture, panel, "Panel")->Unit(benchmark::kMillisecond);
 
 // What a full table decodes when it first shows: the stage, both music channels
 // and six figurines with both their sounds, from the built set. In the foreground

@@ -43,7 +43,7 @@ std::shared_ptr<const Picture> PictureCache::get(const std::string& path, bool* 
 std::shared_ptr<const Picture> PictureCache::decode(const std::string& path) {
     std::string error;
     try {
-        if (auto picture = decodePng(path, &error))
+        if (auto picture = decodePicture(path, &error))
             return std::make_shared<const Picture>(std::move(*picture));
     } catch (const std::bad_alloc&) {
         error = "out of memory";

@@ -20,7 +20,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/Png.h"
+#include "platform/PictureFile.h"
 
 namespace pt {
 

@@ -31,18 +31,10 @@ struct Reader {
     bool open(const std::string& path, std::string* error) {
         std::error_code failed;
         const uintmax_t fileBytes = std::filesystem::file_size(path, failed);
-        std::string why;
-        if (failed) {
-            why = "cannot open " + path;
-        } else if (fileBytes > kMaxPngFileBytes) {
-            why = "file of " + std::to_string(fileBytes) + " bytes is over the cap";
-        } else if (!png_image_begin_read_from_file(&image, path.c_str())) {
+        std::string why = failed ? "cannot open " + path : overPictureFileCap(fileBytes);
+        if (why.empty() && !png_image_begin_read_from_file(&image, path.c_str()))
             why = image.message;
-        } else if (image.width > kMaxPngSide || image.height > kMaxPngSide ||
-                   uint64_t(image.width) * image.height > kMaxPngPixels) {
-            why = "picture of " + std::to_string(image.width) + " x " + std::to_string(image.height) +
-                  " is over the cap";
-        }
+        if (why.empty()) why = overPictureSizeCap(image.width, image.height);
         if (why.empty()) return true;
         if (error) *error = std::move(why);
         return false;
@@ -65,10 +57,10 @@ std::optional<Picture> decodePng(const std::string& path, std::string* error) {
     return picture;
 }
 
-std::optional<PngHeader> readPngHeader(const std::string& path, std::string* error) {
+std::optional<PictureHeader> readPngHeader(const std::string& path, std::string* error) {
     Reader reader;
     if (!reader.open(path, error)) return std::nullopt;
-    return PngHeader{int(reader.image.width), int(reader.image.height), reader.opaque()};
+    return PictureHeader{int(reader.image.width), int(reader.image.height), reader.opaque()};
 }
 
 namespace {

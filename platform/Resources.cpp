@@ -39,7 +39,7 @@ std::shared_ptr<const Picture> Sprite::pixels(bool* pending) const {
     if (!file) return picture.pixels.empty() ? nullptr : std::shared_ptr<const Picture>(std::shared_ptr<void>(), &picture);
     if (auto cache = file->cache.lock()) return cache->get(file->path, pending);
     // Its resources are gone (a sprite kept past its scene): decoded for this caller alone.
-    auto decoded = decodePng(file->path);
+    auto decoded = decodePicture(file->path);
     return decoded ? std::make_shared<const Picture>(std::move(*decoded)) : nullptr;
 }
 
@@ -71,15 +71,22 @@ std::shared_ptr<const Sprite> Resources::sprite(std::string_view name) {
     std::lock_guard lock(mutex_);
     if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
     std::shared_ptr<const Sprite> loaded;
-    if (std::string path = locate(name, ".png"); !path.empty()) {
-        loaded = loadOrLog<Sprite>(path, "picture", [&](std::string& error) -> std::shared_ptr<const Sprite> {
-            auto header = readPngHeader(path, &error);
-            if (!header) return nullptr;
-            auto sprite = std::make_shared<Sprite>();
-            sprite->name = std::string(name);
-            sprite->file = Sprite::File{path, *header, pictures_};
-            return sprite;
-        });
+    // The generated set is WebP; a player's own picture may be a PNG, and one in
+    // the override folder replaces the generated one of its name.
+    std::string path;
+    for (const std::string* dir : {&overrideDir_, &assetsDir_})
+        for (const char* extension : {".webp", ".png"})
+            if (path.empty()) path = locateIn(*dir, name, extension);
+    if (!path.empty()) {
+        loaded = loadOrLog<Sprite>(path, "picture",
+                                   [&](std::string& error) -> std::shared_ptr<const Sprite> {
+                                       auto header = readPictureHeader(path, &error);
+                                       if (!header) return nullptr;
+                                       auto sprite = std::make_shared<Sprite>();
+                                       sprite->name = std::string(name);
+                                       sprite->file = Sprite::File{path, *header, pictures_};
+                                       return sprite;
+                                   });
     }
     sprites_.emplace(std::string(name), loaded);
     return loaded;

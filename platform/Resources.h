@@ -17,8 +17,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/PictureFile.h"
 #include "platform/Pictures.h"
-#include "platform/Png.h"
 #include "platform/audio/Clip.h"
 #include "platform/audio/ClipDecoder.h"
 
@@ -31,7 +31,7 @@ struct Sprite {
     Picture picture;
     struct File {
         std::string path;
-        PngHeader header;
+        PictureHeader header;
         std::weak_ptr<PictureCache> cache;
     };
     std::optional<File> file;
@@ -52,7 +52,7 @@ public:
     Resources(std::string overrideDir, std::string assetsDir) { setFolders(overrideDir, assetsDir); }
     void setFolders(std::string overrideDir, std::string assetsDir);
 
-    std::shared_ptr<const Sprite> sprite(std::string_view name);  // NAME.png
+    std::shared_ptr<const Sprite> sprite(std::string_view name);  // NAME.webp or NAME.png
     std::shared_ptr<const Clip> clip(std::string_view name);      // NAME.ogg (or NAME.wav in the override folder)
     // From now on sounds and pictures decode on threads of their own: clip() hands
     // out a clip that becomes ready later, and a picture's pixels come when the

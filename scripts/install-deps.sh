@@ -7,7 +7,8 @@ packages=(
   build-essential cmake pkg-config            # compiler and build
   libsdl2-dev libsdl2-ttf-dev                 # window, text, sound device
   nlohmann-json3-dev                          # save file and dumps
-  libpng-dev                                  # sprites and screen captures
+  libpng-dev                                  # screen captures, the icon, PNG overrides
+  libwebp-dev                                 # the generated pictures, stored as WebP
   libvorbis-dev                               # the generated sounds, stored as Ogg Vorbis
   libopenal-dev                               # the mixer benchmark's peer
   libcairo2-dev libfontconfig-dev libfreetype-dev  # drawing the generated pictures

@@ -13,8 +13,9 @@
 #include <stdexcept>
 #include <thread>
 
-#include "game/table/FigurineKinds.h"
 #include "Measure.h"
+#include "game/table/FigurineKinds.h"
+#include "platform/PictureFile.h"
 #include "platform/Resources.h"
 #include "platform/Storage.h"
 #include "tools/assetgen/Dsp.h"
@@ -342,10 +343,58 @@ TEST_F(GeneratedSet, GenerationGivesTheSameBytesAgain) {
     std::filesystem::remove_all(again);
 }
 
+// The whole set is what a phone downloads once (and the desktop installs).
 TEST_F(GeneratedSet, WholeSetFitsTheBudget) {
-    uintmax_t total = 0;
-    for (const Asset& a : assetgen::inventory()) total += std::filesystem::file_size(kAssetDir + "/" + a.file());
-    EXPECT_LE(total, 40u << 20) << "a phone game's download budget";
+    uintmax_t pictures = 0, sounds = 0;
+    for (const Asset& a : assetgen::inventory())
+        (a.isPicture ? pictures : sounds) += std::filesystem::file_size(kAssetDir + "/" + a.file());
+    EXPECT_LE(pictures + sounds, 15'000'000u)
+        << "a phone's download budget: pictures " << pictures << " bytes, sounds " << sounds;
+}
+
+// Each picture is stored in its group's format, and what the game decodes is the
+// drawing: exactly where lossless, and where lossy, close enough that nothing
+// shows at full size, its alpha exact either way. (Over the shown pixels,
+// weighted by alpha, the set's lossy pictures come to 33 to 55 dB of peak
+// signal-to-noise, with nothing seen side by side; a coarser quality or a
+// garbled plane falls under 32.)
+// One picture of every group, drawn again here.
+TEST_F(GeneratedSet, PicturesDecodeToTheirDrawing) {
+    std::set<int> groups;
+    for (const Asset& a : assetgen::inventory()) {
+        if (!a.isPicture || !groups.insert(int(a.group)).second) continue;
+        const assetgen::PictureFormat format = assetgen::pictureFormat(a.group);
+        const std::string path = kAssetDir + "/" + a.file();
+        auto start = pt::readFile(path);
+        ASSERT_TRUE(start) << a.name;
+        EXPECT_EQ(start->compare(0, 4, format == assetgen::PictureFormat::Png ? "\x89PNG" : "RIFF"),
+                  0)
+            << a.name;
+        auto decoded = pt::decodePicture(path);
+        const pt::Picture drawn = assetgen::draw(a)->picture();
+        ASSERT_TRUE(decoded) << a.name;
+        ASSERT_EQ(decoded->pixels.size(), drawn.pixels.size()) << a.name;
+        double squares = 0;
+        size_t shown = 0, alphaOff = 0, colourOff = 0;
+        for (size_t i = 0; i < drawn.pixels.size(); i += 4) {
+            alphaOff += drawn.pixels[i + 3] != decoded->pixels[i + 3];
+            if (drawn.pixels[i + 3] == 0)
+                continue;  // the colour of what is never seen is the coder's
+            ++shown;
+            for (size_t c = 0; c < 3; ++c) {
+                const double d = (int(drawn.pixels[i + c]) - int(decoded->pixels[i + c])) *
+                                 drawn.pixels[i + 3] / 255.0;
+                squares += d * d;
+                colourOff += drawn.pixels[i + c] != decoded->pixels[i + c];
+            }
+        }
+        EXPECT_EQ(alphaOff, 0u) << a.name;
+        if (format != assetgen::PictureFormat::Lossy) {
+            EXPECT_EQ(colourOff, 0u) << a.name << " is stored lossless";
+        } else if (squares > 0) {
+            EXPECT_GT(10 * std::log10(255.0 * 255.0 * 3 * double(shown) / squares), 32.0) << a.name;
+        }
+    }
 }
 
 }  // namespace

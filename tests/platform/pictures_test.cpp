@@ -7,6 +7,8 @@
 
 #include <filesystem>
 
+#include "platform/Png.h"
+
 using namespace pt;
 namespace fs = std::filesystem;
 

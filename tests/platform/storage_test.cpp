@@ -1,3 +1,5 @@
+#include "platform/Storage.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -9,8 +11,9 @@
 #include <functional>
 
 #include "platform/Log.h"
+#include "platform/Png.h"
 #include "platform/Resources.h"
-#include "platform/Storage.h"
+#include "platform/Webp.h"
 #include "platform/audio/Vorbis.h"
 
 using namespace pt;
@@ -47,6 +50,22 @@ std::string pngClaiming(uint32_t width, uint32_t height) {
     }
     put32(29, ~crc);
     return png;
+}
+
+std::string webpOf(const Picture& picture) {
+    std::string webp;
+    EXPECT_TRUE(encodeWebp(picture, webp, {}));
+    return webp;
+}
+
+// A lossless 1 x 1 WebP whose header claims another size (its bit stream has no checksum).
+std::string webpClaiming(uint32_t width, uint32_t height) {
+    std::string webp = webpOf({1, 1, 4, {1, 2, 3, 4}});
+    EXPECT_EQ(webp.compare(12, 4, "VP8L"), 0);
+    const uint32_t bits =
+        (uint32_t(uint8_t(webp[24])) << 24 & 0xF0000000u) | (width - 1) | (height - 1) << 14;
+    for (int i = 0; i < 4; ++i) webp[21 + size_t(i)] = char(bits >> (8 * i));
+    return webp;
 }
 
 // A few tens of kilobytes of Ogg that decode to the given length: silence packs tight.
@@ -170,14 +189,25 @@ TEST(Resources, OverridesOverTheirCapsAreRefusedWithOneLogLine) {
         const char* says;
     };
     const Case cases[] = {
-        {"a picture file over 32 MiB", "Big.png", bytesOf({1, 1, 4, {9, 9, 9, 255}}), (32u << 20) + 1, "over the cap"},
+        {"a picture file over 32 MiB", "Big.png", bytesOf({1, 1, 4, {9, 9, 9, 255}}),
+         (32u << 20) + 1, "over the cap"},
         {"a picture wider than 8192", "Wide.png", pngClaiming(8193, 1), 0, "over the cap"},
-        {"a picture of more than 16 M pixels", "Huge.png", pngClaiming(5000, 5000), 0, "over the cap"},
-        {"a sound file over 64 MiB", "Big.wav", wavHeader(1, 48000, 16, 2) + "ab", (64u << 20) + 1, "over the cap"},
+        {"a picture of more than 16 M pixels", "Huge.png", pngClaiming(5000, 5000), 0,
+         "over the cap"},
+        {"a WebP picture file over 32 MiB", "BigWebp.webp", webpOf({1, 1, 4, {9, 9, 9, 255}}),
+         (32u << 20) + 1, "over the cap"},
+        {"a WebP picture taller than 8192", "Tall.webp", webpClaiming(1, 9000), 0, "over the cap"},
+        {"a WebP picture of more than 16 M pixels", "HugeWebp.webp", webpClaiming(5000, 5000), 0,
+         "over the cap"},
+        {"a sound file over 64 MiB", "Big.wav", wavHeader(1, 48000, 16, 2) + "ab", (64u << 20) + 1,
+         "over the cap"},
         {"a sound file over 64 MiB in Ogg", "BigOgg.ogg", "OggS", (64u << 20) + 1, "over the cap"},
-        {"a few seconds' bytes at 1 kHz, too long once converted", "Slow.wav", wavHeader(1, 1000, 8, 400000) + std::string(400000, '\x80'), 0, "over the cap"},
-        {"more samples than a clip holds", "Fast.wav", wavHeader(1, 768000, 8, 15000000), 44 + 15000000, "over the cap"},
-        {"a small Ogg that decodes past five minutes", "Long.ogg", silentOgg(kMaxClipFrames + kMixRate), 0, "over the cap"},
+        {"a few seconds' bytes at 1 kHz, too long once converted", "Slow.wav",
+         wavHeader(1, 1000, 8, 400000) + std::string(400000, '\x80'), 0, "over the cap"},
+        {"more samples than a clip holds", "Fast.wav", wavHeader(1, 768000, 8, 15000000),
+         44 + 15000000, "over the cap"},
+        {"a small Ogg that decodes past five minutes", "Long.ogg",
+         silentOgg(kMaxClipFrames + kMixRate), 0, "over the cap"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -186,9 +216,11 @@ TEST(Resources, OverridesOverTheirCapsAreRefusedWithOneLogLine) {
         ASSERT_TRUE(writeFileAtomic(path, c.bytes));
         if (c.stretchTo) fs::resize_file(path, c.stretchTo);
         Resources resources(override_.path, "");
-        const std::string name = std::string(c.file).substr(0, std::strlen(c.file) - 4);
+        const fs::path file(c.file);
+        const bool picture = file.extension() == ".png" || file.extension() == ".webp";
         const size_t mark = logCount();
-        const bool loaded = std::string(c.file).ends_with(".png") ? bool(resources.sprite(name)) : bool(resources.clip(name));
+        const bool loaded = picture ? bool(resources.sprite(file.stem().string()))
+                                    : bool(resources.clip(file.stem().string()));
         EXPECT_FALSE(loaded);
         const auto lines = logLinesSince(mark);
         ASSERT_EQ(lines.size(), 1u);
@@ -329,6 +361,12 @@ TEST(Resources, MissingOrUnsafeNamesGiveNullAndOverridesWin) {
     ASSERT_TRUE(writePng(assets.path + "/D01.png", red));
     ASSERT_TRUE(writePng(override_.path + "/D01.png", blue));
     ASSERT_TRUE(writeFileAtomic(assets.path + "/bad.png", "not a png"));
+    // The generated set is WebP: a player's PNG of the same name replaces it, and
+    // a PNG an older build left beside it does not.
+    ASSERT_TRUE(writeFileAtomic(assets.path + "/D02.webp", webpOf(red)));
+    ASSERT_TRUE(writePng(override_.path + "/D02.png", blue));
+    ASSERT_TRUE(writeFileAtomic(assets.path + "/B02.webp", webpOf(red)));
+    ASSERT_TRUE(writePng(assets.path + "/B02.png", blue));
     Resources resources(override_.path, assets.path);
 
     auto b01 = resources.sprite("B01");
@@ -336,6 +374,10 @@ TEST(Resources, MissingOrUnsafeNamesGiveNullAndOverridesWin) {
     EXPECT_EQ(b01->width(), 2);
     EXPECT_EQ(resources.sprite("B01"), b01) << "cached";
     EXPECT_EQ(resources.sprite("D01")->width(), 3) << "the override folder comes first";
+    EXPECT_EQ(resources.sprite("D02")->width(), 3) << "a PNG override replaces a generated WebP";
+    ASSERT_TRUE(resources.sprite("B02")->pixels());
+    EXPECT_EQ(resources.sprite("B02")->pixels()->pixels, red.pixels)
+        << "the WebP, not a PNG left beside it";
     for (const char* name : {"Nope", "", "../assets/B01", "B01/..", "bad"})
         EXPECT_EQ(resources.sprite(name), nullptr) << name;
     EXPECT_EQ(resources.clip("B01cp"), nullptr);

@@ -13,8 +13,14 @@ namespace assetgen {
 
 namespace {
 
-// Transparent for these sounds and about a tenth of 16-bit PCM's size.
-constexpr float kVorbisQuality = 0.4f;
+// libvorbis's VBR quality by class, as low as these sounds allow, to keep the
+// set within a phone's download. The musics and jingles, heard in front and
+// full of notes, get 0.1 (about 80 kbit/s stereo, nothing cut under 15.8 kHz);
+// everything else, softer and under the music, 0.0 (about 64 kbit/s, 15.1 kHz).
+// At 0.4 the sounds took 11 MB; these take about 8.
+float vorbisQuality(SoundClass cls) {
+    return cls == SoundClass::Music || cls == SoundClass::AdJingle ? 0.1f : 0.0f;
+}
 // A little under the ceiling, so the coding's ringing seldom lifts a peak over it.
 constexpr double kCodingRoomDb = 0.4;
 
@@ -155,8 +161,8 @@ Sound decode(const std::string& bytes);
 // start at the join. The end is bent, over its last 10 ms and by the error
 // the decoder left there, towards where the start takes it on, until the
 // join is as smooth as what plays around it.
-// `bytes` is the loop coded once already, `heard` what they decode to.
-std::string encodeLoop(const Sound& loop, std::string bytes, Sound heard) {
+// `bytes` is the loop coded once already at `quality`, `heard` what they decode to.
+std::string encodeLoop(const Sound& loop, std::string bytes, Sound heard, float quality) {
     constexpr int kTries = 12;
     constexpr double kSmoothDb = 0;
     const int n = loop.size(), span = std::min(n, frames(0.01));
@@ -166,14 +172,22 @@ std::string encodeLoop(const Sound& loop, std::string bytes, Sound heard) {
     for (int attempt = 0;; ++attempt) {
         const double stepDb = joinStepDb(heard);
         if (stepDb < bestDb) bestDb = stepDb, best = std::move(bytes);
-        if (attempt + 1 == kTries || bestDb <= kSmoothDb) return best;
+        if (bestDb <= kSmoothDb || (attempt + 1 == kTries && quality > 0.35f)) return best;
+        // A join still heard as a tick is coded finer: at the set's low qualities a
+        // few loops' last blocks keep too coarse an error (up to the quality the
+        // whole set once had).
+        if (attempt + 1 == kTries) {
+            quality += 0.1f;
+            bytes = encodeSound(loop, quality);
+            return encodeLoop(loop, bytes, decode(bytes), quality);
+        }
         for (int side = 0; side < 2; ++side) {
             std::vector<float>& x = side ? bent.right : bent.left;
             const float error = (side ? heard.right : heard.left)[size_t(n - 1)] - (side ? loop.right : loop.left)[size_t(n - 1)];
             for (int k = 0; k < span; ++k)
                 x[size_t(n - span + k)] -= float(error * (0.5 - 0.5 * std::cos(kPi * (k + 1) / span)));
         }
-        bytes = encodeSound(bent);
+        bytes = encodeSound(bent, quality);
         heard = decode(bytes);
     }
 }
@@ -206,26 +220,27 @@ std::string finishSound(Sound sound, SoundClass cls, int loopFrames) {
     // until that is on target and under the ceiling.
     const double ceilingDb = std::min(kPeakCeilingDb, info.peakDb);
     double room = kCodingRoomDb, aim = info.lufs;
+    const float quality = vorbisQuality(cls);
     for (int attempt = 0;; ++attempt) {
         Sound levelled = sound;
         normalise(levelled, aim, ceilingDb - room, info.loops);
-        std::string bytes = encodeSound(levelled);
+        std::string bytes = encodeSound(levelled, quality);
         Sound heard = decode(bytes);
         const double over = truePeakDb(heard) - ceilingDb, off = loudness(heard) - info.lufs;
         // A loop's join is smoothed once its level holds: the bend moves neither.
-        if ((over <= 0 && std::abs(off) <= 0.25) || attempt == 5) return info.loops ? encodeLoop(levelled, std::move(bytes), std::move(heard)) : bytes;
+        if ((over <= 0 && std::abs(off) <= 0.25) || attempt == 5) return info.loops ? encodeLoop(levelled, std::move(bytes), std::move(heard), quality) : bytes;
         if (over > 0) room += over + 0.1;
         aim -= off;
     }
 }
 
-std::string encodeSound(const Sound& sound) {
+std::string encodeSound(const Sound& sound, float quality) {
     std::vector<float> interleaved(size_t(sound.size()) * 2);
     for (int i = 0; i < sound.size(); ++i) {
         interleaved[2 * size_t(i)] = sound.left[size_t(i)];
         interleaved[2 * size_t(i) + 1] = sound.right[size_t(i)];
     }
-    return pt::encodeVorbis(interleaved.data(), size_t(sound.size()), kVorbisQuality);
+    return pt::encodeVorbis(interleaved.data(), size_t(sound.size()), quality);
 }
 
 }  // namespace assetgen

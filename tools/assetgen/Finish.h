@@ -11,7 +11,7 @@ namespace assetgen {
 // folded back onto the start); one-shots pass 0 and lose their silent tail.
 std::string finishSound(Sound sound, SoundClass cls, int loopFrames);
 
-// Ogg Vorbis, 48 kHz, stereo (the set stays small enough for a phone's download).
-std::string encodeSound(const Sound& sound);
+// Ogg Vorbis, 48 kHz, stereo, at libvorbis's VBR `quality` (-0.1 to 1.0).
+std::string encodeSound(const Sound& sound, float quality);
 
 }  // namespace assetgen

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "tools/assetgen/Inventory.h"
+#include "tools/assetgen/Pictures.h"
 
 namespace assetgen {
 
+// A picture as drawn, before it is stored.
+CanvasPtr draw(const Asset& picture);
 std::string generate(const Asset& asset);
 
 struct Progress {

@@ -77,6 +77,44 @@ PictureSize pictureSize(PictureGroup group) {
     throw std::logic_error("picture group without a size");
 }
 
+PictureFormat pictureFormat(PictureGroup group) {
+    switch (group) {
+        case PictureGroup::Stage:
+        case PictureGroup::StageItem:
+        case PictureGroup::StageTile:
+        case PictureGroup::Cover:
+        case PictureGroup::MusicItem:
+        case PictureGroup::MusicTile:
+        case PictureGroup::EmptyPlace:
+        case PictureGroup::Figurine:
+        case PictureGroup::FigurinePop:
+        case PictureGroup::FigurineItem:
+        case PictureGroup::FigurineTile:
+        case PictureGroup::Card:
+        case PictureGroup::Pack:
+        case PictureGroup::NotGot:
+        case PictureGroup::Face:
+        case PictureGroup::Toy:
+        case PictureGroup::ToySheet:
+        case PictureGroup::ToyBackdrop:
+        case PictureGroup::TitleBackground:
+        case PictureGroup::PageBackground:
+        case PictureGroup::TileUnknown:
+        case PictureGroup::CardBack:
+        case PictureGroup::ShopBackdrop:
+        case PictureGroup::Glow:
+        case PictureGroup::Sparkles:
+        case PictureGroup::AdArt: return PictureFormat::Lossy;
+        case PictureGroup::AppIcon: return PictureFormat::Png;
+        default: return PictureFormat::Lossless;
+    }
+}
+
+std::string Asset::file() const {
+    if (!isPicture) return name + ".ogg";
+    return name + (pictureFormat(group) == PictureFormat::Png ? ".png" : ".webp");
+}
+
 const std::vector<SoundClassInfo>& soundClasses() {
     // Integrated loudness (LUFS). The table sums a music, an ambience and up to
     // six figurines at 0 dB: the music leads at -21, every looping figurine and

@@ -31,6 +31,13 @@ struct PictureSize {
 const std::vector<PictureSize>& pictureSizes();
 PictureSize pictureSize(PictureGroup group);
 
+// How a group's pictures are stored. Drawn scenes, figurines and cards are lossy
+// WebP (their alpha kept lossless); the interface's flat parts and badges, whose
+// edges and words must stay crisp when stretched, lossless WebP; the desktop's
+// icon a PNG, which the menus and the page's manifest read.
+enum class PictureFormat { Lossy, Lossless, Png };
+PictureFormat pictureFormat(PictureGroup group);
+
 // Sounds of one class share a loudness, duration bounds and whether they loop.
 enum class SoundClass {
     Ambience, Music,
@@ -61,7 +68,7 @@ struct Asset {
     SoundClass sound{};      // sounds
     int number = 0;          // the item, pack, toy or variant number it is drawn for
     int variant = 0;         // a second index: 1 or 2 for figurine sounds, clip number for families, a price
-    std::string file() const { return name + (isPicture ? ".png" : ".ogg"); }
+    std::string file() const;
 };
 
 // In a fixed order: pictures first, then sounds.
