@@ -32,13 +32,27 @@ bool endsWith(const std::string& text, const std::string& end) {
 // Either kind of file, streamed: the whole export is never held in memory.
 class SoundFile {
 public:
-    bool open(const std::string& path, bool ogg, std::string& why) {
+    // Beside the target under a name of its own, renamed over it at the end.
+    bool open(const std::string& target, bool ogg, std::string& why) {
         ogg_ = ogg;
-        if (!ogg) return wav_.open(path, &why);
-        file_ = std::fopen(path.c_str(), "wb");
-        if (!file_) why = "cannot create the file";
-        return file_ != nullptr;
+        std::string temp;
+        const int fd = pt::createTemporary(target, temp);
+        if (fd < 0) {
+            why = "cannot create the file";
+            return false;
+        }
+        part_ = temp;
+        std::FILE* file = fdopen(fd, "wb");
+        if (!file) ::close(fd);
+        if (ogg) file_ = file;
+        if (!file || (!ogg && !wav_.open(file))) {
+            std::remove(part_.c_str());
+            why = "cannot write the file";
+            return false;
+        }
+        return true;
     }
+    const std::string& part() const { return part_; }
     bool write(const float* interleaved, size_t frames) {
         if (!ogg_) return wav_.write(interleaved, frames);
         encoder_.write(interleaved, frames, pages_);
@@ -68,6 +82,7 @@ private:
     pt::VorbisEncoder encoder_{0.5f};
     std::FILE* file_ = nullptr;
     std::string pages_;
+    std::string part_;
 };
 
 // A raised-cosine gain: 0 at the very start and end, 1 in between.
@@ -141,12 +156,11 @@ int exportSoundscape(const Options& options, const std::string& generatedAssets,
     TempFolder data;
     if (data.path.empty() || !copyData(folders, data.path + "/")) return fail("cannot copy the saved game");
 
-    // Written beside the target and renamed over it at the end: a failed
-    // export leaves no partial file.
-    const std::string part = target + ".part" + std::to_string(getpid());
+    // A failed export leaves no partial file.
     SoundFile file;
     std::string why;
-    if (!file.open(part, ogg, why)) return fail(why);
+    if (!file.open(target, ogg, why)) return fail(why);
+    const std::string part = file.part();
     auto discard = [&](const std::string& reason) {
         std::remove(part.c_str());
         return fail(reason);

@@ -8,9 +8,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "game/state/DataManager.h"
+#include "game/text/StorageTexts.h"
 #include "platform/DesktopShareSheet.h"
 #include "platform/Log.h"
 #include "platform/PicturesFolder.h"
@@ -36,6 +38,16 @@ static_assert(kHiddenWakeSeconds < pt::FixedStep::kMaxCatchUp);
 // A wake-up a little early for a drawing still draws.
 constexpr double kDrawSlack = 0.002;
 
+// The language of the game on that folder, read without touching its files; Korean,
+// the language of a new game, when none is stored.
+std::string storedLanguage(const std::string& dataFolder) {
+    const auto bytes = pt::readRegularFile(dataFolder + "/prefs.json", pt::kMaxDataFileBytes).bytes;
+    const auto prefs = nlohmann::json::parse(bytes.value_or(""), nullptr, false);
+    const auto lang = prefs.is_object() ? prefs.find("lang") : prefs.end();
+    const std::string code = lang != prefs.end() && lang->is_string() ? lang->get<std::string>() : "";
+    return text::kAlreadyRunning.in(code) ? code : "Kor";
+}
+
 double secondsSince(uint64_t tick) {
     return double(SDL_GetPerformanceCounter() - tick) / double(SDL_GetPerformanceFrequency());
 }
@@ -57,6 +69,16 @@ Session::Session(const Options& options, const std::string& generatedAssets, con
     pt::AppFolders folders = pt::AppFolders::defaults();
     if (!options.dataDir.empty()) folders.data = options.dataDir;
     if (!options.cacheDir.empty()) folders.cache = options.cacheDir;
+    folders.ensure();
+    std::string why;
+    switch (lock_.take(folders.data, &why)) {
+        case pt::FolderLock::Result::Held: break;
+        case pt::FolderLock::Result::TakenByAnother:
+            throw AlreadyRunning("the game is already running on the data folder " + folders.data,
+                                 text::kAlreadyRunning.in(storedLanguage(folders.data)));
+        // A folder that takes no lock file takes no save either; the game still plays.
+        case pt::FolderLock::Result::Unavailable: pt::log(why); break;
+    }
     DataManager::configure(folders);
 
     // Headless runs never touch a display or a sound card.

@@ -5,6 +5,7 @@
 // driver and the interactive loop both play through it.
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "app/SoundscapeSaver.h"
 #include "game/state/DataManager.h"
 #include "platform/FixedStep.h"
+#include "platform/FolderLock.h"
 #include "platform/Input.h"
 #include "platform/Keys.h"
 #include "platform/Scene.h"
@@ -28,12 +30,20 @@ namespace plumtik {
 
 using SceneBuilder = std::function<void(pt::Scene&)>;
 
+// A second start on a data folder that a running game holds: what() is the line
+// to say, `words` the same for the player in the game's stored language.
+struct AlreadyRunning : std::runtime_error {
+    AlreadyRunning(const std::string& line, std::string words) : std::runtime_error(line), words(std::move(words)) {}
+    std::string words;
+};
+
 class Session {
 public:
     // generatedAssets: the folder of generated pictures and sounds (beside the
     // executable). Builds and starts the scene, then draws and presents the
     // first frame. Throws std::runtime_error with a message for the player
-    // (pt::NoDisplay when a window was wanted and no display opened).
+    // (pt::NoDisplay when a window was wanted and no display opened, AlreadyRunning
+    // when another game runs on the data folder).
     Session(const Options& options, const std::string& generatedAssets, const SceneBuilder& build);
     ~Session();
     Session(const Session&) = delete;
@@ -74,6 +84,8 @@ private:
     void realFrame();
     void mix(size_t frames, bool keep);
 
+    // Before the record, so that it goes after it: the folder stays this game\'s until its last save.
+    pt::FolderLock lock_;
     // First, so that it goes last: the scene's pages save as they close. What the
     // game reaches as DataManager::Instance() while this session is in use.
     OwnRecord record_;

@@ -54,7 +54,7 @@ int runQuietly(std::vector<std::string> args, std::atomic<pid_t>& child, const s
 
 // A game stopped while it saved (killed, or the machine switched off) leaves its
 // export's file in the cache, a few megabytes that nothing reads: each save takes
-// away those of games that no longer run ("soundscape-PID.ogg", ".partN" beside
+// away those of games that no longer run ("soundscape-PID.ogg", the export's temporary beside
 // it, and the export's data folder "soundscape-PID.data").
 void sweepStoppedGames(const std::string& cache) {
     std::error_code ec;
@@ -126,7 +126,7 @@ std::string SoundscapeSaver::render(double minutes, const std::string& record) {
     const int code = args[0].empty() || !written ? -1 : runQuietly(args, child_, stopping_);
     std::filesystem::remove_all(table, ec);
     auto bytes = code == 0 ? pt::readFile(part) : std::nullopt;
-    // The file, and what a stopped export left beside it ("NAME.partPID").
+    // The file, and what a stopped export left beside it ("NAME.tmp-PID-N").
     for (const auto& entry : std::filesystem::directory_iterator(cache_, ec))
         if (entry.path().filename().string().rfind(std::filesystem::path(part).filename().string(), 0) == 0)
             std::filesystem::remove(entry.path(), ec);

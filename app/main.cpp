@@ -88,6 +88,12 @@ int main(int argc, char** argv) {
             return 1;
         }
         return result;
+    } catch (const plumtik::AlreadyRunning& e) {
+        std::cerr << "plumtik-table: " << e.what() << "\n";
+        // The window's player may have no terminal: the same in a box of the desktop's own.
+        if (!options->headless)
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Plumtik Table", e.words.c_str(), nullptr);
+        return 3;
     } catch (const pt::NoDisplay& e) {
         std::cerr << "plumtik-table: " << e.what() << "\n";
         return 2;

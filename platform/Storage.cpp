@@ -1,15 +1,16 @@
 #include "platform/Storage.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/Log.h"
 
@@ -45,7 +46,34 @@ ReplaceWatcher& replaceWatcher() {
 void tell(const std::string& path, const std::string& bytes, ReplaceStage stage) {
     if (const ReplaceWatcher& watcher = replaceWatcher()) watcher(path, bytes, stage);
 }
+
+constexpr const char* kTempMark = ".tmp-";
+
+// What writers killed mid-write left beside the file: temporaries of processes that are gone.
+void sweepDeadTemporaries(const std::string& path) {
+    const fs::path file(path);
+    const std::string stem = file.filename().string() + kTempMark;
+    const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(stem, 0) != 0) continue;
+        const long pid = std::atol(name.c_str() + stem.size());
+        if (pid > 0 && pid != ::getpid() && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            ::unlink(entry.path().c_str());
+    }
+}
 }  // namespace
+
+int createTemporary(const std::string& path, std::string& temp) {
+    static std::atomic<unsigned> writes{0};
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        temp = path + kTempMark + std::to_string(::getpid()) + "-" + std::to_string(++writes);
+        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
 
 void watchReplacements(ReplaceWatcher watcher) { replaceWatcher() = std::move(watcher); }
 
@@ -62,14 +90,48 @@ void AppFolders::ensure() const {
     }
 }
 
-std::optional<std::string> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
+FileRead readRegularFile(const std::string& path, size_t maxBytes) {
+    FileRead result;
+    // Non-blocking: a FIFO opens at once and is then refused as what it is.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        struct stat link {};
+        result.missing = error == ENOENT && ::lstat(path.c_str(), &link) != 0;
+        result.problem = std::strerror(error);
+        return result;
+    }
+    const std::string cap = "over the cap of " + std::to_string(maxBytes) + " bytes";
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        result.problem = std::strerror(errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        result.problem = "not a regular file";
+    } else if (uint64_t(info.st_size) > maxBytes) {
+        result.problem = cap;
+    } else {
+        // Read to the end, which a file still growing may have moved past its size.
+        std::string bytes;
+        bytes.reserve(size_t(info.st_size));
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) result.problem = std::strerror(errno);
+            if (n <= 0) break;
+            bytes.append(buffer, size_t(n));
+            if (bytes.size() > maxBytes) {
+                result.problem = cap;
+                break;
+            }
+        }
+        if (result.problem.empty()) result.bytes = std::move(bytes);
+    }
+    ::close(fd);
+    return result;
 }
+
+std::optional<std::string> readFile(const std::string& path) { return readRegularFile(path, kMaxReadBytes).bytes; }
 
 bool fileExists(const std::string& path) {
     std::error_code ec;
@@ -84,9 +146,9 @@ bool removeFile(const std::string& path) {
 }
 
 bool writeFileAtomic(const std::string& path, const std::string& bytes) {
-    std::string temp = path + ".tmp";
+    std::string temp;
     tell(path, bytes, ReplaceStage::Started);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = createTemporary(path, temp);
     if (fd < 0) {
         log("cannot write " + path + ": " + std::strerror(errno));
         return false;
@@ -112,6 +174,7 @@ bool writeFileAtomic(const std::string& path, const std::string& bytes) {
         ::fsync(dfd);
         ::close(dfd);
     }
+    sweepDeadTemporaries(path);
     tell(path, bytes, ReplaceStage::Replaced);
     return true;
 }
@@ -135,16 +198,16 @@ std::string moveAside(const std::string& path, const std::string& why) {
 void Prefs::open(std::string path) {
     path_ = std::move(path);
     values_.clear();
-    if (!fileExists(path_)) return;
-    auto text = readFile(path_);
-    nlohmann::json parsed = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    FileRead read = readRegularFile(path_, kMaxDataFileBytes);
+    if (read.missing) return;
+    nlohmann::json parsed = read.bytes ? nlohmann::json::parse(*read.bytes, nullptr, false) : nlohmann::json();
     bool good = parsed.is_object();
     if (good)
         for (auto& [key, value] : parsed.items()) good = good && value.is_string();
     if (!good) {
         std::string aside = moveAside(path_, "unreadable");
-        log("preferences unreadable, starting empty; the old file is " +
-            (aside.empty() ? path_ : aside));
+        log("preferences unreadable" + (read.problem.empty() ? "" : " (" + read.problem + ")") +
+            ", starting empty; the old file is " + (aside.empty() ? path_ : aside));
         return;
     }
     for (auto& [key, value] : parsed.items()) values_[key] = value.get<std::string>();

@@ -17,10 +17,35 @@ struct AppFolders {
     void ensure() const;
 };
 
+// The game's own data files (the save, the preferences, the presets, the window's
+// place) are small: anything larger is not one of them.
+constexpr size_t kMaxDataFileBytes = size_t(8) << 20;
+// Any other file read whole (a capture, a finished soundscape).
+constexpr size_t kMaxReadBytes = size_t(256) << 20;
+
+// What reading a file gave: its bytes, or that nothing is there, or why not.
+struct FileRead {
+    std::optional<std::string> bytes;
+    bool missing = false;  // nothing at all under the name (a dangling link is something)
+    std::string problem;   // otherwise why there are no bytes
+};
+// Reads a regular file of at most maxBytes, never blocking: a FIFO, a device, a
+// folder (or a link to one) or a larger file is refused before anything is
+// allocated for it.
+FileRead readRegularFile(const std::string& path, size_t maxBytes);
+// The bytes of readRegularFile within kMaxReadBytes.
 std::optional<std::string> readFile(const std::string& path);
-// Writes beside the file, flushes, renames over it: a crash leaves the old or the new file whole.
-// A failure is logged and returns false; the old file is then untouched.
+// Writes beside the file under a name of this write's own (the process and a
+// count), flushes, renames over it: a crash leaves the old or the new file whole,
+// two writers never share a temporary, and a link planted at either name is never
+// followed (the rename replaces the link itself). Temporaries that killed writers
+// left beside the file go with the next replacement. A failure is logged and
+// returns false; the old file is then untouched.
 bool writeFileAtomic(const std::string& path, const std::string& bytes);
+// The temporary of such a write, for a writer that streams into it and renames it
+// itself: a new file "PATH.tmp-PID-N" (its name in `temp`), opened for writing,
+// never one already there or a link. -1 with errno on failure.
+int createTemporary(const std::string& path, std::string& temp);
 // Sees every atomic replacement: as the file beside it is opened, once the new
 // bytes are flushed there, and once they are in its place. The soak checks each
 // version of the save that a crash could leave, knows what a kill mid-write may

@@ -109,22 +109,21 @@ GameData& DataManager::gameData() {
 
 void DataManager::LoadGameData() {
     const std::string path = savePath();
-    if (path.empty() || !pt::fileExists(path)) {
+    const pt::FileRead read = path.empty() ? pt::FileRead{} : pt::readRegularFile(path, pt::kMaxDataFileBytes);
+    if (path.empty() || read.missing) {
         // A new game: the charger's time and every other key start afresh too.
         prefs().deleteAll();
         pt::log("새파일");
         startNewRecord();
         return;
     }
-    std::optional<std::string> text = pt::readFile(path);
-    std::optional<ParsedSave> parsed = text ? parseSaveText(*text) : std::nullopt;
+    std::optional<ParsedSave> parsed = read.bytes ? parseSaveText(*read.bytes) : std::nullopt;
     if (!parsed) {
         // Never deleted, never written over: the player or we may still want it.
-        std::string aside = pt::moveAside(path, text ? "invalid" : "unreadable");
+        std::string aside = pt::moveAside(path, read.bytes ? "invalid" : "unreadable");
         storage().keepBadFile = aside.empty();
-        pt::log(path + " is not a readable save; " +
-                (aside.empty() ? "it stays where it is" : "kept as " + aside) +
-                "; a new game starts");
+        pt::log(path + " is not a readable save" + (read.problem.empty() ? "" : " (" + read.problem + ")") + "; " +
+                (aside.empty() ? "it stays where it is" : "kept as " + aside) + "; a new game starts");
         // The preferences stay: the charger's time is not the save file's fault.
         startNewRecord();
         return;

@@ -59,9 +59,9 @@ std::string presetsPath(const std::string& dataFolder) {
 
 PresetSlots loadPresets(const std::string& path) {
     PresetSlots presets;
-    auto text = pt::readFile(path);
-    if (!text) return presets;
-    nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+    const pt::FileRead read = pt::readRegularFile(path, pt::kMaxDataFileBytes);
+    if (read.missing) return presets;
+    nlohmann::json j = read.bytes ? nlohmann::json::parse(*read.bytes, nullptr, false) : nlohmann::json();
     bool whole = j.is_object() && j.contains("presets") && j["presets"].is_array() && j["presets"].size() == 3;
     for (size_t i = 0; whole && i < 3; ++i) {
         if (j["presets"][i].is_null()) continue;
@@ -70,7 +70,8 @@ PresetSlots loadPresets(const std::string& path) {
     }
     if (whole) return presets;
     const std::string aside = pt::moveAside(path, "damaged");
-    pt::log("damaged presets file" + (aside.empty() ? std::string() : ", kept as " + aside) + "; presets start empty");
+    pt::log("damaged presets file" + (read.problem.empty() ? std::string() : " (" + read.problem + ")") +
+            (aside.empty() ? std::string() : ", kept as " + aside) + "; presets start empty");
     return {};
 }
 

@@ -1,17 +1,9 @@
 #pragma once
 // Captions of the soundscape tools around the table (the sleep timer, the presets,
 // saving the table as audio, the pause, the wake-up alarm), in Korean, English and Japanese.
-#include <string_view>
+#include "text/Said.h"
 
 namespace text {
-
-struct Said {
-    const char *Kor, *Eng, *Jpn;
-    // The text in that language; nullptr for any other code, which leaves a caption as it is.
-    const char* in(std::string_view lang) const {
-        return lang == "Kor" ? Kor : lang == "Eng" ? Eng : lang == "Jpn" ? Jpn : nullptr;
-    }
-};
 
 // clang-format off
 inline constexpr Said kSleepOff{"끄기", "Off", "オフ"};

@@ -39,20 +39,24 @@ WavWriter::~WavWriter() {
 }
 
 bool WavWriter::open(const std::string& path, std::string* error) {
-    close();
-    file_ = std::fopen(path.c_str(), "wb");
-    if (!file_) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
         if (error) *error = "cannot write " + path + ": " + std::strerror(errno);
         return false;
     }
+    if (open(file)) return true;
+    if (error) *error = "cannot write " + path;
+    return false;
+}
+
+bool WavWriter::open(std::FILE* file) {
+    close();
+    file_ = file;
     frames_ = 0;
     failed_ = false;
-    if (!writeHeader()) {
-        if (error) *error = "cannot write " + path;
-        close();
-        return false;
-    }
-    return true;
+    if (writeHeader()) return true;
+    close();
+    return false;
 }
 
 bool WavWriter::writeHeader() {

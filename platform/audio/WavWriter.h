@@ -17,6 +17,8 @@ public:
 
     // Creates or truncates the file; false (and a reason) when it cannot be written.
     bool open(const std::string& path, std::string* error = nullptr);
+    // Takes over a file opened for writing (closed by close() whatever happens).
+    bool open(std::FILE* file);
     bool isOpen() const { return file_ != nullptr; }
     // Appends interleaved stereo frames.
     bool write(const float* interleaved, size_t frames);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/Log.h"
 #include "platform/Storage.h"
 
 namespace pt {
@@ -22,9 +23,17 @@ bool number(const nlohmann::json& j, const char* key, int lo, int hi, int& out) 
 std::string windowPlaceFile(const std::string& dataFolder) { return dataFolder + "/window.json"; }
 
 std::optional<WindowPlace> readWindowPlace(const std::string& path) {
-    auto text = readFile(path);
-    if (!text) return std::nullopt;
-    auto j = nlohmann::json::parse(*text, nullptr, false);
+    const FileRead read = readRegularFile(path, kMaxDataFileBytes);
+    if (!read.bytes) {
+        // A FIFO, a folder or a link to a device is no place to keep it: set aside, as a bad save is.
+        if (!read.missing) {
+            const std::string aside = moveAside(path, "damaged");
+            log("the window's place " + path + " cannot be read (" + read.problem + ")" +
+                (aside.empty() ? std::string() : "; kept as " + aside));
+        }
+        return std::nullopt;
+    }
+    auto j = nlohmann::json::parse(*read.bytes, nullptr, false);
     if (!j.is_object()) return std::nullopt;
     WindowPlace place;
     if (!number(j, "width", kSmallest, kLargest, place.width) || !number(j, "height", kSmallest, kLargest, place.height))

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,6 +34,18 @@ std::string bytesOf(const Picture& picture) {
     std::string png;
     EXPECT_TRUE(encodePng(picture, png));
     return png;
+}
+
+// What lies beside a file under a name that begins with its name (a temporary).
+std::vector<std::string> besideFile(const std::string& path) {
+    std::vector<std::string> found;
+    const std::string name = fs::path(path).filename().string();
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path(), ec)) {
+        const std::string other = entry.path().filename().string();
+        if (other != name && other.rfind(name, 0) == 0) found.push_back(other);
+    }
+    return found;
 }
 
 // A small picture whose header claims another size (the header's checksum made to match).
@@ -137,7 +150,6 @@ TEST(Storage, AFailedWriteSaysWhyAndLeavesWhatWasThere) {
         const char* says;
     };
     const Case cases[] = {
-        {"the temporary's place is a folder", "save.json", "save.json.tmp", "cannot write"},
         {"the file's place is a folder", "save.json", "save.json", "cannot replace"},
         {"a folder path through a regular file", "old.json/save.json", nullptr, "cannot write"},
         {"a folder that does not exist", "missing/save.json", nullptr, "cannot write"},
@@ -157,10 +169,91 @@ TEST(Storage, AFailedWriteSaysWhyAndLeavesWhatWasThere) {
         if (c.blocked) {
             EXPECT_EQ(readFile(dir.path + "/" + c.blocked + "/kept"), "kept");
         }
-        if (!c.blocked || std::string(c.target) + ".tmp" != c.blocked) {
-            EXPECT_FALSE(fileExists(target + ".tmp")) << "no temporary left behind";
+        EXPECT_EQ(besideFile(target), std::vector<std::string>{}) << "no temporary left behind";
+    }
+}
+
+// A link planted where a write goes is never followed: not at the file's own name,
+// which the rename replaces, nor at the name a temporary once had.
+TEST(Storage, APlantedLinkIsReplacedNeverFollowed) {
+    for (const char* planted : {"save.json", "save.json.tmp"}) {
+        SCOPED_TRACE(planted);
+        TempDir dir;
+        const std::string file = dir.path + "/save.json", victim = dir.path + "/victim";
+        ASSERT_TRUE(writeFileAtomic(victim, "the player's own file"));
+        fs::create_symlink(victim, dir.path + "/" + planted);
+        EXPECT_TRUE(writeFileAtomic(file, "new"));
+        EXPECT_EQ(readFile(victim), "the player's own file");
+        EXPECT_FALSE(fs::is_symlink(file));
+        EXPECT_EQ(readFile(file), "new");
+    }
+}
+
+// Two games saving one file at once (each with its own temporary) leave it whole,
+// one or the other, and nothing beside it once both are done.
+TEST(Storage, TwoWritersAtOnceLeaveAWholeFile) {
+    TempDir dir;
+    const std::string file = dir.path + "/save.json";
+    const std::string a(200000, 'a'), b(300000, 'b');
+    ASSERT_TRUE(writeFileAtomic(file, a));
+    pid_t writers[2];
+    for (int w = 0; w < 2; ++w) {
+        writers[w] = fork();
+        if (writers[w] == 0) {
+            bool ok = true;
+            for (int i = 0; i < 150; ++i) ok = writeFileAtomic(file, (i + w) % 2 ? a : b) && ok;
+            _exit(ok ? 0 : 1);
         }
     }
+    for (int running = 2; running > 0;) {
+        auto text = readFile(file);
+        ASSERT_TRUE(text);
+        ASSERT_TRUE(*text == a || *text == b) << "torn file of " << text->size() << " bytes";
+        for (pid_t& writer : writers) {
+            int status = 0;
+            if (writer > 0 && waitpid(writer, &status, WNOHANG) == writer) {
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "every write of both succeeded";
+                writer = 0;
+                --running;
+            }
+        }
+    }
+    EXPECT_EQ(besideFile(file), std::vector<std::string>{});
+}
+
+// Only a regular file within the cap is read, and nothing blocks: a FIFO as a data
+// file once hung the game before its first frame, a link to /dev/zero read without end.
+TEST(Storage, OnlyARegularFileWithinItsCapIsRead) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        bool missing;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, false, "not a regular file"},
+        {"a link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }, false,
+         "not a regular file"},
+        {"a folder", [](const std::string& p) { fs::create_directory(p); }, false, "not a regular file"},
+        {"a file over the cap", [](const std::string& p) { ASSERT_TRUE(writeFileAtomic(p, std::string(101, 'x'))); },
+         false, "over the cap of 100 bytes"},
+        {"a link to nowhere", [](const std::string& p) { fs::create_symlink(p + ".gone", p); }, false,
+         "No such file"},
+        {"nothing", [](const std::string&) {}, true, "No such file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string file = dir.path + "/data.json";
+        c.make(file);
+        FileRead read = readRegularFile(file, 100);
+        EXPECT_FALSE(read.bytes);
+        EXPECT_EQ(read.missing, c.missing);
+        EXPECT_NE(read.problem.find(c.problem), std::string::npos) << read.problem;
+    }
+    TempDir dir;
+    ASSERT_TRUE(writeFileAtomic(dir.path + "/data.json", std::string(100, 'x')));
+    EXPECT_EQ(readRegularFile(dir.path + "/data.json", 100).bytes, std::string(100, 'x')) << "at the cap is within it";
 }
 
 TEST(Log, KeepsOnlyTheLastLinesForTheDump) {
@@ -247,6 +340,8 @@ TEST(Storage, KilledWriterLeavesAWholeFile) {
         ASSERT_TRUE(text);
         EXPECT_TRUE(*text == a || *text == b) << "torn file of " << text->size() << " bytes";
     }
+    ASSERT_TRUE(writeFileAtomic(file, a));
+    EXPECT_EQ(besideFile(file), std::vector<std::string>{}) << "the next write takes the killed ones' temporaries away";
 }
 
 // The watcher hears of a write before anything lies beside the file, sees the new
@@ -260,7 +355,7 @@ TEST(Storage, TheWatcherSeesEachReplacementAtEveryStage) {
     watchReplacements([&](const std::string& path, const std::string& bytes, ReplaceStage stage) {
         const char* said = stage == ReplaceStage::Started ? "started " : stage == ReplaceStage::Written ? "written " : "replaced ";
         seen.push_back(said + bytes + " " + readFile(path).value_or("none") + " " +
-                       (fileExists(path + ".tmp") ? "beside" : "alone"));
+                       (besideFile(path).empty() ? "alone" : "beside"));
     });
     EXPECT_TRUE(writeFileAtomic(file, "new"));
     EXPECT_FALSE(writeFileAtomic(dir.path + "/missing/save.json", "lost"));
