@@ -12,6 +12,7 @@
 #include "platform/Scene.h"
 #include "scene/GameScene.h"
 #include "state/DataManager.h"
+#include "table/EditMode.h"
 #include "table/MainManager.h"
 
 namespace {
@@ -44,6 +45,43 @@ BENCHMARK(tableFrames)
     ->ArgsProduct({{1, 0}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
+
+// Opening and emptying a figurine list of N entries (a damaged list, kept long here
+// past the loader's repair): linear in N, where each entry once walked the whole
+// tree and each removal the whole list.
+void editListOpen(benchmark::State& state) {
+    const auto root = std::filesystem::temp_directory_path() / "plumtik-bench-edit-list";
+    std::filesystem::remove_all(root);
+    DataManager::configure({(root / "data").string(), (root / "cache").string()});
+    GameData& record = DataManager::Instance().gameData();
+    record.Tutorial = record.Tutorial2 = record.Tutorial3 = true;
+    pt::Scene scene;
+    buildGameScene(scene);
+    scene.start();
+    scene.advance(3.5);
+    scene.find("Main")->get<MainManager>()->Edit();
+    record.Dlist[7] = 1;
+    record.DItemList.assign(size_t(state.range(0)), "D07");
+    auto* edit = scene.find("Main/Edit")->get<EditMode>();
+    for (auto _ : state) {
+        // As the place's control does: the list, then the panel shown, its entries coming on.
+        edit->CallList("D1");
+        edit->EditScroll->setActive(true);
+        scene.step(pt::kFrameSeconds);
+        edit->ExitList();
+        edit->EditScroll->setActive(false);
+        scene.endFrame();
+    }
+    state.SetComplexityN(state.range(0));
+    DataManager::reset();
+    std::filesystem::remove_all(root);
+}
+BENCHMARK(editListOpen)
+    ->Name("BM_EditListOpen")
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

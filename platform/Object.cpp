@@ -129,11 +129,11 @@ void Object::refreshHierarchy(bool parentActive) {
 
 std::unique_ptr<Object> Object::detach() {
     if (!parent_) return nullptr;
+    // From the end: a list emptied from its last entry to its first takes each at once.
     auto& siblings = parent_->children_;
-    auto it = std::find_if(siblings.begin(), siblings.end(),
-                           [this](auto& c) { return c.get() == this; });
+    auto it = std::find_if(siblings.rbegin(), siblings.rend(), [this](auto& c) { return c.get() == this; });
     std::unique_ptr<Object> self = std::move(*it);
-    siblings.erase(it);
+    siblings.erase(std::next(it).base());
     parent_ = nullptr;
     return self;
 }

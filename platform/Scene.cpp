@@ -25,12 +25,16 @@ void Scene::start() {
     root_->refreshHierarchy(true);
 }
 
+// The first in tree order, and no further: a list entry that looks up its page
+// by tag must not walk the entries made before it.
 Object* Scene::findWithTag(std::string_view tag) {
-    Object* found = nullptr;
-    root_->visit([&](Object& o) {
-        if (!found && o.tag == tag) found = &o;
-    });
-    return found;
+    auto search = [&](Object& o, auto& self) -> Object* {
+        if (o.tag == tag) return &o;
+        for (size_t i = 0; i < o.childCount(); ++i)
+            if (Object* found = self(*o.child(i), self)) return found;
+        return nullptr;
+    };
+    return search(*root_, search);
 }
 
 Object* Scene::object(uint64_t serial) const {

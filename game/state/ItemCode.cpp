@@ -9,7 +9,8 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 char itemKind(std::string_view code) { return code.empty() ? '\0' : code[0]; }
 
 std::optional<int> itemNumber(std::string_view code) {
-    if (code.size() < 3 || !isDigit(code[1]) || !isDigit(code[2])) return std::nullopt;
+    // Exactly three characters: "D01junk" is no code at all, not figurine 1.
+    if (code.size() != 3 || !isDigit(code[1]) || !isDigit(code[2])) return std::nullopt;
     return (code[1] - '0') * 10 + (code[2] - '0');
 }
 

@@ -25,7 +25,8 @@ TEST(ItemCode, KindNumberAndPackOfEveryShapeOfCode) {
         // Malformed: no number, so nothing indexes with them.
         {"", '\0', none, none},  {"D", 'D', none, none}, {"D7", 'D', none, none},
         {"Dx7", 'D', none, none}, {"D-1", 'D', none, none}, {"D 7", 'D', none, none},
-        {"D+7", 'D', none, none}, {"D7x", 'D', none, none},
+        {"D+7", 'D', none, none}, {"D7x", 'D', none, none}, {"D01junk", 'D', none, none},
+        {"D071", 'D', none, none}, {"B03 ", 'B', none, none},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);

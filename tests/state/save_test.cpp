@@ -108,11 +108,13 @@ TEST_F(StateTest, AFailedWriteKeepsThePreviousFileWhole) {
     manager().gameData().Coin = 5;
     manager().SaveGameData();
     std::string before = *pt::readFile(savePath());
-    fs::create_directory(savePath() + ".tmp");  // the atomic write's temporary cannot be made
 
     manager().gameData().Coin = 6;
     size_t since = pt::logCount();
-    manager().SaveGameData();
+    {
+        DiskFull full;
+        manager().SaveGameData();
+    }
     EXPECT_FALSE(logged("데이터저장", since));
     EXPECT_GT(pt::logCount(), since) << "the failure is logged";
     EXPECT_EQ(*pt::readFile(savePath()), before);

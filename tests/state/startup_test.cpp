@@ -82,10 +82,12 @@ TEST_F(StateTest, AMasterStoredAtItsOffValueStaysSilentThroughTheRamp) {
 TEST_F(StateTest, StartUpMendsTheStockListsSetsTheFrameRateAndTimesThePages) {
     GameData& data = manager().gameData();
     data.Blist[3] = 1;
+    data.Clist[1] = 1;
     data.Clist[5] = 2;
     data.CItemList = {"", "C01"};
+    data.Dlist[1] = 1;
     data.Dlist[7] = 2;
-    data.DItemList = {"D01"};
+    data.DItemList = {"D01", "D09"};  // no copy of D09 stands behind it
     LoaderScene run;
     pt::Scene& scene = run.scene;
     LoadManager* loader = run.loader;

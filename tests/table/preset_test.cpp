@@ -95,6 +95,10 @@ TEST(PresetRestore, PlacesWhatTheRecordHoldsAndLeavesTheRestEmpty) {
          {"", "D25", "D00", "D00", "D00", "D00", "D00", "B05", "C05"},
          {"", "D01", "B05", "D99", "Dxy", "", "D26", "B07", "D27"},
          {"", "D00", "D00", "D00", "D00", "D00", "D26", "B00", "C99"}, 7},
+        {"codes match exactly: one with trailing characters is missing, never its first three",
+         {"", "D00", "D00", "D00", "D00", "D00", "D00", "B05", "C05"},
+         {"", "D26junk", "D2", "D00", "D00", "D00", "D00", "B05x", "C05 "},
+         {"", "D00", "D00", "D00", "D00", "D00", "D00", "B00", "C99"}, 4},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
