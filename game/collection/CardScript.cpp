@@ -69,7 +69,8 @@ void CardScript::GetCheck() {
 
 void CardScript::cardview() {
     pt::Object* card = object();
-    const std::optional<size_t> n = card ? countIndex(card->name) : std::nullopt;
+    // A card is named after its figurine's code followed by more: the code is its first three characters.
+    const std::optional<size_t> n = card ? countIndex(std::string_view(card->name).substr(0, 3)) : std::nullopt;
     if (!n) return;
     DataManager& manager = DataManager::Instance();
     if (!manager.gameData().CardList[*n]) {

@@ -23,7 +23,6 @@ namespace {
 
 const pt::Vec2 kScreen{1080, 1920};
 constexpr int kPanelOrder = -5;
-constexpr float kMusicLowestDb = -40;
 // Ten rows: the stage, the music, six places, the sleep timer and the alarm.
 constexpr float kRowHeight = 112, kTitleY = 590, kFirstRowY = 450;
 constexpr float kSliderX = 70, kSliderWidth = 620, kMarkX = -350;

@@ -59,23 +59,28 @@ constexpr RevealName kRevealNames[] = {
 }  // namespace
 
 void BuyPage::Buy() {
-    if (!buyable) {
+    auto refuse = [this] {
         playEffect("nocoin");
         auto* animator = BuyButton ? BuyButton->get<pt::Animator>() : nullptr;
         if (animator) animator->play("nocoin");
-        return;
-    }
+    };
+    if (!buyable) return refuse();
     std::vector<std::string>* list = packList(nowpack);
     TitleManager* title = shell();
     pt::Scene* s = scene();
     // No pack chosen yet: nothing to draw from, so no coin is taken.
     if (!list || list->size() != size_t(kItemsPerPack) || !title || !s) return;
+    const std::string drawn = (*list)[size_t(s->random().range(0, kItemsPerPack - 1))];
+    GameData& data = DataManager::Instance().gameData();
+    std::optional<Stock> stock = stockOf(data, itemKind(drawn));
+    std::optional<int> n = itemNumber(drawn);
+    // At the copy limit the draw could add nothing, and stock plus table would no
+    // longer be what was obtained: no coin is taken for nothing.
+    if (stock && n && (stock->obtained[size_t(*n)] >= kMaxCount || stock->inStock[size_t(*n)] >= kMaxCount))
+        return refuse();
     // The coin is saved together with the item it bought, once the item is recorded.
     title->spend(1);
-    GotItem = (*list)[size_t(s->random().range(0, kItemsPerPack - 1))];
-    GameData& data = DataManager::Instance().gameData();
-    std::optional<Stock> stock = stockOf(data, itemKind(GotItem));
-    std::optional<int> n = itemNumber(GotItem);
+    GotItem = drawn;
     PackOpen(stock && n && stock->obtained[size_t(*n)] < 1);
 }
 

@@ -1,5 +1,6 @@
 #include "state/SaveFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cfloat>
 #include <cmath>
@@ -121,16 +122,42 @@ bool read(const nlohmann::json& j, std::array<T, N>& out) {
     return readEach(j, out);
 }
 
-// The 99-entry int arrays are all counts of copies: one past kMaxCount is
-// brought back to it, so the game can add to them.
+// Brought within lo..hi; false when it was not.
+template <class T>
+bool within(T& value, T lo, T hi) {
+    if (value >= lo && value <= hi) return true;
+    value = value < lo ? lo : hi;
+    return false;
+}
+
+// The 99-entry int arrays are all counts of copies: none below 0 (a count of -2
+// made an item unusable), none past kMaxCount, so the game can add to them.
 bool read(const nlohmann::json& j, std::array<int, 99>& counts) {
     bool whole = readEach(j, counts);
-    for (int& count : counts) {
-        if (count >= -kMaxCount && count <= kMaxCount) continue;
-        count = count < 0 ? -kMaxCount : kMaxCount;
-        whole = false;
-    }
+    for (int& count : counts) whole = within(count, 0, kMaxCount) && whole;
     return whole;
+}
+
+// What a damaged file may hold that the game must never play: a level past its
+// slider's range (above 0 dB is clipped full scale, a risk on headphones), a
+// balance or a count below 0, a language the texts do not know.
+void bringWithinRange(GameData& d, std::vector<std::string>& mended) {
+    auto note = [&](bool fine, const char* name) {
+        if (!fine && std::find(mended.begin(), mended.end(), name) == mended.end()) mended.push_back(name);
+    };
+    note(within(d.Mastervol, kMasterLowestDb, kHighestDb), "Mastervol");
+    note(within(d.SEvol, kEffectsLowestDb, kHighestDb), "SEvol");
+    bool levels = true;
+    for (size_t p = 1; p <= 6; ++p) levels = within(d.SlotVol[p], kPlaceLowestDb, kHighestDb) && levels;
+    levels = within(d.SlotVol[7], kStageLowestDb, kHighestDb) && levels;
+    levels = within(d.SlotVol[8], kMusicLowestDb, kHighestDb) && levels;
+    note(levels, "SlotVol");
+    note(within(d.Coin, 0, kMaxCount), "Coin");
+    note(within(d.Pop, 0, std::numeric_limits<int>::max()), "Pop");
+    note(within(d.HighScore, 0, std::numeric_limits<int>::max()), "HighScore");
+    const bool known = d.Language == "Kor" || d.Language == "Eng" || d.Language == "Jpn";
+    if (!known) d.Language = "Kor";  // the language of a new game
+    note(known, "Language");
 }
 
 bool read(const nlohmann::json& j, std::vector<std::string>& out) {
@@ -164,6 +191,7 @@ std::optional<ParsedSave> fromJson(const nlohmann::json& value) {
         auto member = value.find(name);
         if (member != value.end() && !read(*member, field)) parsed.mended.push_back(name);
     });
+    bringWithinRange(parsed.data, parsed.mended);
     return parsed;
 }
 

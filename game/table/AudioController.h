@@ -6,6 +6,7 @@
 #include "platform/Ui.h"
 #include "platform/audio/AudioChannel.h"
 #include "platform/audio/AudioMixer.h"
+#include "state/GameData.h"
 
 class AudioController : public pt::ComponentOf<AudioController> {
 public:
@@ -26,7 +27,8 @@ public:
                      *D5Audio = nullptr, *D6Audio = nullptr;
 
     // The off values: a slider standing exactly there silences its channels.
-    static constexpr float kMasterOff = -25, kSEOff = -40, kStageOff = -20, kPlaceOff = -20;
+    static constexpr float kMasterOff = kMasterLowestDb, kSEOff = kEffectsLowestDb, kStageOff = kStageLowestDb,
+                           kPlaceOff = kPlaceLowestDb;
     // The master level heard for a stored master position: silence at the off
     // value. Whatever gives the master back its stored level (the start-up, an
     // advert's end) takes it from here.

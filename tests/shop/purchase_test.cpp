@@ -23,6 +23,36 @@ TEST_F(ShopTest, WithoutACoinTheBuyControlSaysSoAndNothingElseHappens) {
     EXPECT_EQ(saves(), 0);
 }
 
+// At 999 999 copies a purchase once took a coin and added nothing, and stock plus
+// table no longer equalled obtained: now it is refused as without a coin.
+TEST_F(ShopTest, AtTheCopyLimitAPurchaseTakesNoCoinAndAddsNothing) {
+    struct Case {
+        const char* what;
+        int stock, obtained;  // of every item of the pack; the rest stands on the table
+    };
+    const Case cases[] = {
+        {"every copy in stock", kMaxCount, kMaxCount},
+        {"one copy of each on the table", kMaxCount - 1, kMaxCount},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameData& r = data();
+        r.Coin = 3;
+        for (int n = 13; n <= 18; ++n) r.Dlist[size_t(n)] = c.stock, r.DGet[size_t(n)] = c.obtained;
+        r.Blist[3] = r.Clist[3] = c.stock;
+        r.BGet[3] = r.CGet[3] = c.obtained;
+        open();
+        choose(3);
+        at(kEffects)->get<pt::AudioChannel>()->stop();
+        const GameData before = data();
+        buy->Buy();
+        EXPECT_EQ(sounding(kEffects), std::vector<std::string>{"nocoin"});
+        EXPECT_EQ(data(), before) << "no coin taken, nothing added";
+        EXPECT_EQ(buy->GotItem, "");
+        EXPECT_EQ(saves(), 0);
+    }
+}
+
 TEST_F(ShopTest, ABuyBeforeAnyPackWasChosenTakesNoCoin) {
     data().Coin = 3;
     open();
@@ -71,8 +101,9 @@ TEST_F(ShopTest, ADrawnItemIsRecordedAtOnceByTheRulesOfItsStock) {
         auto& savedStock = c.code[0] == 'B' ? after.Blist : c.code[0] == 'C' ? after.Clist : after.Dlist;
         auto& savedGot = c.code[0] == 'B' ? after.BGet : c.code[0] == 'C' ? after.CGet : after.DGet;
         auto& savedList = c.code[0] == 'B' ? after.BItemList : c.code[0] == 'C' ? after.CItemList : after.DItemList;
-        EXPECT_EQ(savedStock[n], c.stockAfter);
-        EXPECT_EQ(savedGot[n], c.gotAfter);
+        // Read back, a negative count of a damaged record is none.
+        EXPECT_EQ(savedStock[n], std::max(0, c.stockAfter));
+        EXPECT_EQ(savedGot[n], std::max(0, c.gotAfter));
         EXPECT_EQ(savedList, c.listAfter);
         EXPECT_EQ(spriteAt(kPage + "/PackView/PackItem"), c.code + "v");
         EXPECT_EQ(spriteAt(kPage + "/PackView/PackItemView"), c.code + "v");

@@ -28,11 +28,11 @@ GameData busyRecord() {
     d.Language = "Jpn";
     d.Pop = 1234;
     d.HighScore = 77;
-    d.Coin = 2147483647;
+    d.Coin = kMaxCount;  // the most a balance can be
     d.SelectSlot = 8;
     d.Slot = {"", "D01", "D00", "D72", "D13", "D00", "D07", "B05", "C11"};
     d.Slotturn = {false, true, false, true, true, false, false, false, true};
-    d.SlotVol = {0, -20, -3.25f, 0, -80, 1.5f, -19.75f, -7, -33.3f};
+    d.SlotVol = {0, -20, -3.25f, 0, -19.5f, -0.5f, -19.75f, -7, -33.3f};  // within the sliders' ranges
     for (int n = 0; n < 99; ++n) {
         d.Blist[n] = n % 3;
         d.Clist[n] = n % 5;
@@ -181,7 +181,7 @@ TEST_F(StateTest, MistypedAndMisshapenMembersTakeTheNewGameValues) {
     expected.Slot[1] = "D05";
     expected.Slotturn[1] = true;
     expected.Blist[0] = 1, expected.Blist[1] = 2, expected.Blist[2] = 3;
-    expected.DGet[0] = 4, expected.DGet[1] = -5;
+    expected.DGet[0] = 4;  // -5 copies are none
     expected.CardList[0] = true;
     expected.DItemList = {"D01", "D02"};
 
@@ -208,33 +208,53 @@ TEST_F(StateTest, AnEmptyObjectIsANewRecord) {
     EXPECT_TRUE(parsed->mended.empty()) << "members missing from an older file are normal";
 }
 
-// Counts of copies from a damaged file are brought within the limit, so the game
-// can add to them; a count within it is kept as it is.
-TEST_F(StateTest, CountsPastTheLimitAreBroughtWithinIt) {
+// Values a damaged file may hold that the game must not play are brought within
+// their range and the member named: counts of copies within 0..kMaxCount (so the
+// game can add to them and no item reads "X-2"), levels within their sliders'
+// ranges (a level above 0 dB clipped at full scale), a balance at 0 or above (one of
+// -2147483648 filled the coin pill and bought nothing), an unknown language as
+// Korean; a value within range is kept as it is.
+TEST_F(StateTest, ValuesOutOfRangeAreBroughtWithinIt) {
     struct Case {
         const char* member;
-        size_t index;
-        long long inFile;
-        int loaded;
+        int index;  // -1: the member itself
+        nlohmann::json inFile, loaded;
     };
     const Case cases[] = {
         {"Blist", 0, 2147483647, kMaxCount},
         {"Clist", 5, 1000000, kMaxCount},
-        {"Dlist", 98, -2147483648LL, -kMaxCount},
+        {"Dlist", 98, -2147483648LL, 0},
         {"BGet", 1, 2147483647, kMaxCount},
-        {"CGet", 12, -1000000, -kMaxCount},
+        {"CGet", 12, -1000000, 0},
         {"DGet", 72, 2147483647, kMaxCount},
         {"Dlist", 3, kMaxCount, kMaxCount},
-        {"DGet", 4, -5, -5},
+        {"Dlist", 4, -2, 0},
+        {"Mastervol", -1, 6.0, 0.0},
+        {"Mastervol", -1, -80.0, -25.0},
+        {"Mastervol", -1, -12.5, -12.5},
+        {"SEvol", -1, 0.5, 0.0},
+        {"SEvol", -1, -40.0, -40.0},
+        {"SlotVol", 1, 3.5, 0.0},
+        {"SlotVol", 6, -30.0, -20.0},
+        {"SlotVol", 7, -80.0, -20.0},
+        {"SlotVol", 8, -30.0, -30.0},
+        {"SlotVol", 8, -41.0, -40.0},
+        {"Coin", -1, -2147483648LL, 0},
+        {"Coin", -1, 12, 12},
+        {"Pop", -1, -3, 0},
+        {"HighScore", -1, -1, 0},
+        {"Language", -1, "Fra", "Kor"},
+        {"Language", -1, "eng", "Kor"},
+        {"Language", -1, "Jpn", "Jpn"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.member) + "[" + std::to_string(c.index) + "] = " + std::to_string(c.inFile));
+        SCOPED_TRACE(std::string(c.member) + "[" + std::to_string(c.index) + "] = " + c.inFile.dump());
         nlohmann::json file = toJson(newGameRecord());
-        file[c.member][c.index] = c.inFile;
+        (c.index < 0 ? file[c.member] : file[c.member][size_t(c.index)]) = c.inFile;
         auto parsed = fromJson(file);
         ASSERT_TRUE(parsed);
         nlohmann::json expected = file;
-        expected[c.member][c.index] = c.loaded;
+        (c.index < 0 ? expected[c.member] : expected[c.member][size_t(c.index)]) = c.loaded;
         EXPECT_EQ(nlohmann::json(toJson(parsed->data)), expected);
         const bool mended = c.loaded != c.inFile;
         EXPECT_EQ(parsed->mended, mended ? std::vector<std::string>{c.member} : std::vector<std::string>{});
