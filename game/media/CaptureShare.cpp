@@ -34,8 +34,13 @@ void darken(pt::Image* image, std::vector<pt::Image*>& dark) {
     });
 }
 
-// The share texts follow the language the player picked, as the preference keeps it.
-std::optional<text::Lang> shareLanguage() { return text::languageOf(DataManager::prefs().get("lang")); }
+// The share texts follow the language the player picked, as the preference keeps it;
+// with no preference (a damaged file set aside, the store emptied) the record's, or
+// both share controls would do nothing until a language was picked again.
+std::optional<text::Lang> shareLanguage() {
+    pt::Prefs& prefs = DataManager::prefs();
+    return text::languageOf(prefs.has("lang") ? prefs.get("lang") : DataManager::Instance().gameData().Language);
+}
 
 std::shared_ptr<const pt::Sprite> spriteOf(const pt::Picture& rgb) {
     auto sprite = std::make_shared<pt::Sprite>();

@@ -12,7 +12,9 @@
 #include "scene/ToyPage.h"
 #include "scene/TutorialPage.h"
 #include "shell/TitleManager.h"
+#include "scene/TablePageParts.h"
 #include "state/LoadManager.h"
+#include "state/SaveNotice.h"
 #include "text/Scripts.h"
 
 namespace {
@@ -26,6 +28,16 @@ pt::Object* addPage(pt::Scene& scene, const char* name, int order) {
     page->add<pt::Canvas>()->order = order;
     return page;
 }
+
+// Over every page and the title screen, under the share sheet: a save that failed
+// is said wherever the player is.
+void buildSaveNotice(pt::Scene& scene) {
+    pt::Object* notice = scene.root().addChild("SaveNotice");
+    notice->add<pt::Canvas>()->order = 2000;
+    pt::Object* note = table_layout::placed(notice, "Note", {0, 560}, {860, 72}, false);
+    notice->add<SaveNotice>()->Words = table_layout::pillCaption(scene, note, "", 30);
+}
+
 }  // namespace
 
 void buildGameScene(pt::Scene& scene) { buildGameSceneWith(scene, {}); }
@@ -62,6 +74,7 @@ void buildGameSceneWith(pt::Scene& scene, const GameOptions& options) {
     buildTutorialPanel(scene, ui, setting);
 
     TitleScreen title = buildTitleScreen(scene);
+    buildSaveNotice(scene);
 
     // After the title screen in the tree, so that what it starts on creation exists.
     auto* loader = scene.root().addChild("Loader")->add<LoadManager>();

@@ -16,6 +16,7 @@ struct DataManager::Storage {
     // A bad save file that could not be moved aside must not be written over.
     bool keepBadFile = false;
     bool held = false;  // the data was reset: nothing is written any more
+    int failedSaves = 0;
 };
 
 namespace {
@@ -146,10 +147,14 @@ void DataManager::SaveGameData() {
     }
     if (storage().keepBadFile) {
         pt::logOnce("save-over-bad-file", "not saved: " + path + " could not be moved aside");
+        ++storage().failedSaves;
         return;
     }
     if (pt::writeFileAtomic(path, toSaveText(*record_))) pt::log("데이터저장");
+    else ++storage().failedSaves;
 }
+
+int DataManager::failedSaves() { return storage().failedSaves; }
 
 void DataManager::startNewRecord() {
     record_ = GameData{};

@@ -49,6 +49,9 @@ public:
     // in memory), so whatever is still under way as the game quits brings
     // nothing back. configure() and reset() end it.
     static void holdWrites();
+    // Saves that did not reach the file since the start (the write failed, or a bad
+    // file that could not be set aside may not be written over): SaveNotice tells the player.
+    static int failedSaves();
 
 private:
     struct Storage;

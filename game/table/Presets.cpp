@@ -6,6 +6,7 @@
 #include "table/MainManager.h"
 #include "table/RandomTable.h"
 #include "text/SoundscapeTexts.h"
+#include "text/StorageTexts.h"
 
 namespace {
 constexpr double kMessageSeconds = 3;
@@ -88,10 +89,13 @@ void Presets::CancelStore() {
 }
 
 void Presets::storeAt(int n) {
+    const std::optional<Preset> before = presets_[size_t(n - 1)];
     presets_[size_t(n - 1)] = presetOf(DataManager::Instance().gameData());
-    if (!path().empty()) savePresets(path(), presets_);
+    // What the entries show is what the file holds: a preset that was not written is not stored.
+    const bool stored = path().empty() || savePresets(path(), presets_);
+    if (!stored) presets_[size_t(n - 1)] = before;
     showEntries();
-    if (const char* words = text::kPresetSaved.in(language())) say(words);
+    if (const char* words = (stored ? text::kPresetSaved : text::kPresetNotSaved).in(language())) say(words);
 }
 
 void Presets::showEntries() {

@@ -143,19 +143,24 @@ TEST_F(CapturePlay, SharesGoThroughTheSheetAndTheLinkShareReplacesTheCaptureFile
 
 TEST_F(CapturePlay, ThePopupSpeaksTheRecordsLanguageAndTheSharesThePreferences) {
     struct Case {
-        const char *record, *pref, *title, *share, *hashtag;
+        const char *record, *prefs, *title, *share, *hashtag;  // prefs: the preferences' file
     } cases[] = {
-        {"Eng", "Jpn", "Capture Success!", "Share", "#プラムティクテーブル"},
-        {"Jpn", "Kor", "撮影成功!", "共有", "#플럼틱테이블"},
-        {"Kor", "Fra", "촬영 성공!", "공유", nullptr},
+        {"Eng", R"({"lang":"Jpn"})", "Capture Success!", "Share", "#プラムティクテーブル"},
+        {"Jpn", R"({"lang":"Kor"})", "撮影成功!", "共有", "#플럼틱테이블"},
+        {"Kor", R"({"lang":"Fra"})", "촬영 성공!", "공유", nullptr},
+        // No preference: the record's language, so both shares still work.
+        {"Jpn", "{}", "撮影成功!", "共有", "#プラムティクテーブル"},
+        {"Eng", "{damaged", "Capture Success!", "Share", "#PlumtikTable"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.prefs);
         session.reset();
-        prepareLanguages(c.record, c.pref);
+        prepareLanguages(c.record, "");
+        std::ofstream(options.dataDir + "/prefs.json", std::ios::trunc) << c.prefs;
         auto d = step("wait 3.2\ntap Main/Camera\nwait 1.1\ntap " + kWindow + "/Share\nwait 0.4");
         EXPECT_EQ(object(d, kWindow + "/Title")["label"], c.title);
         EXPECT_EQ(object(d, kWindow + "/Share/Caption")["label"], c.share);
-        EXPECT_EQ(activeAt(d, "ShareSheet"), c.hashtag != nullptr) << c.pref;
+        EXPECT_EQ(activeAt(d, "ShareSheet"), c.hashtag != nullptr);
         if (c.hashtag) {
             EXPECT_EQ(object(d, "ShareSheet/Sheet/Message")["label"], c.hashtag);
             step("tap ShareSheet/Sheet/Cancel");

@@ -46,6 +46,19 @@ TEST_F(PresetPlay, AStoredTableComesBackAfterTheTableChanged) {
     EXPECT_EQ(back.Blist[0], 1) << "the basic stage went back into stock";
 }
 
+// A store whose write failed once said "Table saved": it says it could not, and the
+// preset stays as the file holds it.
+TEST_F(PresetPlay, AStoreThatCouldNotBeWrittenSaysSoAndStoresNothing) {
+    step("wait 3.5\ntap Main/EditButton\nwait 0.3");
+    // A folder with something in it where the file goes: the rename over it fails.
+    std::filesystem::create_directories(presetsPath() + "/kept");
+    auto d = step("tap Main/Edit/Preset1/Save\nwait 0.3");
+    EXPECT_EQ(object(d, "Main/Edit/PresetMessage")["active"], true);
+    EXPECT_EQ(object(d, "Main/Edit/PresetMessage")["label"], "테이블을 저장하지 못했어요");
+    EXPECT_EQ(object(d, "Main/Edit/Preset1/Empty")["active"], true) << "still empty";
+    EXPECT_EQ(object(d, "Main/Edit/PresetQuestion")["active"], false);
+}
+
 TEST_F(PresetPlay, ADamagedFileIsKeptAsideAndMissingItemsAreSaid) {
     // A preset naming a figurine the record never held, beside a damaged one: the
     // whole file is refused and kept; then a preset that names one lost item.

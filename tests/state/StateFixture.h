@@ -1,34 +1,14 @@
 #pragma once
 // A data folder of its own for every test, so no test sees another's save.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
-
-#include <csignal>
 
 #include <filesystem>
 #include <string>
 
+#include "../DiskFull.h"
 #include "platform/Storage.h"
 #include "state/DataManager.h"
-
-// While it lives, no file of this process grows past a few bytes: a full disk, for
-// root too (who writes into any read-only folder).
-struct DiskFull {
-    rlimit before{};
-    void (*signalBefore)(int) = nullptr;
-    DiskFull() {
-        getrlimit(RLIMIT_FSIZE, &before);
-        signalBefore = signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead
-        rlimit full = before;
-        full.rlim_cur = 16;
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~DiskFull() {
-        setrlimit(RLIMIT_FSIZE, &before);
-        signal(SIGXFSZ, signalBefore);
-    }
-};
 
 class StateTest : public ::testing::Test {
 protected:
