@@ -140,7 +140,8 @@ TEST_F(SettingPlay, ACodeOtherThanTheThreeIsStoredAndLeavesEveryCaption) {
     expectCaptionsIn(d, "Eng");
     EXPECT_EQ(sprite(d, "UI/ADButton"), "ADable_Eng");
     EXPECT_EQ(d["prefs"]["lang"], "eng");
-    EXPECT_EQ(record(d).Language, "eng");
+    EXPECT_EQ(d["record"]["Language"], "eng");
+    EXPECT_EQ(saved().Language, "Kor") << "read back, a code the texts do not know is Korean";
 }
 
 TEST_F(SettingPlay, TheMasterAndEffectSlidersLiveOnThePageFromTheirOffValuesToZero) {

@@ -153,7 +153,7 @@ TEST_F(TutorialPlay, TheGiftOfTwentyComesOnlyToAWalletAtZeroOrLess) {
         int coins, after;
         const char* line;
     };
-    const Case cases[] = {{0, 20, Scripts::Eng_Tuto6}, {3, 3, Scripts::Eng_Tuto6a}, {-2, 18, Scripts::Eng_Tuto6}};
+    const Case cases[] = {{0, 20, Scripts::Eng_Tuto6}, {3, 3, Scripts::Eng_Tuto6a}, {-2, 20, Scripts::Eng_Tuto6}};  // a balance below 0 reads as none
     for (const Case& c : cases) {
         SCOPED_TRACE(c.coins);
         restart();

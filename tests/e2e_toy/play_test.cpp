@@ -25,7 +25,7 @@ TEST_F(ToyGame, AChallengeNeedsFiveCoinsAndTakesThem) {
         bool starts;
         int left;
     };
-    for (const Case c : {Case{4, false, 4}, Case{5, true, 0}, Case{-2, false, -2}}) {
+    for (const Case c : {Case{4, false, 4}, Case{5, true, 0}, Case{-2, false, 0}}) {  // a balance below 0 reads as none
         SCOPED_TRACE(c.coins);
         session.reset();
         openToy(recordWith(c.coins));

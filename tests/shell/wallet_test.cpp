@@ -1,5 +1,7 @@
 // The coin wallet: booking at once, the counter's count-up with its caps, the
 // spend with its sound rule, and the saves each of them makes.
+#include <nlohmann/json.hpp>
+
 #include "ShellFixture.h"
 
 namespace {
@@ -103,6 +105,7 @@ TEST_F(ShellTest, SpendingShowsAtOnceSavesAndPaysAudiblyOnlyForMoreThanOneCoin) 
     EXPECT_EQ(labelAt(kCounter), "-3") << "the callers check the balance, not the wallet";
     heard.push_back("pay");
     EXPECT_EQ(sounding(kEffects), heard);
-    EXPECT_EQ(savedRecord().Coin, -3);
+    EXPECT_EQ(nlohmann::json::parse(pt::readFile(folders.data + "plumtikdata.json").value_or("{}"))["Coin"], -3)
+        << "saved as it is (read back, it is none)";
     EXPECT_EQ(saves(), 2);
 }
