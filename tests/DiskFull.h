@@ -7,6 +7,11 @@
 // While it lives, no file of this process grows past a few bytes: a full disk, for
 // root too (who writes into any read-only folder).
 struct DiskFull {
+#ifdef __EMSCRIPTEN__
+    static constexpr bool available = false;  // node's files know no such limit
+#else
+    static constexpr bool available = true;
+#endif
     rlimit before{};
     void (*signalBefore)(int) = nullptr;
     DiskFull() {

@@ -13,6 +13,9 @@
 namespace fs = std::filesystem;
 
 TEST_F(StateTest, ADataFileThatIsNotARegularFileIsSetAsideWithOneLine) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "node's files make no FIFOs or devices";
+#endif
     struct File {
         const char* what;
         std::string path;

@@ -105,6 +105,7 @@ TEST_F(StateTest, TheFileLiesBesideTheDataFolderNotInIt) {
 }
 
 TEST_F(StateTest, AFailedWriteKeepsThePreviousFileWhole) {
+    if (!DiskFull::available) GTEST_SKIP() << "no full disk to be had here";
     manager().gameData().Coin = 5;
     manager().SaveGameData();
     std::string before = *pt::readFile(savePath());
