@@ -27,12 +27,17 @@ std::string alarmPath(const std::string& dataFolder) {
 }
 
 AlarmSetting loadAlarm(const std::string& path) {
-    if (path.empty() || !pt::fileExists(path)) return {};
-    if (auto text = pt::readFile(path))
-        if (auto alarm = alarmFrom(*text)) return *alarm;
+    if (path.empty()) return {};
+    // Only a regular file within the data files' cap: a FIFO or a device there would hang or never
+    // end.
+    const pt::FileRead read = pt::readRegularFile(path, pt::kMaxDataFileBytes);
+    if (read.missing) return {};
+    if (read.bytes)
+        if (auto alarm = alarmFrom(*read.bytes)) return *alarm;
     const std::string aside = pt::moveAside(path, "damaged");
-    pt::log("damaged alarm file" + (aside.empty() ? std::string() : ", kept as " + aside) +
-            "; no alarm");
+    pt::log("damaged alarm file" +
+            (read.problem.empty() ? std::string() : " (" + read.problem + ")") +
+            (aside.empty() ? std::string() : ", kept as " + aside) + "; no alarm");
     return {};
 }
 

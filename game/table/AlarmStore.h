@@ -13,8 +13,8 @@ struct AlarmSetting {
 
 // The alarm's file in the data folder (none without a data folder).
 std::string alarmPath(const std::string& dataFolder);
-// Missing: off at 07:00. Damaged (not a small regular file, not JSON, or a time
-// that is none): moved aside as a damaged save is, with one log line, and off.
+// Missing: off at 07:00. Damaged (not a regular file within the data files' cap, not JSON, or a
+// time that is none): moved aside as a damaged save is, with one log line, and off.
 AlarmSetting loadAlarm(const std::string& path);
 // Atomically; false (logged) when the file cannot be written.
 bool saveAlarm(const std::string& path, const AlarmSetting& alarm);

@@ -73,8 +73,9 @@ TEST_F(AlarmPlay, TheTableRisesFromTheSleepTimersSilenceOverAMinuteAtTheSetTime)
 }
 
 TEST_F(AlarmPlay, ADamagedFileIsKeptAsideAndMeansNoAlarm) {
-    for (const char* damaged : {"not json", R"({"on":true,"hour":25,"minute":0})",
-                                R"({"on":"yes","hour":7,"minute":0})", R"([1,2,3])"}) {
+    const std::string cases[] = {"not json", R"({"on":true,"hour":25,"minute":0})",
+                                 R"({"on":"yes","hour":7,"minute":0})", R"([1,2,3])"};
+    for (const std::string& damaged : cases) {
         SCOPED_TRACE(damaged);
         session.reset();
         std::filesystem::remove(alarmPath() + ".damaged");
