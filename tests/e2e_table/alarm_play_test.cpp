@@ -45,9 +45,9 @@ TEST_F(AlarmPlay, TheTableRisesFromTheSleepTimersSilenceOverAMinuteAtTheSetTime)
     step("wait 900");  // through the timer and its fade
     EXPECT_EQ(heard.dB.back(), -1000) << "the sleep timer faded the table out";
 
-    // On to 06:04:30 the next time it comes: the alarm rings half a minute later.
-    const pt::LocalTime now =
-        pt::localFromTicks(pt::Clock::systemLocalTicks() + 965 * pt::kTicksPerSecond);
+    // On to 06:04:30 the next time it comes: the alarm rings half a minute later. The
+    // game's own clock, not the wall clock: a loaded machine's run takes real seconds.
+    const pt::LocalTime now = pt::localFromTicks(session->scene().clock().nowTicks());
     double ahead = (6 * 3600 + 4 * 60 + 30) - (now.hour * 3600 + now.minute * 60 + now.second);
     if (ahead < 0) ahead += 24 * 3600;
     const size_t jumped = heard.dB.size();
