@@ -2,30 +2,19 @@
 // header's size and opacity without the pixels, the pixels themselves, and the
 // WebP coder's lossless, lossy and opaque forms.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 
+#include "TempFolder.h"
 #include "platform/PictureFile.h"
 #include "platform/Png.h"
 #include "platform/Storage.h"
 #include "platform/Webp.h"
 
 using namespace pt;
-namespace fs = std::filesystem;
 
 namespace {
-
-struct Folder {
-    std::string path;
-    Folder() {
-        char name[] = "/tmp/plumtik-picture-file-XXXXXX";
-        path = mkdtemp(name);
-    }
-    ~Folder() { fs::remove_all(path); }
-};
 
 // Soft gradients, the kind of picture the set holds; with alpha fading out to
 // the right edge, or opaque.
@@ -66,7 +55,7 @@ TEST(PictureFile, WebpAndPngGiveTheirSizeOpacityAndPixels) {
         {"lossy WebP, opaque", true, false, true, 12},
         {"PNG with alpha", false, true, false, 0},
     };
-    Folder dir;
+    TempFolder dir;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const Picture drawn = gradient(48, 32, c.opaque);
@@ -99,7 +88,7 @@ TEST(PictureFile, WebpAndPngGiveTheirSizeOpacityAndPixels) {
 }
 
 TEST(PictureFile, DamagedWebpGivesNoneAndAReason) {
-    Folder dir;
+    TempFolder dir;
     std::string whole;
     ASSERT_TRUE(encodeWebp(gradient(64, 64, false), whole, {true, 50, 4}));
     struct Case {

@@ -3,25 +3,15 @@
 #include "platform/Pictures.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-
+#include "TempFolder.h"
 #include "platform/Png.h"
 
 using namespace pt;
-namespace fs = std::filesystem;
 
 namespace {
 
-struct Folder {
-    std::string path;
-    Folder() {
-        char name[] = "/tmp/plumtik-pictures-XXXXXX";
-        path = mkdtemp(name);
-    }
-    ~Folder() { fs::remove_all(path); }
-
+struct Folder : TempFolder {
     // An n x n picture of one grey, opaque or not; 4 n^2 bytes once decoded.
     std::string picture(const std::string& name, int n, uint8_t grey, bool opaque = true) const {
         Picture p{n, n, 4, {}};
