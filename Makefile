@@ -93,7 +93,9 @@ web: configure
 web-serve: web
 	/usr/bin/python3 web/serve.py build-web/site
 
+# The screens are compared with the desktop's own headless run: its program is built too.
 web-test: web
+	@cmake --build $(BUILD) -j$(JOBS) --target plumtik-table
 	@$(WEB_ENV) cmake --build build-web -j$(JOBS) --target web_suites
 	ctest --test-dir build-web --output-on-failure -j$(JOBS)
 	bash web/test/run.sh build-web $(BUILD)
