@@ -177,6 +177,21 @@ Findings checkSave(std::string_view text, Marks& marks, std::string_view where, 
     return found;
 }
 
+namespace {
+// A damaged file the game set aside (".invalid", ".unreadable-2" ...) is kept on purpose.
+bool setAside(const std::string& suffix) {
+    for (const char* why : {".invalid", ".unreadable", ".damaged"}) {
+        const std::string mark = why;
+        if (suffix.rfind(mark, 0) != 0) continue;
+        const std::string rest = suffix.substr(mark.size());
+        if (rest.empty() || (rest.size() > 1 && rest[0] == '-' &&
+                             rest.find_first_not_of("0123456789", 1) == std::string::npos))
+            return true;
+    }
+    return false;
+}
+}  // namespace
+
 Findings checkNothingBeside(const std::string& path) {
     namespace fs = std::filesystem;
     const fs::path file(path);
@@ -185,7 +200,8 @@ Findings checkNothingBeside(const std::string& path) {
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(file.parent_path(), ec)) {
         const std::string other = entry.path().filename().string();
-        if (other != name && other.rfind(name, 0) == 0) found.push_back(other + " lies beside " + path + " after a clean save");
+        if (other != name && other.rfind(name, 0) == 0 && !setAside(other.substr(name.size())))
+            found.push_back(other + " lies beside " + path + " after a clean save");
     }
     return found;
 }

@@ -44,7 +44,7 @@ int obtainedTotal(const GameData& data);
 Findings checkSave(std::string_view text, Marks& marks, std::string_view where, GameData* record = nullptr);
 
 // Once a file has been saved whole, nothing of an earlier save lies beside it
-// (no file whose name begins with its name).
+// (no file whose name begins with its name, but the damaged files the game set aside).
 Findings checkNothingBeside(const std::string& path);
 
 // The coin counter shows a whole number of at most 999 coins. A count-up may end on

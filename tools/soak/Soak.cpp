@@ -15,6 +15,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "Damage.h"
 #include "Life.h"
 #include "game/scene/GameScene.h"
 #include "platform/Clock.h"
@@ -72,6 +73,8 @@ private:
     std::string outcome(const LifePlan& plan, const Heard& heard, int status);
     std::string checkFiles(const Heard& heard);
     int failed(const std::string& why, const Heard& heard, bool showLog);
+    void damage();
+    std::string checkVictim() const;
 
     const SoakOptions& options_;
     SoakFigures& figures_;
@@ -84,6 +87,8 @@ private:
     std::map<std::string, uint64_t> expected_;
     std::map<std::string, bool> whole_;
     double nextProgress_ = 3600;
+    Damage damage_;  // what this life started on; none when its what is empty
+    std::string victimBytes_;
 };
 
 std::string lastLines(const std::string& path, size_t count) {
@@ -133,9 +138,39 @@ void Soak::prepareLife() {
     }
     fs::remove_all(folders_.lifeStart, ec);
     fs::create_directories(folders_.lifeStart, ec);
-    fs::copy(folders_.data, folders_.lifeStart / "data", fs::copy_options::recursive, ec);
+    // Links as links: one to /dev/zero would be read without end.
+    fs::copy(folders_.data, folders_.lifeStart / "data", fs::copy_options::recursive | fs::copy_options::copy_symlinks,
+             ec);
     // The save lies beside the data folder, under its name (DataManager::savePath).
-    if (pt::fileExists(savePath_)) fs::copy_file(savePath_, folders_.lifeStart / fs::path(savePath_).filename(), ec);
+    if (fs::is_regular_file(fs::symlink_status(savePath_, ec)))
+        fs::copy_file(savePath_, folders_.lifeStart / fs::path(savePath_).filename(), ec);
+}
+
+// One of the damaged starts; what the soak expects of the files changes with it.
+void Soak::damage() {
+    damage_ = {};
+    if (!options_.damaged || plans_.range(1, 3) != 1) return;
+    const std::string victim = (folders_.work / "victim.json").string();
+    damage_ = damageFiles(plans_.range(0, damageCases() - 1), {savePath_, folders_.life.data, victim});
+    ++figures_.damaged;
+    victimBytes_ = pt::readFile(victim).value_or("");
+    // A game that cannot read its save starts afresh and owes nothing to the old one.
+    if (damage_.newGame) marks_ = Marks{};
+    for (const std::string& name : {std::string("/prefs.json"), std::string("/presets.json"), std::string("/window.json")})
+        expected_.erase(folders_.life.data + name), whole_.erase(folders_.life.data + name);
+    expected_.erase(savePath_);
+    whole_.erase(savePath_);
+    // A save the game can read stays until the game saves again; an unreadable one is set aside at the start.
+    if (auto bytes = pt::readRegularFile(savePath_, pt::kMaxDataFileBytes).bytes; bytes && !damage_.newGame)
+        expected_[savePath_] = bytesHash(*bytes);
+}
+
+// A file the game never made is never written through a link planted at its save's name.
+std::string Soak::checkVictim() const {
+    if (!damage_.savePlanted) return {};
+    if (pt::readFile((folders_.work / "victim.json").string()).value_or("") != victimBytes_)
+        return "the game wrote through a link planted at its save's name";
+    return {};
 }
 
 Heard Soak::live(const LifePlan& plan) {
@@ -293,6 +328,7 @@ std::string Soak::checkFiles(const Heard& heard) {
 int Soak::failed(const std::string& why, const Heard& heard, bool showLog) {
     err_ << "soak: FAILED in life " << figures_.lives << " (seed " << options_.seed << ", " << options_.hours
          << " hours): " << why << "\n";
+    if (!damage_.what.empty()) err_ << "the life started on damaged files: " << damage_.what << "\n";
     if (showLog) err_ << "the game's last words:\n" << lastLines(folders_.log, 40);
     const size_t from = heard.lines.size() > kShownLines ? heard.lines.size() - kShownLines : 0;
     err_ << "the steps of this life";
@@ -324,12 +360,14 @@ int Soak::run() {
 
     const double target = options_.hours * 3600;
     while (figures_.playedSeconds + figures_.awaySeconds < target) {
+        damage();
         LifePlan plan = nextPlan();
         prepareLife();
         Heard heard = live(plan);
         ++figures_.lives;
         if (!heard.failure.empty()) return failed(heard.failure, heard, !heard.broken);
         if (std::string why = checkFiles(heard); !why.empty()) return failed(why, heard, false);
+        if (std::string why = checkVictim(); !why.empty()) return failed(why, heard, false);
         const double away = awayFor();
         figures_.playedSeconds += heard.played;
         figures_.awaySeconds += away;
@@ -360,6 +398,7 @@ std::string describe(const SoakOptions& options, const SoakFigures& f) {
          << f.playedSeconds / 3600 << " played, " << f.awaySeconds / 3600 << " away): " << f.steps << " steps, "
          << f.lives << " lives (" << f.kills << " kills, " << f.quits << " quits), " << f.clockJumps
          << " clock jumps, " << f.purchases << " purchases, " << f.resets << " data resets";
+    if (f.damaged) line << ", " << f.damaged << " starts on damaged files";
     if (f.peakKilobytes) line << ", the game at most " << f.peakKilobytes / 1024 << " MB";
     line << ", " << f.wallSeconds << " s";
     return line.str();

@@ -14,10 +14,12 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: plumtik-soak [--seed N] [--hours H] [--work DIR]\n"
+    "usage: plumtik-soak [--seed N] [--hours H] [--work DIR] [--damaged]\n"
     "  --seed N    the run to play (default: a new one, printed); the same seed and hours play it again\n"
     "  --hours H   virtual hours, played and away, 0.01 to 10000 (default 3)\n"
-    "  --work DIR  the folder to play in, kept afterwards (default: a temporary one, removed after a pass)\n";
+    "  --work DIR  the folder to play in, kept afterwards (default: a temporary one, removed after a pass)\n"
+    "  --damaged   a life in three starts on damaged files: out-of-range values, a long stock list, FIFOs,\n"
+    "              links and folders in the data files' places, a link planted at the save's name\n";
 
 std::string besideExecutable(const std::string& name) {
     char path[PATH_MAX];
@@ -47,6 +49,9 @@ int main(int argc, char** argv) {
             ok = parse(argv[++i], options.hours) && options.hours >= 0.01 && options.hours <= 10000;
         } else if (arg == "--work" && hasValue) {
             options.work = argv[++i];
+        } else if (arg == "--damaged") {
+            options.damaged = true;
+            ok = true;
         } else if (arg == "--help") {
             std::cout << kUsage;
             return 0;
