@@ -113,7 +113,7 @@ Session::Session(const Options& options, const std::string& generatedAssets, con
         scene.clock().setSource(
             [start, &scene] { return start + std::llround(scene.time() * pt::kTicksPerSecond); });
     }
-    scene.app().setScreenCapturer([this] { return capture(); });
+    scene.app().setScreenCapturer([this] { return captureForGame(); });
     if (headless_)
         scene.app().setUrlOpener([](const std::string& address) {
             pt::log("headless: not opening " + address);
@@ -192,6 +192,25 @@ pt::Picture Session::capture() {
     record_.use();
     screen_->draw(scene_->root(), true);
     return screen_->capture();
+}
+
+pt::Picture Session::captureForGame() {
+    // Switched off for this one drawing only; the next frame draws them again.
+    std::vector<pt::Component*> off;
+    scene_->root().visit([&off](pt::Object& o) {
+        if (!o.get<pt::LeftOutOfCaptures>()) return;
+        o.visit([&off](pt::Object& inner) {
+            for (pt::Component* c : {static_cast<pt::Component*>(inner.get<pt::Image>()),
+                                     static_cast<pt::Component*>(inner.get<pt::Label>())})
+                if (c && c->enabled) {
+                    c->enabled = false;
+                    off.push_back(c);
+                }
+        });
+    });
+    screen_->draw(scene_->root(), true);
+    for (pt::Component* c : off) c->enabled = true;
+    return screen_->capture(true);
 }
 
 // Mixes frames of sound; into the WAV file when there is one, as the speakers

@@ -70,8 +70,11 @@ public:
     // due. A page's loop hands the wait to the browser.
     double frame();
     bool quitting() const;
-    // The current state drawn and read back as 24-bit RGB.
+    // The current state drawn and read back as 24-bit RGB (a shot: the whole screen).
     pt::Picture capture();
+    // The game's own capture: the canvas alone, without the letterbox's bars,
+    // and without what is marked as left out of captures.
+    pt::Picture captureForGame();
     // Completes --audio-out; false with a reason when the file could not be finished.
     bool finish(std::string& error);
     // Headless: every frame's mixed sound (interleaved stereo at the mixer's rate)

@@ -170,6 +170,7 @@ void DesktopShareSheet::say(const char* words) {
         note_->position = {0, -820};
         note_->size = {640, 120};
         note_->add<Canvas>()->order = kSheetOrder;
+        note_->add<LeftOutOfCaptures>();  // it stays 2.4 s: a capture meanwhile must not hold it
         picture(scene_, note_, "ButtonPill");
         auto* animator = note_->add<Animator>();
         animator->states = noteStates();

@@ -124,6 +124,11 @@ public:
     void arrange();
 };
 
+// Marks what the game's own captures of the screen leave out, with all it
+// holds: the desktop's words on what was just done ("Copied"), which belong to
+// the moment, not to the picture.
+class LeftOutOfCaptures : public ComponentOf<LeftOutOfCaptures> {};
+
 // A page's draw order: canvases draw in ascending order, their objects in tree order.
 class Canvas : public ComponentOf<Canvas> {
 public:

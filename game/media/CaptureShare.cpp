@@ -4,6 +4,7 @@
 #include "platform/NullSafe.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
+#include "shell/TitleManager.h"
 #include "state/DataManager.h"
 #include "text/Language.h"
 
@@ -123,8 +124,15 @@ pt::Sequence CaptureShare::TakeScreenshotAndShare() {
     co_await pt::wait(1);
     // A folder that could not take the file leaves no file to share.
     if (!filePath.empty() && !writer->finish()) filePath.clear();
+    // A player who went to the shop or the book meanwhile finds the popup on coming back.
+    while (pageInFront()) co_await pt::endOfFrame();
     if (shottaken) shottaken->sprite = spriteOf(ss);
     setActive(popup, true);
+}
+
+bool CaptureShare::pageInFront() const {
+    auto* shell = Shell ? Shell->get<TitleManager>() : nullptr;
+    return shell && shell->pageOpen();
 }
 
 void CaptureShare::share(pt::ShareRequest request) {

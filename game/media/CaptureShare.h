@@ -35,6 +35,7 @@ public:
     std::string filePath;  // the last capture file; empty when it could not be written
     pt::Picture ss;        // the last capture, 24-bit RGB
     pt::Object* popup = nullptr;
+    pt::Object* Shell = nullptr;  // the title shell: the popup waits while a page is in front of the table
     std::string StoreLink;  // the game's store page, a configured value
 
     void shareImage();
@@ -53,6 +54,7 @@ private:
     // when there is no picture or no cache folder.
     std::string startCaptureFile(const pt::Picture& picture);
     void share(pt::ShareRequest request);
+    bool pageInFront() const;
     // What the picture left out, to be put back.
     std::vector<pt::Object*> hidden;
     std::vector<pt::Image*> darkened;

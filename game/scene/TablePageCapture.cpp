@@ -146,6 +146,7 @@ void captureHidesShell(pt::Object* main, pt::Object* ui) {
     auto* capture = main->find("Capture") ? main->find("Capture")->get<CaptureShare>() : nullptr;
     if (!capture) return;
     capture->CoinUI = ui->child("Coin");
+    capture->Shell = ui;
     for (const char* part : {"Navigation", "Charger", "ADButton"})
         if (pt::Object* o = ui->child(part)) capture->Downbuttons.push_back(o);
 }

@@ -48,6 +48,7 @@ void buildTablePresets(pt::Scene& scene, pt::Object* main, MainManager& table) {
     // A note on a pill of its own: the edit mode's shade behind it is too dark for words.
     pt::Object* message = placed(edit, "PresetMessage", {90, 580}, {760, 64}, false);
     presets->Message = pillCaption(scene, message, "", 30);
+    message->add<pt::LeftOutOfCaptures>();
 
     pt::Object* question = placed(edit, "PresetQuestion", {0, 0}, kScreen, false);
     question->add<pt::Canvas>()->order = kQuestionOrder;

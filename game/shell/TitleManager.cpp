@@ -87,6 +87,10 @@ void TitleManager::setlang(const std::string& lang) {
     if (table && table->EditModeOn && edit) edit->setlanguage(lang);
 }
 
+bool TitleManager::pageOpen() const {
+    return (Shop && Shop->order == kPageOpen) || (Collection && Collection->order == kPageOpen);
+}
+
 void TitleManager::NavigateButton(const std::string& type) {
     const float m = DataManager::Instance().gameData().SlotVol[kMusicSlot];
     auto* table = EditMode ? EditMode->get<MainManager>() : nullptr;

@@ -48,6 +48,8 @@ public:
     void NavigateButton(const std::string& type);
     // 1, 2 or 3.
     void mixersetting(int type);
+    // The shop or the collection book is in front of the table.
+    bool pageOpen() const;
 
     // The wallet.
     void givecoin(int coins);

@@ -128,15 +128,27 @@ bool SceneRenderer::draw(Object& root, bool wait) {
     return !areas.empty();
 }
 
-Picture SceneRenderer::readFrame() {
+Picture SceneRenderer::readFrame(bool canvasOnly) {
+    SDL_Rect area{0, 0, frameW_, frameH_};
+    if (canvasOnly) {
+        // The canvas's whole pixels: a column or row half under a bar stays out
+        // (with a hair of slack for the scale's rounding).
+        constexpr float kSlack = 0.01f;
+        const Vec2 topLeft = box_.toPixels({kCanvasRect.left, kCanvasRect.top});
+        const Vec2 bottomRight = box_.toPixels({kCanvasRect.right, kCanvasRect.bottom});
+        const int left = int(std::ceil(topLeft.x - kSlack)), top = int(std::ceil(topLeft.y - kSlack));
+        const int right = int(std::floor(bottomRight.x + kSlack)), bottom = int(std::floor(bottomRight.y + kSlack));
+        const SDL_Rect canvas{left, top, right - left, bottom - top};
+        if (!SDL_IntersectRect(&canvas, &area, &area)) return {};
+    }
     Picture p;
-    p.width = frameW_;
-    p.height = frameH_;
+    p.width = area.w;
+    p.height = area.h;
     p.channels = 3;
     p.pixels.resize(size_t(p.width) * p.height * 3);
     if (frame_) SDL_SetRenderTarget(renderer_, frame_);
     bool read = !p.pixels.empty() &&
-                SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, p.pixels.data(), p.width * 3) == 0;
+                SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGB24, p.pixels.data(), p.width * 3) == 0;
     if (frame_) SDL_SetRenderTarget(renderer_, nullptr);
     return read ? p : Picture{};
 }

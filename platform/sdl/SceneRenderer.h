@@ -49,8 +49,9 @@ public:
     bool draw(Object& root, bool wait = false);
     // The next draw redraws the whole frame (its pixels were lost, or a benchmark wants it).
     void invalidate() { whole_ = true; }
-    // The frame as last drawn, 24-bit RGB at the output's size.
-    Picture readFrame();
+    // The frame as last drawn, 24-bit RGB at the output's size, or only the
+    // canvas's part of it (the letterbox's bars left out).
+    Picture readFrame(bool canvasOnly = false);
     // Pixels drawn again by the last draw: 0 when nothing had changed.
     long redrawnPixels() const { return redrawn_; }
 

@@ -186,6 +186,6 @@ int Screen::pixelHeight() const {
     return h;
 }
 
-Picture Screen::capture() { return scene_->readFrame(); }
+Picture Screen::capture(bool canvasOnly) { return scene_->readFrame(canvasOnly); }
 
 }  // namespace pt

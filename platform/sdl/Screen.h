@@ -38,8 +38,9 @@ public:
     bool draw(Object& root, bool wait = false);
     // Shows the frame made by draw (a window only; offscreen frames are kept as drawn).
     void present();
-    // The frame made by the last draw, as 24-bit RGB.
-    Picture capture();
+    // The frame made by the last draw, as 24-bit RGB: all of it, or only the
+    // canvas inside the letterbox's bars.
+    Picture capture(bool canvasOnly = false);
 
     // Full screen on the window's display (the canvas letterboxed as in a window) or back
     // to the window as it was; nothing offscreen.

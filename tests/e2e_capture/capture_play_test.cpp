@@ -193,3 +193,65 @@ TEST_F(CapturePlay, APicturesFolderThatIsMissingSavesNothing) {
     EXPECT_EQ(logged("Share result: "), std::vector<std::string>{"Share result: Failed, selected app: Pictures"});
     EXPECT_FALSE(std::filesystem::exists(options.picturesDir));
 }
+
+// The share note stays 2.4 s: a capture taken meanwhile holds the table, not the note.
+TEST_F(CapturePlay, ACaptureTakenWhileTheShareNoteShowsLeavesItOut) {
+    prepareLanguages("Eng", "Eng");
+    const std::string withNote = file("with note.png"), first = file("first.png");
+    step("wait 3.2\ntap Main/Camera\nwait 1.1\ntap " + kWindow + "/Share\nwait 0.4\ntap ShareSheet/Sheet/Targets/Copy\n"
+         "wait 0.3\ntap " + kWindow + "/Close\nwait 0.1\nshot " + withNote + "\ntap Main/Camera\nwait 1.1");
+    ASSERT_TRUE(activeAt(step("wait 0"), "ShareNote")) << "the note still shows as the picture is taken";
+    std::filesystem::copy_file(captureFile(), first);
+    // Taken again once the note has gone.
+    step("tap " + kWindow + "/Close\nwait 3\ntap Main/Camera\nwait 1.1");
+    const pt::Picture noted = shotOf(first), clean = shotOf(captureFile());
+    const pt::Vec2 note{0, -820};
+    EXPECT_GT(e2e::difference(shotOf(withNote), clean, note, 50), 8) << "the note shows on the screen";
+    EXPECT_LT(e2e::difference(noted, clean, note, 50), 0.5) << "but not in the picture";
+}
+
+// A player who leaves the table before the popup is due finds it on coming back, not over the page.
+TEST_F(CapturePlay, ThePopupOfACaptureFinishedOnAnotherPageWaitsForTheTable) {
+    prepareLanguages("Eng", "Eng");
+    struct Case {
+        const char *go, *back;
+    } cases[] = {{"UI/Navigation/ShopButton", "Shop/shopBack"},
+                 {"UI/Navigation/CollectButton", "Collection/Book/collectionBack"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.go);
+        session.reset();
+        auto d = step("wait 3.2\ntap Main/Camera\nwait 0.1\ntap " + std::string(c.go) + "\nwait 3");
+        EXPECT_FALSE(activeAt(d, kPopup));
+        EXPECT_EQ(object(d, "Main/Camera")["interactable"], false) << "still its capture";
+        d = step("tap " + std::string(c.back) + "\nwait 0.05");
+        EXPECT_TRUE(activeAt(d, kPopup));
+        EXPECT_EQ(effectsSounding().back(), "result");
+    }
+}
+
+// The picture is the game's canvas: a window of another shape letterboxes it,
+// and the bars stay out of the capture (a shot keeps the whole screen).
+TEST_F(CapturePlay, ACaptureHoldsTheCanvasWithoutTheLetterboxsBars) {
+    struct Case {
+        int width, height, canvasWidth, canvasHeight;
+    } cases[] = {{800, 600, 336, 600}, {540, 1200, 540, 960}, {540, 960, 540, 960}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        session.reset();
+        options.width = c.width;
+        options.height = c.height;
+        prepareLanguages("Eng", "Eng");
+        const std::string whole = file("whole.png");
+        step("wait 3.2\nshot " + whole + "\ntap Main/Camera\nwait 1.1");
+        EXPECT_EQ(shotOf(whole).width, c.width);
+        const pt::Picture shot = shotOf(captureFile());
+        ASSERT_EQ(shot.width, c.canvasWidth);
+        ASSERT_EQ(shot.height, c.canvasHeight);
+        // No black bar along any edge.
+        for (const auto& [x, y] : {std::pair{0, shot.height / 2}, {shot.width - 1, shot.height / 2},
+                                   {shot.width / 2, 0}, {shot.width / 2, shot.height - 1}}) {
+            const size_t i = (size_t(y) * size_t(shot.width) + size_t(x)) * 4;
+            EXPECT_GT(shot.pixels[i] + shot.pixels[i + 1] + shot.pixels[i + 2], 60) << x << ", " << y;
+        }
+    }
+}
