@@ -31,15 +31,15 @@ const Rgba kPillInk{0.16f, 0.05f, 0.12f, 1}, kLinkInk{0.62f, 0.3f, 0.44f, 1};
 struct TargetKind {
     const char* name;  // the object's name
     const char* icon;
-    const char* caption;
+    std::string ShareWords::*caption;
     const char* call;
     void (DesktopShareSheet::*operation)();
 };
 constexpr TargetKind kTargets[] = {
-    {"Save", "IconSave", "Save", "ShareSheet.save()", &DesktopShareSheet::save},
-    {"Copy", "IconCopy", "Copy", "ShareSheet.copy()", &DesktopShareSheet::copy},
-    {"View", "IconOpen", "View", "ShareSheet.view()", &DesktopShareSheet::view},
-    {"Link", "IconLink", "Open link", "ShareSheet.browse()", &DesktopShareSheet::browse},
+    {"Save", "IconSave", &ShareWords::save, "ShareSheet.save()", &DesktopShareSheet::save},
+    {"Copy", "IconCopy", &ShareWords::copy, "ShareSheet.copy()", &DesktopShareSheet::copy},
+    {"View", "IconOpen", &ShareWords::view, "ShareSheet.view()", &DesktopShareSheet::view},
+    {"Link", "IconLink", &ShareWords::openLink, "ShareSheet.browse()", &DesktopShareSheet::browse},
 };
 
 Object* placed(Object* parent, const char* name, Vec2 position, Vec2 size) {
@@ -136,7 +136,8 @@ void DesktopShareSheet::build() {
 
     Object* sheet = placed(panel_, "Sheet", kSheetAt, kSheetSize);
     picture(scene_, sheet, "SheetPanel")->takesTaps = true;
-    caption(placed(sheet, "Title", {0, 350}, {800, 70}), "Share", 46)->bold = true;
+    title_ = caption(placed(sheet, "Title", {0, 350}, {800, 70}), "", 46);
+    title_->bold = true;
 
     Object* frame = placed(sheet, "Preview", {-330, 130}, {220, 376});
     picture(scene_, frame, "PhotoFrame");
@@ -152,19 +153,20 @@ void DesktopShareSheet::build() {
         Object* o = placed(targets_, kind.name, {0, 0}, {150, 150});
         picture(scene_, o, "ButtonRound");
         picture(scene_, placed(o, "Icon", {0, 0}, {96, 96}), kind.icon)->preserveAspect = true;
-        caption(placed(o, "Caption", {0, -112}, {240, 56}), kind.caption, 32);
+        caption(placed(o, "Caption", {0, -112}, {240, 56}), "", 32);
         o->add<Button>()->bind(kind.call, [this, op = kind.operation](Object&) { (this->*op)(); });
     }
 
     Object* close = placed(sheet, "Cancel", {0, -350}, {440, 110});
     picture(scene_, close, "ButtonPill");
-    caption(close, "Cancel", 40, kPillInk)->bold = true;
+    cancel_ = caption(close, "", 40, kPillInk);
+    cancel_->bold = true;
     close->add<Button>()->bind("ShareSheet.cancel()", [this](Object&) { cancel(); });
     close->add<BackControl>();
 }
 
 // What a desktop says after a target did its job, since the sheet itself is gone then.
-void DesktopShareSheet::say(const char* words) {
+void DesktopShareSheet::say(const std::string& words) {
     if (!note_) {
         note_ = scene_.root().addChild("ShareNote", false);
         note_->position = {0, -820};
@@ -198,6 +200,13 @@ void DesktopShareSheet::showRequest() {
     }
     Object* frame = preview_->object()->parent();
     frame->setActive(bool(attached));
+
+    const ShareWords& said = request_.words;
+    title_->text = said.title;
+    cancel_->text = said.cancel;
+    for (const TargetKind& kind : kTargets)
+        if (auto* words = target(kind.name)->child("Caption")->get<Label>())
+            words->text = said.*kind.caption;
 
     const float width = attached ? 620 : 900;
     message_->text = request_.text;
@@ -243,16 +252,19 @@ void DesktopShareSheet::save() {
     std::optional<std::string> bytes = readFile(request_.file);
     if (!bytes) {
         log("the picture to share is missing: " + request_.file);
-        say("Could not save the picture");
+        say(request_.words.notSaved);
         finish(kShareFailed, kPictures);
         return;
     }
     std::string extension = std::filesystem::path(request_.file).extension().string();
     if (!extension.empty()) extension.erase(0, 1);
+    // An account that never had a pictures folder gets it, as a desktop's own tools make it.
+    std::error_code ec;
+    if (!picturesFolder_.empty()) std::filesystem::create_directories(picturesFolder_, ec);
     std::string saved = saveNewFile(picturesFolder_, pictureStem_ + " " + timestamp(scene_.clock().nowTicks()),
                                     extension, *bytes);
     if (!saved.empty()) log("saved the picture as " + saved);
-    say(saved.empty() ? "Could not save the picture" : "Saved to Pictures");
+    say(saved.empty() ? request_.words.notSaved : request_.words.saved);
     finish(saved.empty() ? kShareFailed : kShareDone, kPictures);
 }
 
@@ -260,7 +272,7 @@ void DesktopShareSheet::copy() {
     std::string words = request_.text;
     if (!request_.link.empty()) words += (words.empty() ? "" : "\n") + request_.link;
     const bool copied = scene_.app().copyText(words);
-    say(copied ? "Copied" : "Could not copy");
+    say(copied ? request_.words.copied : request_.words.notCopied);
     finish(copied ? kShareDone : kShareFailed, kClipboard);
 }
 
@@ -276,7 +288,7 @@ void DesktopShareSheet::browse() { opened(scene_.app().openUrl(request_.link), k
 
 // An app that opens says so itself; only a failure needs a word.
 void DesktopShareSheet::opened(bool done, const char* target) {
-    if (!done) say("Could not open it");
+    if (!done) say(request_.words.notOpened);
     finish(done ? kShareDone : kShareFailed, target);
 }
 

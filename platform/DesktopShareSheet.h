@@ -40,7 +40,7 @@ private:
     void build();
     void showRequest();
     void finish(const char* result, const char* target);
-    void say(const char* words);
+    void say(const std::string& words);
     void opened(bool done, const char* target);
     Object* target(const char* name) const;
 
@@ -50,7 +50,7 @@ private:
     bool showing_ = false;
     Object* panel_ = nullptr;
     Image* preview_ = nullptr;
-    Label *message_ = nullptr, *link_ = nullptr;
+    Label *title_ = nullptr, *cancel_ = nullptr, *message_ = nullptr, *link_ = nullptr;
     Object* targets_ = nullptr;
     Object* note_ = nullptr;  // "ShareNote": a word on what was done
     Label* noteWords_ = nullptr;

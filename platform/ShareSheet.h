@@ -6,11 +6,21 @@
 
 namespace pt {
 
+// What a sheet drawn by the game says, in the player's language (a system's
+// sheet speaks the system's).
+struct ShareWords {
+    std::string title = "Share", save = "Save", copy = "Copy", view = "View",
+                openLink = "Open link", cancel = "Cancel";
+    std::string saved = "Saved to Pictures", notSaved = "Could not save the picture",
+                copied = "Copied", notCopied = "Could not copy", notOpened = "Could not open it";
+};
+
 struct ShareRequest {
     std::string file;  // a picture to attach; empty: none
     std::string subject, text, link;
     // Called once: the result's name and the chosen target's name.
     std::function<void(const std::string& result, const std::string& target)> onResult;
+    ShareWords words;
 };
 
 // Result names every sheet reports.

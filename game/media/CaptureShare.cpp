@@ -7,6 +7,7 @@
 #include "shell/TitleManager.h"
 #include "state/DataManager.h"
 #include "text/Language.h"
+#include "text/ShareSheetTexts.h"
 
 namespace {
 
@@ -58,6 +59,28 @@ std::shared_ptr<const pt::Sprite> spriteOf(const pt::Picture& rgb) {
         rgba.pixels[j + 3] = 255;
     }
     return sprite;
+}
+
+// The sheet's own words follow the game's language, as every page does.
+pt::ShareWords sheetWords() {
+    const std::string& lang = DataManager::Instance().gameData().Language;
+    pt::ShareWords words;
+    const std::pair<std::string pt::ShareWords::*, const text::Said*> said[] = {
+        {&pt::ShareWords::title, &text::kShareTitle},
+        {&pt::ShareWords::save, &text::kShareSave},
+        {&pt::ShareWords::copy, &text::kShareCopy},
+        {&pt::ShareWords::view, &text::kShareView},
+        {&pt::ShareWords::openLink, &text::kShareOpenLink},
+        {&pt::ShareWords::cancel, &text::kShareCancel},
+        {&pt::ShareWords::saved, &text::kShareSaved},
+        {&pt::ShareWords::notSaved, &text::kShareNotSaved},
+        {&pt::ShareWords::copied, &text::kShareCopied},
+        {&pt::ShareWords::notCopied, &text::kShareNotCopied},
+        {&pt::ShareWords::notOpened, &text::kShareNotOpened},
+    };
+    for (const auto& [field, texts] : said)
+        if (const char* in = texts->in(lang)) words.*field = in;
+    return words;
 }
 
 void logResult(const std::string& result, const std::string& target) {
@@ -137,6 +160,7 @@ bool CaptureShare::pageInFront() const {
 
 void CaptureShare::share(pt::ShareRequest request) {
     request.onResult = logResult;
+    request.words = sheetWords();
     scene()->app().share(std::move(request));
 }
 
@@ -144,7 +168,7 @@ void CaptureShare::sharetheimage() {
     auto lang = shareLanguage();
     if (!lang) return;
     writer->finish();  // a link share's picture may still be on its way
-    share({filePath, "SC", std::string(kHashtag.in(*lang)), "", {}});
+    share({filePath, "SC", std::string(kHashtag.in(*lang)), "", {}, {}});
 }
 
 void CaptureShare::sharelink() { Linkshare(); }
@@ -155,5 +179,5 @@ pt::Sequence CaptureShare::Linkshare() {
     startCaptureFile(scene()->app().captureScreen());
     auto lang = shareLanguage();
     if (!lang) co_return;
-    share({"", "Link", std::string(kPromotion.in(*lang)), StoreLink, {}});
+    share({"", "Link", std::string(kPromotion.in(*lang)), StoreLink, {}, {}});
 }

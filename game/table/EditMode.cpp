@@ -6,6 +6,7 @@
 #include "platform/Scene.h"
 #include "state/DataManager.h"
 #include "table/MainManager.h"
+#include "table/Presets.h"
 #include "table/Stock.h"
 #include "text/LabelText.h"
 #include "text/Scripts.h"
@@ -64,6 +65,7 @@ void EditMode::setlanguage(const std::string& lang) {
     setIn(Preset2text, lang, {Scripts::Kor_preset2, Scripts::Eng_preset2, Scripts::Jpn_preset2});
     setIn(Preset3text, lang, {Scripts::Kor_preset3, Scripts::Eng_preset3, Scripts::Jpn_preset3});
     setIn(EditButton, lang, {Scripts::Kor_EditButton2, Scripts::Eng_EditButton2, Scripts::Jpn_EditButton2});
+    if (auto* presets = object() ? object()->get<Presets>() : nullptr) presets->setlanguage(lang);
 }
 
 void EditMode::CallList(const std::string& slot) {

@@ -15,8 +15,8 @@ const pt::Rgba kStored{1, 1, 1, 1}, kEmpty{1, 1, 1, 0.8f};
 
 const std::string& language() { return DataManager::Instance().gameData().Language; }
 
-void setText(pt::Label* label, const text::Said& said) {
-    if (const char* words = said.in(language()); label && words) label->text = words;
+void setText(pt::Label* label, const text::Said& said, const std::string& lang = language()) {
+    if (const char* words = said.in(lang); label && words) label->text = words;
 }
 }  // namespace
 
@@ -29,6 +29,12 @@ void Presets::onCreate() {
 }
 
 void Presets::onShow() { showEntries(); }
+
+void Presets::setlanguage(const std::string& lang) {
+    for (pt::Object* entry : Entries)
+        if (pt::Object* empty = entry ? entry->child("Empty") : nullptr)
+            setText(empty->get<pt::Label>(), text::kPresetEmpty, lang);
+}
 
 void Presets::Restore(int n) {
     if (n < 1 || n > 3 || !presets_[size_t(n - 1)]) return;

@@ -31,6 +31,9 @@ public:
     void ConfirmStore();
     void CancelStore();
 
+    // The notes of empty presets in lang, as the edit mode's captions change while it is on.
+    void setlanguage(const std::string& lang);
+
     void onCreate() override;
     void onShow() override;
 

@@ -31,6 +31,8 @@ void SleepTimer::onShow() {
 }
 
 void SleepTimer::update(float dt) {
+    // It lives the whole run: a language picked since then is taken here.
+    if (DataManager::Instance().gameData().Language != captionsIn_) showCaptions();
     pt::Scene* s = scene();
     const uint64_t inputs = s ? s->inputCount() : 0;
     const bool touched = inputs != inputsSeen_;
@@ -102,6 +104,7 @@ void SleepTimer::showTime() {
 
 void SleepTimer::showCaptions() {
     const std::string& lang = DataManager::Instance().gameData().Language;
+    captionsIn_ = lang;
     for (size_t i = 0; i < kChoices.size(); ++i) {
         pt::Object* choice = Choices[i];
         if (!choice) continue;

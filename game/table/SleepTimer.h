@@ -6,6 +6,7 @@
 // opening's ramp. It counts game time, so it runs on in the background too.
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "platform/Component.h"
 #include "platform/Object.h"
@@ -43,4 +44,5 @@ private:
     Level level_ = Level::Full;
     uint64_t inputsSeen_ = 0;
     int shownSecond_ = -1;
+    std::string captionsIn_;  // the language the choices were last captioned in
 };

@@ -185,13 +185,30 @@ TEST_F(CapturePlay, ACacheFolderThatCannotBeWrittenLeavesNoFileAndThePopupStillC
     EXPECT_EQ(object(d, "Main/Camera")["interactable"], true);
 }
 
-TEST_F(CapturePlay, APicturesFolderThatIsMissingSavesNothing) {
-    options.picturesDir = file("no pictures here");
-    prepareLanguages("Eng", "Eng");
-    step("wait 3.2\ntap Main/Camera\nwait 1.1\ntap " + kWindow + "/Share\nwait 0.4\ntap ShareSheet/Sheet/Targets/Save");
-    EXPECT_EQ(logged("no pictures folder at "), std::vector<std::string>{"no pictures folder at " + options.picturesDir});
-    EXPECT_EQ(logged("Share result: "), std::vector<std::string>{"Share result: Failed, selected app: Pictures"});
-    EXPECT_FALSE(std::filesystem::exists(options.picturesDir));
+// An account without ~/Pictures gets the folder at its first save, as the music one at
+// its first soundscape; a folder that cannot be made saves nothing.
+TEST_F(CapturePlay, APicturesFolderThatIsMissingIsMadeAtTheFirstSave) {
+    std::ofstream(file("blocker")) << "a file where a folder should go";
+    struct Case {
+        std::string folder;
+        const char* result;
+    } cases[] = {{file("home/Pictures"), "Shared"}, {file("blocker") + "/Pictures", "Failed"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        session.reset();
+        logStart = pt::logCount();
+        options.picturesDir = c.folder;
+        prepareLanguages("Eng", "Eng");
+        step("wait 3.2\ntap Main/Camera\nwait 1.1\ntap " + kWindow +
+             "/Share\nwait 0.4\ntap ShareSheet/Sheet/Targets/Save");
+        EXPECT_EQ(logged("Share result: "),
+                  std::vector<std::string>{std::string("Share result: ") + c.result +
+                                           ", selected app: Pictures"});
+        EXPECT_EQ(std::filesystem::is_directory(c.folder), c.result == std::string("Shared"));
+        if (c.result == std::string("Shared")) {
+            EXPECT_EQ(pictures().size(), 1u);
+        }
+    }
 }
 
 // The share note stays 2.4 s: a capture taken meanwhile holds the table, not the note.

@@ -153,7 +153,7 @@ TEST_F(ShareSheetTest, OffersWhatTheRequestCarries) {
         {false, "", "", false, false, false, false},
     };
     for (const Case& c : cases) {
-        share({c.file ? picture.string() : "", "SC", c.text, c.link, {}});
+        share({c.file ? picture.string() : "", "SC", c.text, c.link, {}, {}});
         EXPECT_TRUE(shown("Sheet"));
         EXPECT_EQ(shown("Sheet/Targets/Save"), c.save) << c.text;
         EXPECT_EQ(shown("Sheet/Targets/Copy"), c.copy) << c.text;
@@ -167,48 +167,51 @@ TEST_F(ShareSheetTest, OffersWhatTheRequestCarries) {
 }
 
 TEST_F(ShareSheetTest, EachTargetDoesItsJobAndReportsByName) {
-    share({picture.string(), "SC", "#PlumtikTable", "", {}});
+    share({picture.string(), "SC", "#PlumtikTable", "", {}, {}});
     tap("Sheet/Targets/Save");
     EXPECT_EQ(note(), "Saved to Pictures");
-    share({picture.string(), "SC", "#PlumtikTable", "", {}});
+    share({picture.string(), "SC", "#PlumtikTable", "", {}, {}});
     tap("Sheet/Targets/Save");
     EXPECT_EQ(names(dir.path / "pics"),
               (std::vector<std::string>{"Plumtik Table 2024-05-01 12.30.05 (2).png", "Plumtik Table 2024-05-01 12.30.05.png"}));
     EXPECT_EQ(readFile((dir.path / "pics/Plumtik Table 2024-05-01 12.30.05.png").string()), readFile(picture.string()));
 
-    share({picture.string(), "SC", "#PlumtikTable", "", {}});
+    share({picture.string(), "SC", "#PlumtikTable", "", {}, {}});
     tap("Sheet/Targets/View");
-    share({"", "Link", "Collect figures", "https://store.example/plumtik", {}});
+    share({"", "Link", "Collect figures", "https://store.example/plumtik", {}, {}});
     tap("Sheet/Targets/Copy");
     EXPECT_EQ(scene.app().copiedText(), "Collect figures\nhttps://store.example/plumtik");
     EXPECT_EQ(note(), "Copied");
     scene.advance(2.5);
     EXPECT_EQ(note(), "") << "the word goes after a moment";
-    share({"", "Link", "Collect figures", "https://store.example/plumtik", {}});
+    share({"", "Link", "Collect figures", "https://store.example/plumtik", {}, {}});
     tap("Sheet/Targets/Link");
     EXPECT_EQ(opened, (std::vector<std::string>{picture.string(), "https://store.example/plumtik"}));
 
     // A tap beside the sheet cancels, and a request over a shown one cancels that one.
-    share({"", "Link", "a", "", {}});
+    share({"", "Link", "a", "", {}, {}});
     tap("Dim");
-    share({"", "Link", "b", "", {}});
-    share({"", "Link", "c", "", {}});
+    share({"", "Link", "b", "", {}, {}});
+    share({"", "Link", "c", "", {}, {}});
     tap("Sheet/Cancel");
     EXPECT_EQ(results, (std::vector<std::string>{"Shared/Pictures", "Shared/Pictures", "Shared/Viewer", "Shared/Clipboard",
                                                  "Shared/Browser", "Cancelled/none", "Cancelled/none", "Cancelled/none"}));
 }
 
 TEST_F(ShareSheetTest, ATargetThatCannotDoItsJobReportsAFailure) {
-    share({picture.string(), "SC", "#PlumtikTable", "", {}});
+    share({picture.string(), "SC", "#PlumtikTable", "", {}, {}});
+    // A missing folder is made; a file in its place cannot be.
     fs::remove_all(dir.path / "pics");
+    writeText(dir.path / "pics", "x");
     tap("Sheet/Targets/Save");
     EXPECT_EQ(note(), "Could not save the picture");
+    fs::remove(dir.path / "pics");
     fs::create_directory(dir.path / "pics");
-    share({picture.string(), "SC", "#PlumtikTable", "", {}});
+    share({picture.string(), "SC", "#PlumtikTable", "", {}, {}});
     fs::remove(picture);
     tap("Sheet/Targets/Save");
     scene.app().setUrlOpener([](const std::string&) { return false; });
-    share({"", "Link", "", "https://store.example/plumtik", {}});
+    share({"", "Link", "", "https://store.example/plumtik", {}, {}});
     tap("Sheet/Targets/Link");
     EXPECT_EQ(note(), "Could not open it");
     EXPECT_EQ(results, (std::vector<std::string>{"Failed/Pictures", "Failed/Pictures", "Failed/Browser"}));
@@ -218,6 +221,11 @@ TEST_F(ShareSheetTest, ATargetThatCannotDoItsJobReportsAFailure) {
 TEST(ShareWithoutASheet, FailsAtOnce) {
     App app;
     std::string said;
-    app.share({"", "SC", "#PlumtikTable", "", [&](const std::string& r, const std::string& t) { said = r + "/" + t; }});
+    app.share({"",
+               "SC",
+               "#PlumtikTable",
+               "",
+               [&](const std::string& r, const std::string& t) { said = r + "/" + t; },
+               {}});
     EXPECT_EQ(said, "Failed/none");
 }
