@@ -48,6 +48,8 @@ std::string storedLanguage(const std::string& dataFolder) {
     return text::kAlreadyRunning.in(code) ? code : "Kor";
 }
 
+constexpr const char* kLogName = "plumtik-table.log";
+
 double secondsSince(uint64_t tick) {
     return double(SDL_GetPerformanceCounter() - tick) / double(SDL_GetPerformanceFrequency());
 }
@@ -80,6 +82,10 @@ Session::Session(const Options& options, const std::string& generatedAssets, con
         case pt::FolderLock::Result::Unavailable: pt::log(why); break;
     }
     DataManager::configure(folders);
+    if (!headless_) {
+        // A player's window keeps its diagnostics in the data folder, off their terminal.
+        loggingToFile_ = pt::logToFile(folders.data + "/" + kLogName);
+    }
 
     // Headless runs never touch a display or a sound card.
     pt::startVideo(headless_);
@@ -172,6 +178,7 @@ Session::~Session() {
     screen_.reset();
     fonts_.reset();
     if (sdlVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (loggingToFile_) pt::logToStderr();
 }
 
 bool Session::quitting() const {

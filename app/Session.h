@@ -93,6 +93,7 @@ private:
     // game reaches as DataManager::Instance() while this session is in use.
     OwnRecord record_;
     bool headless_;
+    bool loggingToFile_ = false;
     std::unique_ptr<pt::Fonts> fonts_;
     std::unique_ptr<pt::Screen> screen_;
     std::unique_ptr<pt::Scene> scene_;

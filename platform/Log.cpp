@@ -1,7 +1,13 @@
 #include "platform/Log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <set>
@@ -14,6 +20,32 @@ std::deque<std::string>& lines() {
     return kept;
 }
 size_t total = 0;
+
+struct LogFile {
+    std::string path;
+    FILE* file = nullptr;
+    long bytes = 0;
+};
+LogFile logFile;
+
+// Opens the file for appending, moving it aside first when it has grown too big.
+FILE* openLog(const std::string& path, long& bytes) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= kLogFileBytes)
+        std::rename(path.c_str(), (path + ".1").c_str());
+    const int fd = ::open(
+        path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+    if (fd < 0) return nullptr;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return nullptr;
+    }
+    bytes = long(info.st_size);
+    FILE* file = ::fdopen(fd, "a");
+    if (!file) ::close(fd);
+    return file;
+}
 std::set<std::string, std::less<>>& onceKeys() {
     static std::set<std::string, std::less<>> keys;
     return keys;
@@ -25,7 +57,33 @@ void log(std::string_view line) {
     lines().emplace_back(line);
     ++total;
     if (lines().size() > kKeptLogLines) lines().pop_front();
-    std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
+    if (logFile.file && logFile.bytes >= kLogFileBytes) {
+        std::fclose(logFile.file);
+        logFile.file = openLog(logFile.path, logFile.bytes);
+    }
+    FILE* out = logFile.file ? logFile.file : stderr;
+    std::fprintf(out, "%.*s\n", int(line.size()), line.data());
+    std::fflush(out);
+    if (out != stderr) logFile.bytes += long(line.size()) + 1;
+}
+
+bool logToFile(const std::string& path) {
+    std::lock_guard lock(mutex);
+    long bytes = 0;
+    FILE* file = openLog(path, bytes);
+    if (!file) {
+        std::fprintf(stderr, "cannot write the log %s: %s\n", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    if (logFile.file) std::fclose(logFile.file);
+    logFile = {path, file, bytes};
+    return true;
+}
+
+void logToStderr() {
+    std::lock_guard lock(mutex);
+    if (logFile.file) std::fclose(logFile.file);
+    logFile = {};
 }
 
 std::vector<std::string> logLines() {
