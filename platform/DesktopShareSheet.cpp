@@ -125,6 +125,7 @@ void DesktopShareSheet::build() {
     panel_ = scene_.root().addChild("ShareSheet", false);
     panel_->size = kScreen;
     panel_->add<Canvas>()->order = kSheetOrder;
+    panel_->add<Popup>();
     auto* animator = panel_->add<Animator>();
     animator->states = slideUp();
     animator->defaultState = "open";

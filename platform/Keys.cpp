@@ -88,10 +88,25 @@ FocusRing& ringOf(Object& root) {
     return *o->add<FocusRing>();
 }
 
+// The popup that the topmost drawn part of any popup belongs to; nullptr when none shows.
+const Object* topmostPopup(const std::vector<DrawItem>& drawn) {
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
+        for (const Object* o = it->object; o; o = o->parent())
+            if (o->get<Popup>()) return o;
+    return nullptr;
+}
+
+bool inside(const Object* o, const Object* ancestor) {
+    for (; o; o = o->parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
 }  // namespace
 
 std::vector<Object*> reachableControls(Object& root) {
     const std::vector<DrawItem> drawn = drawList(root);
+    const Object* popup = topmostPopup(drawn);
     struct Found {
         Object* object;
         Vec2 at;
@@ -99,7 +114,9 @@ std::vector<Object*> reachableControls(Object& root) {
     };
     std::vector<Found> found;
     for (const DrawItem& item : drawn) {
-        if (!isControl(*item.object) || isLayer(item.rect)) continue;
+        if (!isControl(*item.object) || isLayer(item.rect) ||
+            (popup && !inside(item.object, popup)))
+            continue;
         if (reachable(drawn, item)) found.push_back({item.object, tapPoint(item), item.rect.height() / 2});
     }
     // Rows from the top: a control joins the row when its middle lies within

@@ -26,6 +26,10 @@ enum class Key { Back, Tab, BackTab, Press, Space, PlayPause, Left, Right, Up, D
 class BackControl : public ComponentOf<BackControl> {};
 // Marks the control that pauses and resumes the game's sound (one per game).
 class PlayPauseControl : public ComponentOf<PlayPauseControl> {};
+// Marks a popup: while it is the topmost one shown, the focus ring goes round
+// its own controls only, never a control of the page behind it that a tap
+// could still reach beside it (the shell's advert button).
+class Popup : public ComponentOf<Popup> {};
 
 // The controls a tap could reach now (each takes the tap at its centre), in
 // reading order: rows from the top, each row left to right. Full-screen layers

@@ -100,6 +100,7 @@ void buildCard(pt::Scene& scene, pt::Object* list, int number, const CardParts& 
 pt::Object* buildPopup(pt::Scene& scene, pt::Object* page, CardScript& fields, pt::Object* sound) {
     pt::Object* popup = placed(page, "Popup", {0, 0}, kScreen, false);
     popup->add<pt::Canvas>()->order = collection_layout::kOverShellOrder;
+    popup->add<pt::Popup>();
     pt::Object* dim = placed(popup, "Dim", {0, 0}, kScreen);
     picture(scene, dim, "Dim")->takesTaps = true;
     bindSetActive(dim->add<pt::Button>(), popup, false);

@@ -100,6 +100,7 @@ void buildFooter(pt::Scene& scene, pt::Object* book, CollectManager& manager, pt
 pt::Object* buildItemView(pt::Scene& scene, pt::Object* page, CollectManager& manager, pt::Object* sound) {
     pt::Object* view = placed(page, "ItemView", {0, 0}, kScreen);
     view->add<pt::Canvas>()->order = collection_layout::kOverShellOrder;
+    view->add<pt::Popup>();
     pt::Object* dim = placed(view, "Dim", {0, 0}, kScreen);
     picture(scene, dim, "Dim")->takesTaps = true;
     bindSetActive(dim->add<pt::Button>(), view, false);

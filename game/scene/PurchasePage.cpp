@@ -164,6 +164,7 @@ pt::Object* tapArea(pt::Object* page, const char* name, BuyPage& buy, int step, 
 
 void buildResultPanel(pt::Scene& scene, pt::Object* page, BuyPage& buy, pt::Object* sound) {
     pt::Object* check = placed(page, "CheckPage", {0, 0}, kScreen, false);
+    check->add<pt::Popup>();  // over the pack: the ring stays on its OK
     buy.CheckPage = check;
     pt::Object* effect = placed(check, "Effect", {0, kPackAt.y + kViewY}, {900, 900});
     picture(scene, effect, "Sparkles");

@@ -82,6 +82,7 @@ void buildLanguages(pt::Scene& scene, pt::Object* window, Setting& page, pt::Obj
 // The data reset asks first: its popup's confirming control is the one that erases.
 void buildDataReset(pt::Scene& scene, pt::Object* page, pt::Object* window, Setting& setting, pt::Object* sound) {
     pt::Object* popup = placed(page, "DeletePopup", {0, 0}, kScreen, false);
+    popup->add<pt::Popup>();
     picture(scene, placed(popup, "Dim", {0, 0}, kScreen), "Dim")->takesTaps = true;
     pt::Object* box = placed(popup, "Window", {0, 0}, {840, 760});
     picture(scene, box, "Panel");
@@ -137,6 +138,7 @@ pt::Object* buildSettingPage(pt::Scene& scene, pt::Object* ui) {
     setting->Toy = scene.find("Shop/Toy");
     setting->DeveloperPage = kDeveloperPage;
 
+    page->add<pt::Popup>();
     picture(scene, placed(page, "Dim", {0, 0}, kScreen), "Dim")->takesTaps = true;
     pt::Object* window = placed(page, "Window", {0, 0}, {960, 1400});
     picture(scene, window, "Panel");

@@ -75,6 +75,7 @@ void buildPopup(pt::Scene& scene, pt::Object* holder, CaptureShare& capture, pt:
     labels->SE = sound;
     capture.popup = popup;
 
+    popup->add<pt::Popup>();
     picture(scene, placed(popup, "Dim", {0, 0}, kScreen), "Dim")->takesTaps = true;
     pt::Object* window = placed(popup, "Window", {0, 30}, {900, 1480});
     picture(scene, window, "Panel");

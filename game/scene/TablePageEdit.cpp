@@ -52,6 +52,7 @@ std::shared_ptr<const pt::Object> entryTemplate(pt::Scene& scene) {
 void buildListPanel(pt::Scene& scene, pt::Object* editObject, EditMode& edit, pt::Object* sound) {
     pt::Object* panel = placed(editObject, "EditList", {0, 0}, kScreen, false);
     panel->add<pt::Canvas>()->order = kPanelOrder;
+    panel->add<pt::Popup>();
     picture(scene, placed(panel, "Dim", {0, 0}, kScreen), "Dim")->takesTaps = true;
     pt::Object* window = placed(panel, "Window", {0, 0}, {960, 1500});
     picture(scene, window, "Panel");

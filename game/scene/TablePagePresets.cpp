@@ -52,6 +52,7 @@ void buildTablePresets(pt::Scene& scene, pt::Object* main, MainManager& table) {
 
     pt::Object* question = placed(edit, "PresetQuestion", {0, 0}, kScreen, false);
     question->add<pt::Canvas>()->order = kQuestionOrder;
+    question->add<pt::Popup>();
     picture(scene, placed(question, "Dim", {0, 0}, kScreen), "Dim")->takesTaps = true;
     pt::Object* window = placed(question, "Window", {0, 0}, {820, 520});
     picture(scene, window, "Panel");

@@ -172,6 +172,7 @@ void buildTableVolumes(pt::Scene& scene, pt::Object* main, MainManager& table, p
     panel->add<pt::Canvas>()->order = kPanelOrder;
     bindSetActive(open, panel, true);
     bindEffect(open, table.SE, "view");
+    panel->add<pt::Popup>();
     picture(scene, placed(panel, "Dim", {0, 0}, kScreen), "Dim")->takesTaps = true;
     pt::Object* window = placed(panel, "Window", {0, 0}, {960, 1420});
     picture(scene, window, "Panel");

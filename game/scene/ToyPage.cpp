@@ -206,6 +206,7 @@ pt::Button* choice(pt::Scene& scene, pt::Object* page, std::string name, float x
 // A modal panel over a dim that takes every tap around it.
 pt::Object* modal(pt::Scene& scene, pt::Object* page, std::string name, pt::Vec2 size) {
     pt::Object* o = placed(page, std::move(name), {0, 0}, kScreen, false);
+    o->add<pt::Popup>();
     picture(scene, placed(o, "Dim", {0, 0}, kScreen), "Dim")->takesTaps = true;
     picture(scene, placed(o, "Window", {0, 0}, size), "Panel");
     return o;

@@ -52,7 +52,10 @@ TEST_F(KeyboardPlay, TabAndEnterBuyAPackAndPutItAway) {
     d = step("key Return\nwait 1.2");
     ASSERT_TRUE(object(d, "Shop/BuyPage/CheckPage")["active"].get<bool>()) << "the result panel";
 
-    ASSERT_TRUE(tabTo("Shop/BuyPage/CheckPage/Window/OK"));
+    // The ring stays on the panel: the shell's advert button beside it is not the panel's.
+    for (const char* key : {"Tab", "Tab", "Shift+Tab"})
+        EXPECT_EQ(focusOf(step(std::string("key ") + key)), "Shop/BuyPage/CheckPage/Window/OK")
+            << key;
     d = step("key Return\nwait 1.2");
     EXPECT_FALSE(object(d, "Shop/BuyPage/CheckPage")["active"].get<bool>());
     EXPECT_TRUE(object(d, "Shop/BuyPage/BuyButton")["active"].get<bool>()) << "the pack is back, ready for another";
@@ -106,4 +109,36 @@ TEST_F(KeyboardPlay, ArrowsMoveTheFocusedSliderAsADragWould) {
     EXPECT_EQ(object(d, master)["slider"], 0) << "no further than its end";
     d = step("key Escape\nwait 0.3");
     EXPECT_FALSE(object(d, "UI/Setting")["active"].get<bool>());
+}
+
+// Over a popup, Tab and Shift+Tab go round the popup's own controls, never one
+// of the page behind it, though a tap could still reach some of those.
+TEST_F(KeyboardPlay, TheRingStaysInsideTheTopmostPopup) {
+    struct Case {
+        const char* opens;
+        const char* popup;
+    } cases[] = {
+        {"tap Main/Camera\nwait 1.2", "Main/Capture/Popup/"},
+        {"tap Main/Camera\nwait 1.2\ntap Main/Capture/Popup/Window/Share\nwait 0.4", "ShareSheet/"},
+        {"tap Main/VolumeButton\nwait 0.6", "Main/Volume/VolumePanel/"},
+        {"tap Main/EditButton\nwait 0.6\ntap Main/Edit/Slot1edit\nwait 0.6", "Main/Edit/EditList/"},
+        {"tap UI/Navigation/SettingButton\nwait 0.5", "UI/Setting/"},
+        {"tap UI/Navigation/ShopButton\nwait 0.5\ntap Shop/ToyEntry\nwait 0.5\ntap "
+         "Shop/Toy/gamebutton2\nwait 0.5",
+         "Shop/Toy/ChallInfo/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.popup);
+        session.reset();
+        prepare(startingRecord(12));
+        std::filesystem::create_directories(options.dataDir);
+        std::ofstream(options.dataDir + "/prefs.json") << R"({"lang":"Eng"})";  // the share sheet's language
+        step(std::string("wait 3.5\n") + c.opens);
+        for (const char* key :
+             {"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Shift+Tab", "Shift+Tab"}) {
+            const nlohmann::json at = focusOf(step(std::string("key ") + key));
+            ASSERT_TRUE(at.is_string()) << key;
+            EXPECT_EQ(at.get<std::string>().rfind(c.popup, 0), 0u) << key << " went to " << at;
+        }
+    }
 }
