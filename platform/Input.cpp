@@ -36,6 +36,17 @@ ScrollView* scrollOf(Object* o) {
     return s && s->enabled ? s : nullptr;
 }
 
+// The list a point lies in: the one holding what a tap there reaches or, else,
+// the topmost scroll view under it drawn above what a tap reaches (between two
+// entries a tap meets the dim behind the list).
+Object* scrollUnder(const std::vector<DrawItem>& drawn, Object* hit, Vec2 point) {
+    for (Object* o = hit; o; o = o->parent())
+        if (scrollOf(o)) return o;
+    for (auto it = drawn.rbegin(); it != drawn.rend() && it->object != hit; ++it)
+        if (scrollOf(it->object) && under(*it, point)) return it->object;
+    return nullptr;
+}
+
 }  // namespace
 
 bool takesTaps(const Object& o) {
@@ -78,12 +89,7 @@ void PointerInput::press(Vec2 point) {
     Object* scroll = nullptr;
     if (!(slider && slider->enabled)) {
         slider = nullptr;
-        // The list a press lands in scrolls; with nothing tappable under the
-        // point, the topmost scroll view there does.
-        for (Object* o = pressed; o && !scroll; o = o->parent())
-            if (scrollOf(o)) scroll = o;
-        for (auto it = drawn.rbegin(); !pressed && !scroll && it != drawn.rend(); ++it)
-            if (scrollOf(it->object) && under(*it, point)) scroll = it->object;
+        scroll = scrollUnder(drawn, pressed, point);
     }
     pressed_ = pressed ? pressed->serial() : 0;
     slider_ = slider ? pressed_ : 0;
@@ -101,6 +107,14 @@ void PointerInput::move(Vec2 point) {
         // Dragging up moves the content up, by exactly the pointer's travel.
         if (auto* view = scrollOf(scroll)) view->scrollTo(scrollStart_ + (point.y - start_.y));
     }
+}
+
+Object* PointerInput::wheel(Vec2 point, float notches) {
+    if (Scene* s = root_.scene()) s->noteInput();
+    const std::vector<DrawItem> drawn = drawList(root_);
+    Object* scroll = scrollUnder(drawn, hitTest(drawn, point), point);
+    if (auto* view = scrollOf(scroll)) view->scrollBy(-notches * kWheelStep);
+    return scroll;
 }
 
 Object* PointerInput::release(Vec2 point) {

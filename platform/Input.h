@@ -35,6 +35,12 @@ public:
     // Returns the object that was tapped (its Button clicked), or nullptr.
     Object* release(Vec2 point);
     bool down() const { return down_; }
+    // A mouse wheel turned over the point by this many notches (positive: away
+    // from the player, towards what lies above): the list under the point
+    // scrolls. Returns the scroll view, or nullptr when none is there.
+    Object* wheel(Vec2 point, float notches);
+    static constexpr float kWheelStep =
+        150;  // layout units per notch, three quarters of a list entry
     // The object the current or last press landed on, while it is in the tree.
     Object* pressed() const { return inTree(pressed_); }
 

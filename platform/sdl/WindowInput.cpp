@@ -104,6 +104,16 @@ void WindowInput::handle(const SDL_Event& e) {
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
                 pointer_.release(fromPoints(float(e.button.x), float(e.button.y)));
             break;
+        // The pointer's place with the event (SDL 2.26) when there is one: the list under it
+        // scrolls.
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            const float notches =
+                e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
+            if (notches != 0)
+                pointer_.wheel(fromPoints(float(e.wheel.mouseX), float(e.wheel.mouseY)), notches);
+            break;
+        }
         case SDL_FINGERDOWN:
             if (finger_ >= 0 || pointer_.down()) break;
             finger_ = int64_t(e.tfinger.fingerId);
