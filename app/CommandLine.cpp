@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "platform/sdl/WindowPlace.h"
+
 namespace plumtik {
 
 namespace {
@@ -14,12 +16,12 @@ bool whole(const std::string& text, T& out) {
     return ec == std::errc() && end == text.data() + text.size() && !text.empty();
 }
 
-// "540x960": both sides from 1 to 8192 pixels.
+// "540x960": both sides from 1 to the largest a window opens with.
 bool size(const std::string& text, int& w, int& h) {
     size_t x = text.find('x');
     if (x == std::string::npos) return false;
     return whole(text.substr(0, x), w) && whole(text.substr(x + 1), h) && w > 0 && h > 0 &&
-           w <= 8192 && h <= 8192;
+           w <= pt::kLargestWindowSide && h <= pt::kLargestWindowSide;
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ packages=(
   clang-14 libfuzzer-14-dev                   # the fuzzers
   clang-format-14                             # scripts/check-format.sh
   xvfb xauth                                  # the windowed test without a display
+  openbox                                     # a window manager with a title bar for the window test
+  xclip                                       # the share sheet puts the picture on the X11 clipboard
   xdotool                                     # scripts/idle-cpu.sh hides the window
   time                                        # scripts/memory-play.sh reads the peak memory
   libasound2-dev                              # quieting ALSA's own error lines

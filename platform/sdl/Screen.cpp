@@ -27,6 +27,22 @@ bool onSomeDisplay(const WindowPlace& place) {
     return false;
 }
 
+// The usable area of the display the window opens on: the one its place lies on most, else the
+// first.
+DisplayArea displayFor(const WindowPlace& place) {
+    const SDL_Rect window{place.x, place.y, place.width, place.height};
+    int best = 0, most = 0;
+    for (int i = 0; place.placed && i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds, overlap;
+        if (SDL_GetDisplayUsableBounds(i, &bounds) == 0 &&
+            SDL_IntersectRect(&window, &bounds, &overlap) && overlap.w * overlap.h > most)
+            best = i, most = overlap.w * overlap.h;
+    }
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayUsableBounds(best, &bounds) != 0) return {};
+    return {bounds.x, bounds.y, bounds.w, bounds.h};
+}
+
 SDL_Window* openWindow(const std::string& title, const WindowPlace& place, bool highDensity = true) {
     // Hidden until its renderer is settled: choosing may take a second window.
     const bool placed = place.placed && onSomeDisplay(place);
@@ -67,8 +83,10 @@ std::string glRenderer(SDL_Renderer* renderer) {
 
 }  // namespace
 
-std::unique_ptr<Screen> Screen::window(const std::string& title, const WindowPlace& place, Fonts& fonts,
-                                       RendererChoice choice) {
+std::unique_ptr<Screen> Screen::window(const std::string& title, const WindowPlace& remembered,
+                                       Fonts& fonts, RendererChoice choice) {
+    // A remembered size larger than this display (another monitor's, or a damaged file) fits it.
+    const WindowPlace place = fitToDisplay(remembered, displayFor(remembered));
     std::unique_ptr<Screen> s(new Screen);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     s->windowed_ = place;
@@ -148,6 +166,11 @@ WindowPlace Screen::place() const {
     if (window_ && !now.fullscreen) {
         SDL_GetWindowSize(window_, &now.width, &now.height);
         SDL_GetWindowPosition(window_, &now.x, &now.y);
+        // The frame's corner, which is where a window manager puts a new window: the
+        // client's would open it lower by the title bar at every start.
+        int top = 0, left = 0;
+        if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0)
+            now.x -= left, now.y -= top;
         now.placed = true;
     }
     return now;

@@ -1,5 +1,6 @@
 #include "platform/sdl/WindowPlace.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/Log.h"
@@ -19,6 +20,23 @@ bool number(const nlohmann::json& j, const char* key, int lo, int hi, int& out) 
     return true;
 }
 }  // namespace
+
+WindowPlace fitToDisplay(WindowPlace place, const DisplayArea& area) {
+    const double most =
+        std::min(area.width > 0 ? area.width : kLargestWindowSide, kLargestWindowSide);
+    const double mostHigh =
+        std::min(area.height > 0 ? area.height : kLargestWindowSide, kLargestWindowSide);
+    const double scale = std::min({1.0, most / place.width, mostHigh / place.height});
+    if (scale >= 1) return place;
+    place.width = std::max(kSmallest, int(place.width * scale));
+    place.height = std::max(kSmallest, int(place.height * scale));
+    if (place.placed && area.width > 0 && area.height > 0) {
+        place.x = std::clamp(place.x, area.x, std::max(area.x, area.x + area.width - place.width));
+        place.y =
+            std::clamp(place.y, area.y, std::max(area.y, area.y + area.height - place.height));
+    }
+    return place;
+}
 
 std::string windowPlaceFile(const std::string& dataFolder) { return dataFolder + "/window.json"; }
 

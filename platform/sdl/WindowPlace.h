@@ -16,6 +16,18 @@ struct WindowPlace {
     bool operator==(const WindowPlace&) const = default;
 };
 
+// The largest side a window is opened with, the command line's --size included.
+constexpr int kLargestWindowSide = 8192;
+
+// A display's usable area, in the desktop's pixels.
+struct DisplayArea {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+// The place as it can open on that display: a size larger than the area (or than
+// kLargestWindowSide) scaled down to fit, keeping its shape, and then moved onto
+// the area where part of it would stand beside it. A place that fits is left as it is.
+WindowPlace fitToDisplay(WindowPlace place, const DisplayArea& area);
+
 // "window.json" in the data folder.
 std::string windowPlaceFile(const std::string& dataFolder);
 // nullopt when there is no file or it does not hold a sane place (a size from

@@ -73,3 +73,64 @@ TEST_F(WindowPlacePlay, TheSizeAndFullScreenAreRememberedAcrossRuns) {
     open(nothing);
     EXPECT_TRUE(sized(360, 640));
 }
+
+// A remembered window larger than the display (another monitor's, or a damaged
+// file) opens fitted to this one, keeping its shape, instead of black bars or
+// gigabytes of frame.
+TEST_F(WindowPlacePlay, ARememberedWindowLargerThanTheDisplayIsFittedToIt) {
+    struct Case {
+        int width, height, fittedWidth, fittedHeight;
+    } cases[] = {{7680, 4320, 1024, 576},
+                 {16384, 16384, 1024, 1024},
+                 {600, 3000, 204, 1024},
+                 {450, 800, 450, 800}};
+    std::filesystem::create_directories(options.dataDir);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        ASSERT_TRUE(pt::writeWindowPlace(placeFile(), {c.width, c.height, true, 0, 0, false}));
+        open(nothing);
+        settle();
+        EXPECT_EQ(session->screen().pixelWidth(), c.fittedWidth);
+        EXPECT_EQ(session->screen().pixelHeight(), c.fittedHeight);
+        session.reset();
+    }
+}
+
+// Under a window manager that draws a title bar the window opens where it was
+// left, run after run: its frame's corner is kept, not its client area's,
+// which would creep down by the bar's height at every start.
+TEST_F(WindowPlacePlay, UnderAWindowManagerTheWindowStaysWhereItWasLeft) {
+    pid_t wm = 0;
+    std::string program = "openbox";
+    std::vector<char*> argv{program.data(), nullptr};
+    if (posix_spawnp(&wm, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+        GTEST_SKIP() << "openbox is not installed";
+    struct Stop {
+        pid_t pid;
+        ~Stop() {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+    } stop{wm};
+
+    std::vector<std::pair<int, int>> corners;
+    std::filesystem::create_directories(options.dataDir);
+    ASSERT_TRUE(pt::writeWindowPlace(placeFile(), {450, 800, true, 100, 60, false}));
+    for (int run = 0; run < 3; ++run) {
+        open(nothing);
+        int top = 0;
+        // The manager frames the window once it is running.
+        for (int wait = 0; wait < 100 && top == 0; ++wait) {
+            settle();
+            SDL_GetWindowBordersSize(session->screen().sdlWindow(), &top, nullptr, nullptr,
+                                     nullptr);
+        }
+        ASSERT_GT(top, 0) << "openbox drew no title bar";
+        int x = 0, y = 0;
+        SDL_GetWindowPosition(session->screen().sdlWindow(), &x, &y);
+        corners.push_back({x, y});
+        session.reset();
+    }
+    EXPECT_EQ(corners[1], corners[0]);
+    EXPECT_EQ(corners[2], corners[0]);
+}
