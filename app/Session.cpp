@@ -127,12 +127,21 @@ Session::Session(const Options& options, const std::string& generatedAssets, con
         });
     scene.app().setShareSheet(std::make_unique<pt::DesktopShareSheet>(
         scene, options.picturesDir.empty() ? pt::picturesFolder() : options.picturesDir, "Plumtik Table"));
-    if (!headless_)
+    if (!headless_) {
         scene.app().setClipboardWriter([](const std::string& text) {
+            // The primary selection too: a picture copied after it takes the clipboard.
+            SDL_SetPrimarySelectionText(text.c_str());
             if (SDL_SetClipboardText(text.c_str()) == 0) return true;
             pt::log(std::string("cannot copy to the clipboard: ") + SDL_GetError());
             return false;
         });
+        scene.app().setPictureClipboardWriter([](const std::string& png) {
+            // SDL's own claim on the clipboard (the text just copied) must reach the X
+            // server before xclip's, or it would take the clipboard back from it.
+            SDL_PumpEvents();
+            return pt::App::copyPictureWithXclip(png);
+        });
+    }
     saver_ = std::make_unique<SoundscapeSaver>(scene, options,
                                                options.musicDir.empty() ? pt::musicFolder() : options.musicDir);
     scene.app().setSoundscapeSaver(

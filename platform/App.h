@@ -39,6 +39,17 @@ public:
     bool copyText(const std::string& text);
     void setClipboardWriter(std::function<bool(const std::string&)> writer) { clipboardWriter_ = std::move(writer); }
     const std::string& copiedText() const { return copied_; }
+    // Puts a PNG picture on the clipboard as image/png; the backend installs the
+    // writer. Without one (headless) only its path is kept here, and logged.
+    bool copyPicture(const std::string& pngPath);
+    void setPictureClipboardWriter(std::function<bool(const std::string&)> writer) {
+        pictureWriter_ = std::move(writer);
+    }
+    const std::string& copiedPicture() const { return copiedPicture_; }
+    // The X11 clipboard through xclip, which reads the file and serves it from
+    // memory in a process of its own until another program takes the clipboard.
+    // The path (absolute, so never an option) is its one file argument, no shell.
+    static bool copyPictureWithXclip(const std::string& pngPath);
 
     // Opens the share sheet for one request; without a sheet the request fails at once.
     void share(ShareRequest request);
@@ -67,6 +78,8 @@ private:
     std::function<Picture()> capturer_;
     std::function<bool(const std::string&)> clipboardWriter_;
     std::string copied_;
+    std::function<bool(const std::string&)> pictureWriter_;
+    std::string copiedPicture_;
     std::unique_ptr<ShareSheet> shareSheet_;
     SoundscapeSaver soundscapeSaver_;
 };

@@ -218,6 +218,8 @@ TEST_F(CapturePlay, ACaptureTakenWhileTheShareNoteShowsLeavesItOut) {
     step("wait 3.2\ntap Main/Camera\nwait 1.1\ntap " + kWindow + "/Share\nwait 0.4\ntap ShareSheet/Sheet/Targets/Copy\n"
          "wait 0.3\ntap " + kWindow + "/Close\nwait 0.1\nshot " + withNote + "\ntap Main/Camera\nwait 1.1");
     ASSERT_TRUE(activeAt(step("wait 0"), "ShareNote")) << "the note still shows as the picture is taken";
+    EXPECT_EQ(session->scene().app().copiedText(), "#PlumtikTable");
+    EXPECT_EQ(session->scene().app().copiedPicture(), captureFile()) << "Copy takes the picture too";
     std::filesystem::copy_file(captureFile(), first);
     // Taken again once the note has gone.
     step("tap " + kWindow + "/Close\nwait 3\ntap Main/Camera\nwait 1.1");
