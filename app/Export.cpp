@@ -14,6 +14,7 @@
 #include "platform/audio/Vorbis.h"
 #include "platform/audio/WavWriter.h"
 #include "state/DataManager.h"
+#include "table/SoundscapeTitle.h"
 
 namespace plumtik {
 
@@ -53,6 +54,10 @@ public:
         return true;
     }
     const std::string& part() const { return part_; }
+    // Tags go in an Ogg file's header; a WAV file has none of ours.
+    void tag(const std::string& field, const std::string& value) {
+        if (ogg_) encoder_.tag(field, value);
+    }
     bool write(const float* interleaved, size_t frames) {
         if (!ogg_) return wav_.write(interleaved, frames);
         encoder_.write(interleaved, frames, pages_);
@@ -174,6 +179,11 @@ int exportSoundscape(const Options& options, const std::string& generatedAssets,
     if (!play.seed) play.seed = 1;
     try {
         Session session(play, generatedAssets, build);
+        // The table it is made of, as a music player lists it.
+        const GameData& record = DataManager::Instance().gameData();
+        file.tag("TITLE", soundscapeTitle(record));
+        file.tag("ARTIST", kSoundscapeArtist);
+        file.tag("DESCRIPTION", soundscapeFigurines(record));
         session.run(kOpeningSeconds);
         // A soundscape, not a session: no interface sounds in it.
         session.scene().audio().mixer("Mixer")->setFloat("SEVol", -80);

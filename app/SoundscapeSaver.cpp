@@ -17,6 +17,8 @@
 #include "platform/PicturesFolder.h"
 #include "platform/Storage.h"
 #include "state/DataManager.h"
+#include "state/SaveFile.h"
+#include "table/SoundscapeTitle.h"
 
 extern char** environ;
 
@@ -135,7 +137,8 @@ std::string SoundscapeSaver::render(double minutes, const std::string& record) {
         return {};
     }
     std::filesystem::create_directories(music_, ec);
-    return pt::saveNewFile(music_, "Plumtik Table", "ogg", *bytes);
+    const auto parsed = parseSaveText(record);
+    return pt::saveNewFile(music_, parsed ? soundscapeFileStem(parsed->data) : kSoundscapeArtist, "ogg", *bytes);
 }
 
 void SoundscapeSaver::finish(pt::App::SavedCall done, std::string path) {

@@ -28,7 +28,7 @@ public:
     void save(double minutes, std::string record, pt::App::SavedCall done);
 
 private:
-    // The finished file in the music folder, or empty.
+    // The finished file in the music folder, named after the record's table, or empty.
     std::string render(double minutes, const std::string& record);
     void finish(pt::App::SavedCall done, std::string path);
 

@@ -86,6 +86,10 @@ VorbisEncoder::~VorbisEncoder() {
     vorbis_info_clear(&s_->info);
 }
 
+void VorbisEncoder::tag(const std::string& field, const std::string& value) {
+    if (ok_ && headersPending_ && !value.empty()) vorbis_comment_add_tag(&s_->comment, field.c_str(), value.c_str());
+}
+
 void VorbisEncoder::write(const float* interleaved, size_t frames, std::string& out) {
     if (!ok_) return;
     if (headersPending_) {
