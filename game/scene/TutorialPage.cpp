@@ -98,7 +98,9 @@ void buildTutorialPanel(pt::Scene& scene, pt::Object* ui, pt::Object* settingPag
 
     // Under the coin counter (over the advert button), the shop and box buttons;
     // over the edit button.
-    tutorial->CoinArrow = hintArrow(scene, panel, "CoinArrow", {-400, 722}, "Up");
+    // Up at the charger's countdown, right of the advert button: over the coin pill's
+    // place it covered the start of "Watch for coins".
+    tutorial->CoinArrow = hintArrow(scene, panel, "CoinArrow", {-100, 718}, "Up");
     tutorial->ShopArrow = hintArrow(scene, panel, "ShopArrow", {250, 650}, "Up");
     tutorial->BoxArrow = hintArrow(scene, panel, "BoxArrow", {430, 650}, "Up");
     tutorial->EditArrow = hintArrow(scene, panel, "EditArrow", {-370, -740}, "Down");
