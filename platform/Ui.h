@@ -56,6 +56,8 @@ public:
     bool shrinkToFit = false;
     // Layout units kept clear inside the label's box at either end (an icon on its pill).
     float marginLeft = 0, marginRight = 0;
+    // Wrapped lines made as even as the breaks allow (a note of two or three lines).
+    bool balanced = false;
     // The text as its lines, "<br>" and "\n" broken (wrapping is the renderer's).
     std::vector<std::string> lines() const;
 };

@@ -66,6 +66,7 @@ void buildBackgroundPlay(pt::Scene& scene, pt::Object* window, Setting& page, pt
     bindEffect(button, sound, "click");
     page.BackPlayText2 = caption(placed(window, "BackPlayText2", {0, 100}, {820, 90}),
                                  Scripts::Kor_BackgroundPlay2, 32, kSubInk);
+    page.BackPlayText2->balanced = true;
 }
 
 void buildLanguages(pt::Scene& scene, pt::Object* window, Setting& page, pt::Object* sound) {
@@ -160,6 +161,7 @@ pt::Object* buildSettingPage(pt::Scene& scene, pt::Object* ui) {
 
     buildDataReset(scene, page, window, *setting, sound);
     setting->WarnText = caption(placed(window, "WarnText", {0, -540}, {820, 120}), Scripts::Kor_Warn, 32, kSubInk);
+    setting->WarnText->balanced = true;  // the Japanese warning would leave "す。" alone on its last line
     takeOtherCaptions(scene, *setting);
 
     // The shell's control, left of the shop in the row at the top.

@@ -47,7 +47,7 @@ public:
     size_t bytes() const { return bytes_; }  // of the textures and surfaces kept, as pixels
 
 private:
-    using Key = std::tuple<std::string, int, bool, int, int, float, float, int>;
+    using Key = std::tuple<std::string, int, bool, int, int, float, float, int, bool>;
     struct Coloured {
         uint32_t argb;
         SDL_Texture* texture;

@@ -32,10 +32,11 @@ bool breaksAround(uint32_t c) {
            (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF);
 }
 
-// Closing marks, small kana and the long-vowel mark never start a line.
+// Closing marks, small kana and the long-vowel mark never start a line (the game's
+// Japanese writes that mark as a hyphen-minus: "デ-タ").
 bool neverStartsLine(uint32_t c) {
     static constexpr std::u32string_view kSet =
-        U"、。，．！？」』）】〕ー・…ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ!?.,:;)]}";
+        U"、。，．！？」』）】〕ー・…ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ!?.,:;)]}-";
     return kSet.find(char32_t(c)) != std::u32string_view::npos;
 }
 
@@ -100,6 +101,24 @@ std::vector<std::string> wrapLine(std::string_view line, float maxWidth, const M
     trimRight(current);
     if (!current.empty() || out.empty()) out.push_back(current);
     return out;
+}
+
+std::vector<std::string> wrapLineBalanced(std::string_view line, float maxWidth, const MeasureText& measure) {
+    std::vector<std::string> best = wrapLine(line, maxWidth, measure);
+    if (best.size() < 2) return best;
+    // Whole units of width, halved until the narrowest that keeps the count is found.
+    float narrow = measure(line) / float(best.size()) - 1, wide = maxWidth;
+    while (wide - narrow > 1) {
+        const float mid = (narrow + wide) / 2;
+        std::vector<std::string> lines = wrapLine(line, mid, measure);
+        if (lines.size() <= best.size()) {
+            wide = mid;
+            best = std::move(lines);
+        } else {
+            narrow = mid;
+        }
+    }
+    return best;
 }
 
 }  // namespace pt

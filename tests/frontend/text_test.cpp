@@ -36,9 +36,36 @@ TEST(TextWrap, BreaksAtSpacesAndBetweenKanaAndKanji) {
         {"Korean at spaces", "매일매일 힐링되는 피규어를", 80, {"매일매일", "힐링되는", "피규어를"}},
         {"Japanese between characters", "毎日癒されるフィギュア", 50, {"毎日癒され", "るフィギュ", "ア"}},
         {"no line starts with a closing mark", "あいうえ。かき", 40, {"あいう", "え。かき"}},
+        {"nor with the long vowel written as a hyphen", "デ-タリセット", 20, {"デ-", "タリ", "セッ", "ト"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(wrapLine(c.text, c.width, tenPerCharacter), c.lines) << c.what;
+}
+
+// A note made even: as many lines as plain wrapping takes, none of them left with
+// a word or two under full ones.
+TEST(TextWrap, BalancedLinesKeepTheCountAndShareTheWords) {
+    struct Case {
+        const char* what;
+        const char* text;
+        float width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"fits on one line", "Table Edit", 100, {"Table Edit"}},
+        {"the Japanese warning's last two characters", "[注意] アプリを削除するとデ-タがすべて初期化されます。", 270,
+         {"[注意] アプリを削除すると", "デ-タがすべて初期化されます。"}},
+        {"English", "If you delete the app the game data will be initialized.", 500,
+         {"If you delete the app the game", "data will be initialized."}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(wrapLineBalanced(c.text, c.width, tenPerCharacter), c.lines) << c.what;
+        EXPECT_EQ(wrapLineBalanced(c.text, c.width, tenPerCharacter).size(),
+                  wrapLine(c.text, c.width, tenPerCharacter).size())
+            << c.what;
+    }
+    EXPECT_EQ(wrapLine("[注意] アプリを削除するとデ-タがすべて初期化されます。", 270, tenPerCharacter).back(), "す。")
+        << "what plain wrapping leaves";
 }
 
 TEST(LabelTextures, MadeAgainOnlyWhenTextOrStyleChanges) {
