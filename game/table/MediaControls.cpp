@@ -10,8 +10,8 @@
 #include "platform/Storage.h"
 #include "state/DataManager.h"
 #include "table/AudioController.h"
+#include "table/SoundscapeTitle.h"
 #include "table/TablePause.h"
-#include "text/TextTables.h"
 
 namespace {
 
@@ -101,10 +101,8 @@ pt::MediaState MediaControls::state() const {
     const GameData& data = DataManager::Instance().gameData();
     pt::MediaState st;
     st.playing = !Pause || !Pause->paused();
-    st.title = std::string(text::itemName(data.Slot[7], data.Language));
-    if (const std::string_view music = text::itemName(data.Slot[8], data.Language); !music.empty())
-        st.title += (st.title.empty() ? "" : " · ") + std::string(music);
-    if (st.title.empty()) st.title = "Plumtik Table";
+    st.title = soundscapeTitle(data);
+    if (st.title.empty()) st.title = kSoundscapeArtist;
     st.artUrl = art_;
     st.volume = volumeOf(data.Mastervol);
     return st;

@@ -18,7 +18,7 @@ std::string soundscapeTitle(const GameData& record) {
     const std::string stage = nameOf(record.Slot[kStageSlot], record.Language);
     const std::string music = nameOf(record.Slot[kMusicSlot], record.Language);
     if (music.empty()) return stage;
-    return stage.empty() ? music : stage + " - " + music;
+    return stage.empty() ? music : stage + " · " + music;
 }
 
 std::string soundscapeFigurines(const GameData& record) {

@@ -8,10 +8,11 @@
 
 inline constexpr const char* kSoundscapeArtist = "Plumtik Table";
 
-// "Rainy Room - Rain Song"; the stage alone when no music plays.
+// "Rainy Room · Rain Song"; the stage alone when no music plays. The desktop's
+// media controls show it too.
 std::string soundscapeTitle(const GameData& record);
 // The figurines on the table by name, in place order, with commas between.
 std::string soundscapeFigurines(const GameData& record);
-// "Plumtik Table - Rainy Room - Rain Song": a plain name for a file, without
+// "Plumtik Table - Rainy Room · Rain Song": a plain name for a file, without
 // separators or a leading dot, whatever the names hold.
 std::string soundscapeFileStem(const GameData& record);

@@ -41,7 +41,7 @@ protected:
 
 // Named and tagged after its table: the stage and the music in the title, the game as artist.
 TEST_F(SaveAudioPlay, ASaveIsANewFileOfFiveMinutesInTheMusicFolderNamedAfterItsTable) {
-    const std::string title = std::string(text::itemName("B05", "Eng")) + " - " + std::string(text::itemName("C05", "Eng"));
+    const std::string title = std::string(text::itemName("B05", "Eng")) + " · " + std::string(text::itemName("C05", "Eng"));
     const std::string name = "Plumtik Table - " + title;
     std::filesystem::create_directories(options.musicDir);
     std::ofstream(options.musicDir + "/" + name + ".ogg") << "an earlier save, never replaced";
