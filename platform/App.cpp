@@ -55,7 +55,8 @@ bool App::copyPictureWithXclip(const std::string& pngPath) {
     const std::string path = std::filesystem::absolute(pngPath, ec).string();
     if (ec) return false;
     std::string program = "xclip";
-    std::vector<std::string> args{program, "-selection", "clipboard", "-t", "image/png", "-i", path};
+    std::vector<std::string> args{program,     "-selection", "clipboard", "-t",
+                                  "image/png", "-i",         path};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -275,7 +275,8 @@ void DesktopShareSheet::copy() {
     bool copied = scene_.app().copyText(words);
     // A picture goes on the clipboard too (last, so that it is what a paste gives
     // where the clipboard holds one thing; the words stay in the primary selection).
-    if (!request_.file.empty() && pt::fileExists(request_.file)) copied = scene_.app().copyPicture(request_.file) && copied;
+    if (!request_.file.empty() && pt::fileExists(request_.file))
+        copied = scene_.app().copyPicture(request_.file) && copied;
     say(copied ? request_.words.copied : request_.words.notCopied);
     finish(copied ? kShareDone : kShareFailed, kClipboard);
 }

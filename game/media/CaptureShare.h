@@ -35,7 +35,8 @@ public:
     std::string filePath;  // the last capture file; empty when it could not be written
     pt::Picture ss;        // the last capture, 24-bit RGB
     pt::Object* popup = nullptr;
-    pt::Object* Shell = nullptr;  // the title shell: the popup waits while a page is in front of the table
+    pt::Object* Shell =
+        nullptr;  // the title shell: the popup waits while a page is in front of the table
     std::string StoreLink;  // the game's store page, a configured value
 
     void shareImage();

@@ -161,7 +161,8 @@ pt::Object* buildSettingPage(pt::Scene& scene, pt::Object* ui) {
 
     buildDataReset(scene, page, window, *setting, sound);
     setting->WarnText = caption(placed(window, "WarnText", {0, -540}, {820, 120}), Scripts::Kor_Warn, 32, kSubInk);
-    setting->WarnText->balanced = true;  // the Japanese warning would leave "す。" alone on its last line
+    setting->WarnText->balanced =
+        true;  // the Japanese warning would leave "す。" alone on its last line
     takeOtherCaptions(scene, *setting);
 
     // The shell's control, left of the shop in the row at the top.

@@ -34,7 +34,8 @@ std::string soundscapeFileStem(const GameData& record) {
     std::string stem = kSoundscapeArtist;
     const std::string title = soundscapeTitle(record);
     if (!title.empty()) stem += " - " + title;
-    // Names come from the game's tables, but a file name must hold no separator or control character.
+    // Names come from the game's tables, but a file name must hold no separator or control
+    // character.
     for (char& c : stem)
         if (c == '/' || c == '\\' || (static_cast<unsigned char>(c) < 0x20)) c = ' ';
     return stem;

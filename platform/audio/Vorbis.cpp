@@ -87,7 +87,8 @@ VorbisEncoder::~VorbisEncoder() {
 }
 
 void VorbisEncoder::tag(const std::string& field, const std::string& value) {
-    if (ok_ && headersPending_ && !value.empty()) vorbis_comment_add_tag(&s_->comment, field.c_str(), value.c_str());
+    if (ok_ && headersPending_ && !value.empty())
+        vorbis_comment_add_tag(&s_->comment, field.c_str(), value.c_str());
 }
 
 void VorbisEncoder::write(const float* interleaved, size_t frames, std::string& out) {

@@ -23,7 +23,8 @@ public:
 
     // False when the encoder could not be set up; nothing is then written.
     bool ok() const { return ok_; }
-    // A comment of the stream ("TITLE", "ARTIST"), before the first write; later ones are not heard.
+    // A comment of the stream ("TITLE", "ARTIST"), before the first write; later ones are not
+    // heard.
     void tag(const std::string& field, const std::string& value);
     void write(const float* interleaved, size_t frames, std::string& out);
     // Ends the stream; write must not be called after it.

@@ -45,8 +45,8 @@ LabelTexture LabelTextures::get(const Label& label, float pixelsPerUnit, int box
     int pixelSize = std::max(1, int(std::lround(label.fontSize * pixelsPerUnit)));
     const int wrapWidth = label.wrap ? boxWidth : 0;
     const int fitWidth = !label.wrap && label.shrinkToFit ? std::max(1, boxWidth) : 0;
-    Key key{label.text,       pixelSize,         label.bold,    wrapWidth,
-            int(label.align), label.lineSpacing, label.lineGap, fitWidth, label.balanced};
+    Key key{label.text,        pixelSize,     label.bold, wrapWidth,     int(label.align),
+            label.lineSpacing, label.lineGap, fitWidth,   label.balanced};
     auto it = entries_.find(key);
     if (it == entries_.end()) {
         it = entries_.emplace(key, Entry{}).first;
@@ -152,7 +152,8 @@ void LabelTextures::render(Entry& entry, const Label& label, int pixelSize, int 
     std::vector<SDL_Surface*> lines;
     int width = 0;
     for (const std::string& line : label.lines())
-        for (const std::string& piece : (label.balanced ? wrapLineBalanced : wrapLine)(line, float(wrapWidth), measure)) {
+        for (const std::string& piece :
+             (label.balanced ? wrapLineBalanced : wrapLine)(line, float(wrapWidth), measure)) {
             SDL_Surface* s = piece.empty() ? nullptr
                                            : TTF_RenderUTF8_Blended(font, piece.c_str(), {255, 255, 255, 255});
             lines.push_back(s);

@@ -136,8 +136,10 @@ Picture SceneRenderer::readFrame(bool canvasOnly) {
         constexpr float kSlack = 0.01f;
         const Vec2 topLeft = box_.toPixels({kCanvasRect.left, kCanvasRect.top});
         const Vec2 bottomRight = box_.toPixels({kCanvasRect.right, kCanvasRect.bottom});
-        const int left = int(std::ceil(topLeft.x - kSlack)), top = int(std::ceil(topLeft.y - kSlack));
-        const int right = int(std::floor(bottomRight.x + kSlack)), bottom = int(std::floor(bottomRight.y + kSlack));
+        const int left = int(std::ceil(topLeft.x - kSlack)),
+                  top = int(std::ceil(topLeft.y - kSlack));
+        const int right = int(std::floor(bottomRight.x + kSlack)),
+                  bottom = int(std::floor(bottomRight.y + kSlack));
         const SDL_Rect canvas{left, top, right - left, bottom - top};
         if (!SDL_IntersectRect(&canvas, &area, &area)) return {};
     }
@@ -147,8 +149,8 @@ Picture SceneRenderer::readFrame(bool canvasOnly) {
     p.channels = 3;
     p.pixels.resize(size_t(p.width) * p.height * 3);
     if (frame_) SDL_SetRenderTarget(renderer_, frame_);
-    bool read = !p.pixels.empty() &&
-                SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGB24, p.pixels.data(), p.width * 3) == 0;
+    bool read = !p.pixels.empty() && SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGB24,
+                                                          p.pixels.data(), p.width * 3) == 0;
     if (frame_) SDL_SetRenderTarget(renderer_, nullptr);
     return read ? p : Picture{};
 }

@@ -209,6 +209,8 @@ int Screen::pixelHeight() const {
     return h;
 }
 
-Picture Screen::capture(bool canvasOnly) { return scene_->readFrame(canvasOnly); }
+Picture Screen::capture(bool canvasOnly) {
+    return scene_->readFrame(canvasOnly);
+}
 
 }  // namespace pt

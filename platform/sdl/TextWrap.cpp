@@ -103,7 +103,8 @@ std::vector<std::string> wrapLine(std::string_view line, float maxWidth, const M
     return out;
 }
 
-std::vector<std::string> wrapLineBalanced(std::string_view line, float maxWidth, const MeasureText& measure) {
+std::vector<std::string> wrapLineBalanced(std::string_view line, float maxWidth,
+                                          const MeasureText& measure) {
     std::vector<std::string> best = wrapLine(line, maxWidth, measure);
     if (best.size() < 2) return best;
     // Whole units of width, halved until the narrowest that keeps the count is found.

@@ -18,6 +18,7 @@ std::vector<std::string> wrapLine(std::string_view line, float maxWidth, const M
 // The same number of lines as wrapLine, as even as the breaks allow: the
 // narrowest width that needs no more lines, so a last line is never left with
 // a word or two ("す。") under full ones.
-std::vector<std::string> wrapLineBalanced(std::string_view line, float maxWidth, const MeasureText& measure);
+std::vector<std::string> wrapLineBalanced(std::string_view line, float maxWidth,
+                                          const MeasureText& measure);
 
 }  // namespace pt

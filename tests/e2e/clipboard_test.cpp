@@ -20,19 +20,25 @@ TEST_F(ClipboardPlay, CopyPutsThePictureOnTheClipboardAsPng) {
     std::ofstream(options.dataDir + "plumtikdata.json") << toSaveText(record);
     open(buildGameScene);
     std::ostringstream err;
-    ASSERT_EQ(plumtik::runScript(*session,
-                                 "wait 3.5\ntap Main/Camera\nwait 1.3\ntap Main/Capture/Popup/Window/Share\nwait 0.5\n"
-                                 "tap ShareSheet/Sheet/Targets/Copy\nwait 0.2\n",
-                                 err),
-              0)
+    ASSERT_EQ(
+        plumtik::runScript(
+            *session,
+            "wait 3.5\ntap Main/Camera\nwait 1.3\ntap Main/Capture/Popup/Window/Share\nwait 0.5\n"
+            "tap ShareSheet/Sheet/Targets/Copy\nwait 0.2\n",
+            err),
+        0)
         << err.str();
     std::string targets, png;
-    ASSERT_EQ(runProgram("/usr/bin/env", {"timeout", "20", "xclip", "-selection", "clipboard", "-t", "TARGETS", "-o"}, "", dir, nullptr,
-                         &targets),
-              0);
+    ASSERT_EQ(
+        runProgram("/usr/bin/env",
+                   {"timeout", "20", "xclip", "-selection", "clipboard", "-t", "TARGETS", "-o"}, "",
+                   dir, nullptr, &targets),
+        0);
     EXPECT_NE(targets.find("image/png"), std::string::npos) << targets;
-    ASSERT_EQ(runProgram("/usr/bin/env", {"timeout", "20", "xclip", "-selection", "clipboard", "-t", "image/png", "-o"}, "", dir, nullptr,
-                         &png),
-              0);
+    ASSERT_EQ(
+        runProgram("/usr/bin/env",
+                   {"timeout", "20", "xclip", "-selection", "clipboard", "-t", "image/png", "-o"},
+                   "", dir, nullptr, &png),
+        0);
     EXPECT_EQ(png, readAll(options.cacheDir + "/shared img.png"));
 }

@@ -215,17 +215,22 @@ TEST_F(CapturePlay, APicturesFolderThatIsMissingIsMadeAtTheFirstSave) {
 TEST_F(CapturePlay, ACaptureTakenWhileTheShareNoteShowsLeavesItOut) {
     prepareLanguages("Eng", "Eng");
     const std::string withNote = file("with note.png"), first = file("first.png");
-    step("wait 3.2\ntap Main/Camera\nwait 1.1\ntap " + kWindow + "/Share\nwait 0.4\ntap ShareSheet/Sheet/Targets/Copy\n"
-         "wait 0.3\ntap " + kWindow + "/Close\nwait 0.1\nshot " + withNote + "\ntap Main/Camera\nwait 1.1");
-    ASSERT_TRUE(activeAt(step("wait 0"), "ShareNote")) << "the note still shows as the picture is taken";
+    step("wait 3.2\ntap Main/Camera\nwait 1.1\ntap " + kWindow +
+         "/Share\nwait 0.4\ntap ShareSheet/Sheet/Targets/Copy\n"
+         "wait 0.3\ntap " +
+         kWindow + "/Close\nwait 0.1\nshot " + withNote + "\ntap Main/Camera\nwait 1.1");
+    ASSERT_TRUE(activeAt(step("wait 0"), "ShareNote"))
+        << "the note still shows as the picture is taken";
     EXPECT_EQ(session->scene().app().copiedText(), "#PlumtikTable");
-    EXPECT_EQ(session->scene().app().copiedPicture(), captureFile()) << "Copy takes the picture too";
+    EXPECT_EQ(session->scene().app().copiedPicture(), captureFile())
+        << "Copy takes the picture too";
     std::filesystem::copy_file(captureFile(), first);
     // Taken again once the note has gone.
     step("tap " + kWindow + "/Close\nwait 3\ntap Main/Camera\nwait 1.1");
     const pt::Picture noted = shotOf(first), clean = shotOf(captureFile());
     const pt::Vec2 note{0, -820};
-    EXPECT_GT(e2e::difference(shotOf(withNote), clean, note, 50), 8) << "the note shows on the screen";
+    EXPECT_GT(e2e::difference(shotOf(withNote), clean, note, 50), 8)
+        << "the note shows on the screen";
     EXPECT_LT(e2e::difference(noted, clean, note, 50), 0.5) << "but not in the picture";
 }
 
@@ -267,10 +272,13 @@ TEST_F(CapturePlay, ACaptureHoldsTheCanvasWithoutTheLetterboxsBars) {
         ASSERT_EQ(shot.width, c.canvasWidth);
         ASSERT_EQ(shot.height, c.canvasHeight);
         // No black bar along any edge.
-        for (const auto& [x, y] : {std::pair{0, shot.height / 2}, {shot.width - 1, shot.height / 2},
-                                   {shot.width / 2, 0}, {shot.width / 2, shot.height - 1}}) {
+        for (const auto& [x, y] : {std::pair{0, shot.height / 2},
+                                   {shot.width - 1, shot.height / 2},
+                                   {shot.width / 2, 0},
+                                   {shot.width / 2, shot.height - 1}}) {
             const size_t i = (size_t(y) * size_t(shot.width) + size_t(x)) * 4;
-            EXPECT_GT(shot.pixels[i] + shot.pixels[i + 1] + shot.pixels[i + 2], 60) << x << ", " << y;
+            EXPECT_GT(shot.pixels[i] + shot.pixels[i + 1] + shot.pixels[i + 2], 60)
+                << x << ", " << y;
         }
     }
 }

@@ -132,7 +132,8 @@ TEST_F(KeyboardPlay, TheRingStaysInsideTheTopmostPopup) {
         session.reset();
         prepare(startingRecord(12));
         std::filesystem::create_directories(options.dataDir);
-        std::ofstream(options.dataDir + "/prefs.json") << R"({"lang":"Eng"})";  // the share sheet's language
+        std::ofstream(options.dataDir + "/prefs.json")
+            << R"({"lang":"Eng"})";  // the share sheet's language
         step(std::string("wait 3.5\n") + c.opens);
         for (const char* key :
              {"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Shift+Tab", "Shift+Tab"}) {

@@ -286,15 +286,19 @@ TEST_F(TutorialPlay, ALanguageChosenWhileTheFirstLineIsTypedStaysOnThePage) {
 // hours; it bobs beside the advert button, never over the start of its words.
 TEST_F(TutorialPlay, TheCoinArrowLeavesTheAdvertButtonClear) {
     prepare(recordWith(false, false, 0, "Eng"));
-    auto d = step("wait 3.2\ntap UI/Tutorial/Page1/Done\nwait 1\n" + kTapNext + "\n" + kTapNext + "\n" + kTapNext);
+    auto d = step("wait 3.2\ntap UI/Tutorial/Page1/Done\nwait 1\n" + kTapNext + "\n" + kTapNext +
+                  "\n" + kTapNext);
     ASSERT_TRUE(on(d, kPanel + "/CoinArrow"));
     const pt::Object* arrow = session->scene().find(kPanel + "/CoinArrow");
     const pt::Object* advert = session->scene().find("UI/ADButton");
     const pt::Object* charger = session->scene().find("UI/Charger");
     for (int sample = 0; sample < 10; ++sample) {
         step("wait 0.09");
-        const pt::Rect a = pt::worldRect(*arrow), b = pt::worldRect(*advert), c = pt::worldRect(*charger);
-        EXPECT_TRUE(a.intersect(b).empty()) << "over the advert button at " << a.left << ", " << a.bottom;
-        EXPECT_TRUE(a.centre().x > c.left && a.centre().x < c.right && a.top <= c.bottom) << "under the charger";
+        const pt::Rect a = pt::worldRect(*arrow), b = pt::worldRect(*advert),
+                       c = pt::worldRect(*charger);
+        EXPECT_TRUE(a.intersect(b).empty())
+            << "over the advert button at " << a.left << ", " << a.bottom;
+        EXPECT_TRUE(a.centre().x > c.left && a.centre().x < c.right && a.top <= c.bottom)
+            << "under the charger";
     }
 }

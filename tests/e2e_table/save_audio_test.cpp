@@ -41,21 +41,23 @@ protected:
 
 // Named and tagged after its table: the stage and the music in the title, the game as artist.
 TEST_F(SaveAudioPlay, ASaveIsANewFileOfFiveMinutesInTheMusicFolderNamedAfterItsTable) {
-    const std::string title = std::string(text::itemName("B05", "Eng")) + " · " + std::string(text::itemName("C05", "Eng"));
+    const std::string title = std::string(text::itemName("B05", "Eng")) + " · " +
+                              std::string(text::itemName("C05", "Eng"));
     const std::string name = "Plumtik Table - " + title;
     std::filesystem::create_directories(options.musicDir);
     std::ofstream(options.musicDir + "/" + name + ".ogg") << "an earlier save, never replaced";
     step("wait 3.5\ntap Main/VolumeButton\nwait 0.2");
     EXPECT_EQ(saveAndWait(), "Saved to Music");
-    EXPECT_EQ(e2e::readAll(options.musicDir + "/" + name + ".ogg"), "an earlier save, never replaced");
+    EXPECT_EQ(e2e::readAll(options.musicDir + "/" + name + ".ogg"),
+              "an earlier save, never replaced");
     const std::string saved = e2e::readAll(options.musicDir + "/" + name + " (2).ogg");
     auto clip = pt::decodeVorbis(reinterpret_cast<const uint8_t*>(saved.data()), saved.size());
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->frames(), 5u * 60 * 48000);
     // Vorbis comments stand in the second header packet as they are written.
-    for (const std::string& comment :
-         {"TITLE=" + title, std::string("ARTIST=Plumtik Table"),
-          "DESCRIPTION=" + std::string(text::itemName("D25", "Eng")) + ", " + std::string(text::itemName("D26", "Eng"))})
+    for (const std::string& comment : {"TITLE=" + title, std::string("ARTIST=Plumtik Table"),
+                                       "DESCRIPTION=" + std::string(text::itemName("D25", "Eng")) +
+                                           ", " + std::string(text::itemName("D26", "Eng"))})
         EXPECT_NE(saved.find(comment), std::string::npos) << comment;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
         EXPECT_EQ(entry.path().string().find(".part"), std::string::npos) << entry.path();

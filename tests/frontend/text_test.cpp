@@ -30,13 +30,28 @@ TEST(TextWrap, BreaksAtSpacesAndBetweenKanaAndKanji) {
     };
     const Case cases[] = {
         {"fits", "Table Edit", 100, {"Table Edit"}},
-        {"no width, no wrapping", "Collect figures that heal you", 0, {"Collect figures that heal you"}},
-        {"English at spaces", "Collect figures that heal you", 120, {"Collect", "figures that", "heal you"}},
+        {"no width, no wrapping",
+         "Collect figures that heal you",
+         0,
+         {"Collect figures that heal you"}},
+        {"English at spaces",
+         "Collect figures that heal you",
+         120,
+         {"Collect", "figures that", "heal you"}},
         {"a word longer than the line", "Plumtiktable!", 50, {"Plumt", "iktab", "le!"}},
-        {"Korean at spaces", "매일매일 힐링되는 피규어를", 80, {"매일매일", "힐링되는", "피규어를"}},
-        {"Japanese between characters", "毎日癒されるフィギュア", 50, {"毎日癒され", "るフィギュ", "ア"}},
+        {"Korean at spaces",
+         "매일매일 힐링되는 피규어를",
+         80,
+         {"매일매일", "힐링되는", "피규어를"}},
+        {"Japanese between characters",
+         "毎日癒されるフィギュア",
+         50,
+         {"毎日癒され", "るフィギュ", "ア"}},
         {"no line starts with a closing mark", "あいうえ。かき", 40, {"あいう", "え。かき"}},
-        {"nor with the long vowel written as a hyphen", "デ-タリセット", 20, {"デ-", "タリ", "セッ", "ト"}},
+        {"nor with the long vowel written as a hyphen",
+         "デ-タリセット",
+         20,
+         {"デ-", "タリ", "セッ", "ト"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(wrapLine(c.text, c.width, tenPerCharacter), c.lines) << c.what;
@@ -53,9 +68,13 @@ TEST(TextWrap, BalancedLinesKeepTheCountAndShareTheWords) {
     };
     const Case cases[] = {
         {"fits on one line", "Table Edit", 100, {"Table Edit"}},
-        {"the Japanese warning's last two characters", "[注意] アプリを削除するとデ-タがすべて初期化されます。", 270,
+        {"the Japanese warning's last two characters",
+         "[注意] アプリを削除するとデ-タがすべて初期化されます。",
+         270,
          {"[注意] アプリを削除すると", "デ-タがすべて初期化されます。"}},
-        {"English", "If you delete the app the game data will be initialized.", 500,
+        {"English",
+         "If you delete the app the game data will be initialized.",
+         500,
          {"If you delete the app the game", "data will be initialized."}},
     };
     for (const Case& c : cases) {
@@ -64,7 +83,10 @@ TEST(TextWrap, BalancedLinesKeepTheCountAndShareTheWords) {
                   wrapLine(c.text, c.width, tenPerCharacter).size())
             << c.what;
     }
-    EXPECT_EQ(wrapLine("[注意] アプリを削除するとデ-タがすべて初期化されます。", 270, tenPerCharacter).back(), "す。")
+    EXPECT_EQ(
+        wrapLine("[注意] アプリを削除するとデ-タがすべて初期化されます。", 270, tenPerCharacter)
+            .back(),
+        "す。")
         << "what plain wrapping leaves";
 }
 
