@@ -89,9 +89,8 @@ TEST_F(WindowPlacePlay, ARememberedWindowLargerThanTheDisplayIsFittedToIt) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         ASSERT_TRUE(pt::writeWindowPlace(placeFile(), {c.width, c.height, true, 0, 0, false}));
         open(nothing);
-        settle();
-        EXPECT_EQ(session->screen().pixelWidth(), c.fittedWidth);
-        EXPECT_EQ(session->screen().pixelHeight(), c.fittedHeight);
+        EXPECT_TRUE(sized(c.fittedWidth, c.fittedHeight))
+            << session->screen().pixelWidth() << " x " << session->screen().pixelHeight();
         session.reset();
     }
 }
@@ -101,10 +100,15 @@ TEST_F(WindowPlacePlay, ARememberedWindowLargerThanTheDisplayIsFittedToIt) {
 // which would creep down by the bar's height at every start.
 TEST_F(WindowPlacePlay, UnderAWindowManagerTheWindowStaysWhereItWasLeft) {
     pid_t wm = 0;
-    std::string program = "openbox";
-    std::vector<char*> argv{program.data(), nullptr};
-    if (posix_spawnp(&wm, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
-        GTEST_SKIP() << "openbox is not installed";
+    std::string program = "openbox", noSession = "--sm-disable";
+    std::vector<char*> argv{program.data(), noSession.data(), nullptr};
+    // Quiet and on no terminal of the test's: its messages are not the test's output.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    for (int fd : {0, 1, 2}) posix_spawn_file_actions_addopen(&quiet, fd, "/dev/null", fd ? O_WRONLY : O_RDONLY, 0);
+    const int spawned = posix_spawnp(&wm, program.c_str(), &quiet, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (spawned != 0) GTEST_SKIP() << "openbox is not installed";
     struct Stop {
         pid_t pid;
         ~Stop() {
@@ -118,17 +122,20 @@ TEST_F(WindowPlacePlay, UnderAWindowManagerTheWindowStaysWhereItWasLeft) {
     ASSERT_TRUE(pt::writeWindowPlace(placeFile(), {450, 800, true, 100, 60, false}));
     for (int run = 0; run < 3; ++run) {
         open(nothing);
+        // The manager frames the window once it runs, then the window stays put.
         int top = 0;
-        // The manager frames the window once it is running.
-        for (int wait = 0; wait < 100 && top == 0; ++wait) {
-            settle();
-            SDL_GetWindowBordersSize(session->screen().sdlWindow(), &top, nullptr, nullptr,
-                                     nullptr);
-        }
-        ASSERT_GT(top, 0) << "openbox drew no title bar";
-        int x = 0, y = 0;
-        SDL_GetWindowPosition(session->screen().sdlWindow(), &x, &y);
-        corners.push_back({x, y});
+        std::pair<int, int> at{-1, -1}, before{-2, -2};
+        const bool framed = runUntil(
+            [&] {
+                SDL_Window* w = session->screen().sdlWindow();
+                SDL_GetWindowBordersSize(w, &top, nullptr, nullptr, nullptr);
+                before = at;
+                SDL_GetWindowPosition(w, &at.first, &at.second);
+                return top > 0 && at == before;
+            },
+            10);
+        ASSERT_TRUE(framed) << "openbox drew no title bar (top border " << top << ")";
+        corners.push_back(at);
         session.reset();
     }
     EXPECT_EQ(corners[1], corners[0]);
