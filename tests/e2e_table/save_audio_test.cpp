@@ -74,7 +74,9 @@ TEST_F(SaveAudioPlay, ASaveSoundsAtTheLevelsJustSet) {
     step("wait 3.5\ntap Main/VolumeButton\nwait 0.2\ndrag " + kPanel + "BvolS -20\nwait 0.1");
     EXPECT_EQ(saved().SlotVol[7], 0) << "the file has not been saved since";
     EXPECT_EQ(saveAndWait(), "Saved to Music");
-    const std::string bytes = e2e::readAll(options.musicDir + "/Plumtik Table.ogg");
+    // Named after its table: the stage alone, as no music plays.
+    const std::string bytes =
+        e2e::readAll(options.musicDir + "/Plumtik Table - " + std::string(text::itemName("B05", "Eng")) + ".ogg");
     auto clip = pt::decodeVorbis(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     ASSERT_TRUE(clip);
     float loudest = 0;
