@@ -1,6 +1,9 @@
 // The window comes back where the player left it: its size and full screen
 // across windowed runs on the same data folder, F11 in and out of full screen.
+#include <chrono>
+#include <filesystem>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "WindowPlay.h"
 #include "app/ScriptDriver.h"
@@ -100,8 +103,14 @@ TEST_F(WindowPlacePlay, ARememberedWindowLargerThanTheDisplayIsFittedToIt) {
 // which would creep down by the bar's height at every start.
 TEST_F(WindowPlacePlay, UnderAWindowManagerTheWindowStaysWhereItWasLeft) {
     pid_t wm = 0;
-    std::string program = "openbox", noSession = "--sm-disable";
-    std::vector<char*> argv{program.data(), noSession.data(), nullptr};
+    // A window mapped while the manager is still starting can be lost (SDL then waits
+    // for its map for ever): the window opens only once openbox says it has started.
+    std::filesystem::create_directories(options.dataDir);
+    const std::string ready = options.dataDir + "/openbox-started";
+    std::string program = "openbox", noSession = "--sm-disable", startup = "--startup",
+                toldReady = "touch " + ready;
+    std::vector<char*> argv{program.data(), noSession.data(), startup.data(), toldReady.data(),
+                            nullptr};
     // Quiet and on no terminal of the test's: its messages are not the test's output.
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
@@ -117,8 +126,12 @@ TEST_F(WindowPlacePlay, UnderAWindowManagerTheWindowStaysWhereItWasLeft) {
         }
     } stop{wm};
 
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!std::filesystem::exists(ready) && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(std::filesystem::exists(ready)) << "openbox did not start";
+
     std::vector<std::pair<int, int>> corners;
-    std::filesystem::create_directories(options.dataDir);
     ASSERT_TRUE(pt::writeWindowPlace(placeFile(), {450, 800, true, 100, 60, false}));
     for (int run = 0; run < 3; ++run) {
         open(nothing);
