@@ -12,6 +12,9 @@ PRESET := $(if $(filter ON,$(WERROR)),werror,default)
 ASSETS ?=
 ASSETS_FLAG = -DPLUMTIK_ASSETS_DIR=$(if $(ASSETS),$(abspath $(ASSETS)))
 
+# A test that hangs fails after this many seconds instead of holding CI to its end.
+TEST_TIMEOUT ?= 900
+
 .PHONY: all deps configure build run test bench soak sanitize clang fuzz install uninstall deb clean web web-serve web-test
 
 all: build
@@ -29,7 +32,7 @@ run: build
 	./$(BUILD)/plumtik-table $(ARGS)
 
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+	ctest --test-dir $(BUILD) --output-on-failure --timeout $(TEST_TIMEOUT) -j$(JOBS)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
@@ -44,13 +47,13 @@ soak: build
 sanitize: deps
 	cmake --preset sanitize $(ASSETS_FLAG) > /dev/null
 	cmake --build build-sanitize -j$(JOBS)
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --test-dir build-sanitize --output-on-failure -j$(JOBS)
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --test-dir build-sanitize --output-on-failure --timeout $(TEST_TIMEOUT) -j$(JOBS)
 
 # make clang: the same build and tests with Clang 14, warnings as errors (build-clang/).
 clang: deps
 	cmake --preset clang $(ASSETS_FLAG) > /dev/null
 	cmake --build build-clang -j$(JOBS)
-	ctest --test-dir build-clang --output-on-failure -j$(JOBS)
+	ctest --test-dir build-clang --output-on-failure --timeout $(TEST_TIMEOUT) -j$(JOBS)
 
 # make fuzz: every libFuzzer target for a minute each under AddressSanitizer (FUZZ_SECONDS to change).
 FUZZ_SECONDS ?= 60
@@ -97,7 +100,7 @@ web-serve: web
 web-test: web
 	@cmake --build $(BUILD) -j$(JOBS) --target plumtik-table
 	@$(WEB_ENV) cmake --build build-web -j$(JOBS) --target web_suites
-	ctest --test-dir build-web --output-on-failure -j$(JOBS)
+	ctest --test-dir build-web --output-on-failure --timeout $(TEST_TIMEOUT) -j$(JOBS)
 	bash web/test/run.sh build-web $(BUILD)
 
 clean:
