@@ -54,8 +54,9 @@ public:
     // The wallet.
     void givecoin(int coins);
     void coinless(int coins);
-    // coinless without its save: a purchase saves the coin together with its item.
-    void spend(int coins);
+    // What the coin counter shows of coins paid that the record already lacks (a
+    // purchase pays and saves as one, with its item).
+    void paid(int coins);
     void CoinClame(int get);
     pt::Sequence CoinGather(int A, int B);
 

@@ -57,16 +57,15 @@ void TitleManager::givecoin(int coins) {
 }
 
 void TitleManager::coinless(int coins) {
-    spend(coins);
+    DataManager::Instance().gameData().Coin -= coins;
+    paid(coins);
     DataManager::Instance().SaveGameData();
 }
 
-void TitleManager::spend(int coins) {
+void TitleManager::paid(int coins) {
     // A pack costs one coin and is paid without a sound.
     if (coins != 1) playEffect("pay");
-    GameData& data = DataManager::Instance().gameData();
-    data.Coin -= coins;
-    show(CoinText, data.Coin);
+    show(CoinText, DataManager::Instance().gameData().Coin);
     play(CoinText, "CoinLess");
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The purchase page: the chosen pack with its title and buy control, the
-// purchase with its draw, and the pack's opening in stages driven by taps,
-// ending on the result panel.
+// purchase (a transaction on the record, PackPurchase.h) and the pack's opening
+// in stages driven by taps, ending on the result panel.
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,7 +80,6 @@ public:
     SpriteRef* packSprite(int n);
 
 private:
-    void recordItem(bool Itemnew);
     void refreshCards();
     void playEffect(const std::string& name);
     TitleManager* shell() const;

@@ -2,6 +2,7 @@
 // result panel's texts, the tap dispatcher and the developer's coin control.
 #include "ShopFixture.h"
 #include "platform/Animator.h"
+#include "shop/PackPurchase.h"
 #include "state/ItemCode.h"
 #include "text/TextTables.h"
 
@@ -64,6 +65,7 @@ TEST_F(ShopTest, ABuyBeforeAnyPackWasChosenTakesNoCoin) {
     EXPECT_EQ(saves(), 0);
 }
 
+// The purchase's rules on the record alone: no scene is built.
 TEST_F(ShopTest, ADrawnItemIsRecordedAtOnceByTheRulesOfItsStock) {
     struct Case {
         const char* name;
@@ -79,13 +81,11 @@ TEST_F(ShopTest, ADrawnItemIsRecordedAtOnceByTheRulesOfItsStock) {
         {"a copy in stock", "C03", 2, 2, true, false, 3, 3, {"C03"}},
         {"damaged: listed yet never obtained", "B03", 0, -2, true, true, 1, -1, {"B03"}},
         {"damaged: negative stock", "D14", -3, 1, false, false, -2, 2, {"D14"}},
-        {"counts at the limit stay there", "D14", kMaxCount, kMaxCount, true, false, kMaxCount, kMaxCount, {"D14"}},
     };
-    open();
-    choose(3);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameData& r = data();
+        r.Coin = 5;
         auto& list = c.code[0] == 'B' ? r.BItemList : c.code[0] == 'C' ? r.CItemList : r.DItemList;
         auto& stock = c.code[0] == 'B' ? r.Blist : c.code[0] == 'C' ? r.Clist : r.Dlist;
         auto& got = c.code[0] == 'B' ? r.BGet : c.code[0] == 'C' ? r.CGet : r.DGet;
@@ -93,21 +93,54 @@ TEST_F(ShopTest, ADrawnItemIsRecordedAtOnceByTheRulesOfItsStock) {
         stock[n] = c.stockBefore;
         got[n] = c.gotBefore;
         list = c.listedBefore ? std::vector<std::string>{c.code} : std::vector<std::string>{};
-        buy->GotItem = c.code;
-        buy->PackOpen(c.isNew);
+        // A pack of eight copies of the code: whatever the draw, it is this one.
+        pt::Random random;
+        const int savesBefore = saves();
+        std::optional<PackDraw> draw = buyPack(DataManager::Instance(), std::vector<std::string>(8, c.code), random);
+        ASSERT_TRUE(draw);
+        EXPECT_EQ(saves(), savesBefore + 1) << "one save for the coin and the item";
+        EXPECT_EQ(draw->item, c.code);
+        EXPECT_EQ(draw->isNew, c.isNew);
+        EXPECT_EQ(r.Coin, 4) << "one coin paid";
         EXPECT_EQ(stock[n], c.stockAfter) << "in the record as the game holds it";
         EXPECT_EQ(got[n], c.gotAfter) << "in the record as the game holds it";
         GameData after = savedRecord();
         auto& savedStock = c.code[0] == 'B' ? after.Blist : c.code[0] == 'C' ? after.Clist : after.Dlist;
         auto& savedGot = c.code[0] == 'B' ? after.BGet : c.code[0] == 'C' ? after.CGet : after.DGet;
         auto& savedList = c.code[0] == 'B' ? after.BItemList : c.code[0] == 'C' ? after.CItemList : after.DItemList;
+        EXPECT_EQ(after.Coin, 4) << "the coin is saved with its item";
         // Read back, a negative count of a damaged record is none.
         EXPECT_EQ(savedStock[n], std::max(0, c.stockAfter));
         EXPECT_EQ(savedGot[n], std::max(0, c.gotAfter));
         EXPECT_EQ(savedList, c.listAfter);
-        EXPECT_EQ(spriteAt(kPage + "/PackView/PackItem"), c.code + "v");
-        EXPECT_EQ(spriteAt(kPage + "/PackView/PackItemView"), c.code + "v");
     }
+    // A count at the limit: the purchase takes nothing for it (the page says "nocoin"),
+    // and recording one more copy leaves the count there.
+    GameData& r = data();
+    r.Dlist[14] = r.DGet[14] = kMaxCount;
+    const int saved = saves();
+    pt::Random random;
+    std::optional<PackDraw> atLimit = buyPack(DataManager::Instance(), std::vector<std::string>(8, "D14"), random);
+    ASSERT_TRUE(atLimit);
+    EXPECT_FALSE(atLimit->paid);
+    EXPECT_FALSE(recordItem(r, "D14"));
+    EXPECT_EQ(r.Dlist[14], kMaxCount);
+    EXPECT_EQ(r.DGet[14], kMaxCount);
+    EXPECT_FALSE(buyPack(DataManager::Instance(), {"D01", "D02"}, random)) << "not a pack of eight";
+    EXPECT_EQ(data().Coin, 4);
+    EXPECT_EQ(saves(), saved);
+}
+
+TEST_F(ShopTest, ABuyOpensThePackOnTheItemTheRecordGot) {
+    data().Coin = 2;
+    open();
+    choose(3);
+    buy->Buy();
+    ASSERT_EQ(buy->GotItem.size(), 3u);
+    EXPECT_EQ(savedRecord().Coin, 1);
+    EXPECT_EQ(spriteAt(kPage + "/PackView/PackItem"), buy->GotItem + "v");
+    EXPECT_EQ(spriteAt(kPage + "/PackView/PackItemView"), buy->GotItem + "v");
+    EXPECT_FALSE(on(kPage + "/BuyButton")) << "hidden until the pack is put back";
 }
 
 TEST_F(ShopTest, TheResultPanelNamesTheItemInTheStoredLanguage) {
