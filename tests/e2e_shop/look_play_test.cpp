@@ -39,7 +39,7 @@ TEST_F(ShopLook, ANewItemsOpeningStageByStage) {
     std::vector<nlohmann::json> dumps;
     for (const Stage& s : stages) {
         shots.push_back(shoot(s.lines, s.name));
-        dumps.push_back(nlohmann::json::parse(e2e::readAll(file("step.json"))));
+        dumps.push_back(lastDump());
     }
     for (size_t i = 1; i < shots.size(); ++i)
         EXPECT_NE(shots[i - 1].pixels, shots[i].pixels) << stages[i].name;

@@ -40,6 +40,9 @@ protected:
         return picture.value_or(pt::Picture{});
     }
 
+    // The dump the last step ended in (a shot's too).
+    nlohmann::json lastDump() const { return nlohmann::json::parse(e2e::readAll(file("step.json"))); }
+
     static const nlohmann::json& object(const nlohmann::json& dump, const std::string& path) {
         for (auto& o : dump["objects"])
             if (o["path"] == path) return o;
