@@ -95,6 +95,12 @@ protected:
         }
         return true;
     }
+    // Runs the window until the game has taken `steps` more steps, however long the
+    // machine takes for them.
+    bool runSteps(uint64_t steps) {
+        const uint64_t end = session->scene().frameCount() + steps;
+        return runUntil([&] { return session->scene().frameCount() >= end; });
+    }
     void TearDown() override {
         session.reset();
         if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);

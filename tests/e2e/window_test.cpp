@@ -47,7 +47,7 @@ TEST_F(WindowPlay, AWindowPresentsFramesAndAClickCallsTheButton) {
     EXPECT_TRUE(runUntil([&] { return session->screen().framesPresented() > 3; }));
     // Nothing moving, nothing new to show: the last moved frame goes out, then a dozen steps show nothing.
     session->scene().find("Drift")->get<Drift>()->enabled = false;
-    session->run(0.05);
+    EXPECT_TRUE(runSteps(3));  // steps come with the wall clock, so one of them is drawn
     const uint64_t still = session->screen().framesPresented(), steps = session->scene().frameCount();
     EXPECT_TRUE(runUntil([&] { return session->scene().frameCount() >= steps + 12; }));
     EXPECT_EQ(session->screen().framesPresented(), still) << "a frame that did not change is not shown again";
@@ -90,7 +90,7 @@ TEST_F(WindowPlay, AWindowPresentsFramesAndAClickCallsTheButton) {
     finger(SDL_FINGERUP, 2);
     finger(SDL_FINGERUP, 1);
     runUntil([&] { return clicks > 1; });
-    session->run(0.05);  // a second click would come with the same events
+    EXPECT_TRUE(runSteps(3));  // a second click would come with the same events
     EXPECT_EQ(clicks, 2) << "a touch, once";
 
     pt::Picture frame = session->capture();
@@ -111,7 +111,7 @@ TEST_F(WindowPlay, InTheBackgroundTimeStopsUnlessTheGameAskedToRunThereAndAHidde
     // The window's own first events (shown, focused) come in first.
     SDL_Window* window = session->screen().sdlWindow();
     runUntil([&] { return (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) != 0; }, 2);
-    session->run(0.05);
+    EXPECT_TRUE(runSteps(3));
     struct Case {
         Uint8 away, back;
         bool runInBackground;
@@ -125,7 +125,7 @@ TEST_F(WindowPlay, InTheBackgroundTimeStopsUnlessTheGameAskedToRunThereAndAHidde
         std::string what = "event " + std::to_string(c.away) + ", runInBackground " + std::to_string(c.runInBackground);
         session->scene().app().setRunInBackground(c.runInBackground);
         windowEvent(c.away);
-        session->run(0.05);  // the event is taken
+        session->run(0.05);  // the event is taken (a run pumps the events at least once, time stopped or not)
         double before = session->scene().time();
         uint64_t presented = session->screen().framesPresented();
         // What should happen is waited for; what should not gets the whole limit's chance.
