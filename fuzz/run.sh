@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
-targets=(save sound)
+targets=(save sound picture)
 cmake --preset fuzz > /dev/null
 cmake --build build-fuzz --target "${targets[@]/#/fuzz_}" -j"$(nproc)"
 for name in "${targets[@]}"; do

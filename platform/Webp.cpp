@@ -63,6 +63,11 @@ std::optional<Picture> decodeWebp(const std::string& path, std::string* error) {
         if (error) *error = "damaged WebP picture";
         return std::nullopt;
     }
+    // A lossless file's alpha flag is only a hint, and its pixels may carry alpha
+    // all the same: the header's word holds, since the renderer draws nothing
+    // under a picture that it calls opaque.
+    if (header->opaque)
+        for (size_t i = 3; i < picture.pixels.size(); i += 4) picture.pixels[i] = 255;
     return picture;
 }
 

@@ -112,3 +112,21 @@ TEST(PictureFile, DamagedWebpGivesNoneAndAReason) {
         EXPECT_FALSE(error.empty());
     }
 }
+
+// A lossless file's alpha flag is a hint that its pixels need not follow; the
+// renderer draws nothing under a picture called opaque, so the pixels follow the flag.
+TEST(PictureFile, WebpWhoseHeaderSaysOpaqueDecodesOpaque) {
+    std::string bytes;
+    ASSERT_TRUE(encodeWebp(gradient(16, 8, false), bytes, {true, 50, 4}));
+    ASSERT_EQ(bytes.substr(12, 4), "VP8L");
+    bytes[24] = char(bytes[24] & ~0x10);  // the flag's bit, after the 14-bit width and height
+    TempFolder dir;
+    const std::string file = dir.path + "/hinted.webp";
+    ASSERT_TRUE(writeFileAtomic(file, bytes));
+    auto header = readPictureHeader(file);
+    ASSERT_TRUE(header);
+    EXPECT_TRUE(header->opaque);
+    auto decoded = decodePicture(file);
+    ASSERT_TRUE(decoded);
+    for (size_t i = 3; i < decoded->pixels.size(); i += 4) ASSERT_EQ(decoded->pixels[i], 255) << i;
+}
