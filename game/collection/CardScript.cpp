@@ -61,7 +61,7 @@ void CardScript::GetCheck() {
     if (turn) turn->interactable = ready;
     if (ready && Button)
         if (auto* look = Button->get<pt::Image>()) look->sprite = UnlockButton;
-    if (leftT) leftT->text = std::to_string(copies) + "/" + std::to_string(kCopiesToTurn);
+    pt::setText(leftT, std::to_string(copies) + "/" + std::to_string(kCopiesToTurn));
     if (copies > 0 && ItemImage && scene())
         if (auto* picture = ItemImage->get<pt::Image>())
             picture->sprite = scene()->resources().sprite("D" + twoDigits(int(*n)) + "v");

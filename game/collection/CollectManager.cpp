@@ -75,11 +75,11 @@ pt::Object* CollectManager::pageObject(int pack) const {
 }
 
 void CollectManager::onCreate() {
-    if (CardView) CardView->setActive(false);
+    pt::setActive(CardView, false);
     startcor();
     pageset();
     cardpagetext(DataManager::Instance().gameData().Language);
-    if (CardPage) CardPage->setActive(false);
+    pt::setActive(CardPage, false);
 }
 
 void CollectManager::Refresh() {

@@ -80,7 +80,7 @@ void Tutorial::LangSet(const std::string& type) {
         if (auto* settings = Setting ? Setting->get<::Setting>() : nullptr) settings->LangSet(type);
         ++typing_;
         setLineSpacing();
-        if (text) text->text = lineIn(lang, kTuto1);
+        pt::setText(text, lineIn(lang, kTuto1));
     } else if (type == "Done") {
         record().Language = lang;
         DataManager::Instance().SaveGameData();
@@ -203,7 +203,7 @@ pt::Sequence Tutorial::Textscript(std::string line) {
         co_await pt::wait(due - scene()->time());
     }
     if (mine != typing_) co_return;
-    if (text) text->text = line;
+    pt::setText(text, line);
     // On the language page the player goes on with "Done" instead.
     if (nowpage != 1) setActive(next, true);
 }

@@ -1,6 +1,7 @@
 #include "media/camlan.h"
 
 #include "media/soundeffect.h"
+#include "platform/NullSafe.h"
 #include "state/DataManager.h"
 #include "text/Language.h"
 #include "text/Scripts.h"
@@ -10,8 +11,8 @@ void camlan::onCreate() {
     if (!lang) return;
     const text::Localized title{Scripts::Kor_shot, Scripts::Eng_shot, Scripts::Jpn_shot};
     const text::Localized share{Scripts::Kor_share, Scripts::Eng_share, Scripts::Jpn_share};
-    if (shottitle) shottitle->text = std::string(title.in(*lang));
-    if (sharebutton) sharebutton->text = std::string(share.in(*lang));
+    pt::setText(shottitle, title.in(*lang));
+    pt::setText(sharebutton, share.in(*lang));
 }
 
 void camlan::onShow() {

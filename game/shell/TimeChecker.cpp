@@ -6,6 +6,7 @@
 
 #include "platform/Animator.h"
 #include "platform/Log.h"
+#include "platform/NullSafe.h"
 #include "platform/Scene.h"
 #include "shell/TitleManager.h"
 #include "state/DataManager.h"
@@ -127,7 +128,7 @@ void TimeChecker::book(uint64_t periods) {
     data.Coin = balance;
     DataManager::Instance().SaveGameData();
     prefs.deleteKey(kBookingKey);
-    if (PlusT) PlusT->text = shown;
+    pt::setText(PlusT, shown);
     if (auto* shell = Main ? Main->get<TitleManager>() : nullptr) shell->CoinClame(booked);
     if (auto* anim = PlusT ? PlusT->object()->get<pt::Animator>() : nullptr) anim->play("CoinPlus");
 }

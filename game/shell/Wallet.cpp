@@ -5,6 +5,7 @@
 
 #include "platform/Animator.h"
 #include "platform/Log.h"
+#include "platform/NullSafe.h"
 #include "shell/TitleManager.h"
 #include "state/DataManager.h"
 
@@ -20,7 +21,7 @@ void play(pt::Label* label, const std::string& state) {
 }
 
 void show(pt::Label* label, int value) {
-    if (label) label->text = std::to_string(value);
+    pt::setText(label, std::to_string(value));
 }
 
 // The counter's text as a number; a text that is none counts as 0.
@@ -47,7 +48,7 @@ void TitleManager::givecoin(int coins) {
     GameData& data = DataManager::Instance().gameData();
     data.Coin += coins;
     if (data.Coin > kCoinCap) {
-        if (coinplus) coinplus->text = "MAX";
+        pt::setText(coinplus, "MAX");
         pt::log("coin is max!");
     } else if (coinplus) {
         coinplus->text = "+" + std::to_string(coins);

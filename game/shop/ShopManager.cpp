@@ -1,5 +1,6 @@
 #include "shop/ShopManager.h"
 
+#include "platform/NullSafe.h"
 #include "state/DataManager.h"
 #include "text/Language.h"
 #include "text/Scripts.h"
@@ -7,7 +8,7 @@
 #include "toy/Toy.h"
 
 void ShopManager::onCreate() {
-    if (BuyPage) BuyPage->setActive(false);
+    pt::setActive(BuyPage, false);
     LangSet(DataManager::Instance().gameData().Language);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Animator.h"
+#include "platform/NullSafe.h"
 #include "platform/Scene.h"
 #include "state/Catalogue.h"
 #include "state/DataManager.h"
@@ -16,10 +17,6 @@ constexpr float kRampStartDb = -30;
 constexpr int kRampMaxSteps = 100;
 constexpr double kPagesAfterSeconds = 0.05;
 constexpr double kTitleSeconds = 3;
-
-void activate(pt::Object* page) {
-    if (page) page->setActive(true);
-}
 }  // namespace
 
 void LoadManager::onCreate() {
@@ -53,17 +50,17 @@ void LoadManager::StartClick() {
 void LoadManager::Ready() { StartClick(); }
 
 void LoadManager::MakeScene() {
-    activate(Main);
-    activate(Shop);
-    activate(Collection);
-    activate(UI);
+    pt::setActive(Main, true);
+    pt::setActive(Shop, true);
+    pt::setActive(Collection, true);
+    pt::setActive(UI, true);
 }
 
 pt::Sequence LoadManager::StartCor() {
     volUp();
     if (auto* fade = TitleBG ? TitleBG->get<pt::Animator>() : nullptr) fade->play("fadein");
     co_await pt::wait(kTitleSeconds);
-    if (TitleCan) TitleCan->setActive(false);
+    pt::setActive(TitleCan, false);
 }
 
 pt::Sequence LoadManager::waits() {

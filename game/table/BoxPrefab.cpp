@@ -1,5 +1,6 @@
 #include "table/BoxPrefab.h"
 
+#include "platform/NullSafe.h"
 #include "platform/Scene.h"
 #include "state/DataManager.h"
 #include "state/ItemCode.h"
@@ -67,7 +68,7 @@ void BoxPrefab::Done() {
     pt::Object* table = Main;
     const std::string slotnum = Slotnum;
     if (auto* edit = EditMode ? EditMode->get<::EditMode>() : nullptr) edit->ExitList();
-    if (panel) panel->setActive(false);
+    pt::setActive(panel, false);
     if (auto* manager = table ? table->get<MainManager>() : nullptr) manager->SetSlot(slotnum);
     DataManager::Instance().SaveGameData();
 }

@@ -4,6 +4,7 @@
 
 #include "media/soundeffect.h"
 #include "platform/Animator.h"
+#include "platform/NullSafe.h"
 #include "platform/Scene.h"
 #include "state/DataManager.h"
 #include "table/ItemScript.h"
@@ -31,7 +32,7 @@ pt::Object* MainManager::marker(int n) const { return nth(*this, kMarkers, n); }
 
 void MainManager::onCreate() {
     refresh();
-    if (EditMode) EditMode->setActive(false);
+    pt::setActive(EditMode, false);
     EditModeOn = false;
     turnsetting();
 }
@@ -115,17 +116,17 @@ void MainManager::turnsetting() {
 
 void MainManager::Edit() {
     if (EditModeOn) {
-        if (EditMode) EditMode->setActive(false);
+        pt::setActive(EditMode, false);
         EditModeOn = false;
         DataManager::Instance().SaveGameData();
     } else {
-        if (EditMode) EditMode->setActive(true);
+        pt::setActive(EditMode, true);
         EditModeOn = true;
     }
 }
 
 void MainManager::CloseEdit() {
-    if (EditMode) EditMode->setActive(false);
+    pt::setActive(EditMode, false);
     EditModeOn = false;
 }
 

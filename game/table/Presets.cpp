@@ -1,5 +1,6 @@
 #include "table/Presets.h"
 
+#include "platform/NullSafe.h"
 #include "platform/Scene.h"
 #include "state/DataManager.h"
 #include "table/AudioController.h"
@@ -16,7 +17,7 @@ const pt::Rgba kStored{1, 1, 1, 1}, kEmpty{1, 1, 1, 0.8f};
 const std::string& language() { return DataManager::Instance().gameData().Language; }
 
 void setText(pt::Label* label, const text::Said& said, const std::string& lang = language()) {
-    if (const char* words = said.in(lang); label && words) label->text = words;
+    if (const char* words = said.in(lang)) pt::setText(label, words);
 }
 }  // namespace
 
@@ -24,7 +25,7 @@ std::string Presets::path() const { return presetsPath(DataManager::folders().da
 
 void Presets::onCreate() {
     if (!path().empty()) presets_ = loadPresets(path());
-    if (Confirm) Confirm->setActive(false);
+    pt::setActive(Confirm, false);
     if (Message) Message->object()->setActive(false);
 }
 
@@ -91,7 +92,7 @@ void Presets::ConfirmStore() {
 
 void Presets::CancelStore() {
     asking_ = 0;
-    if (Confirm) Confirm->setActive(false);
+    pt::setActive(Confirm, false);
 }
 
 void Presets::storeAt(int n) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/NullSafe.h"
 #include "platform/Scene.h"
 #include "state/DataManager.h"
 #include "text/SoundscapeTexts.h"
@@ -95,7 +96,7 @@ void SleepTimer::showTime() {
     shownSecond_ = second;
     char text[16] = "";
     if (second > 0) std::snprintf(text, sizeof text, "%d:%02d", second / 60, second % 60);
-    if (Remaining) Remaining->text = text;
+    pt::setText(Remaining, text);
     if (TableRemaining) {
         TableRemaining->setActive(second > 0);
         if (auto* label = TableRemaining->get<pt::Label>()) label->text = text;
