@@ -140,8 +140,10 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
             ok = take();
             char* end = nullptr;
             if (ok) o.exportMinutes = std::strtod(value.c_str(), &end);
-            if (ok && (value.empty() || *end != '\0' || !(o.exportMinutes > 0 && o.exportMinutes <= 600))) {
-                error = "--minutes needs a number of minutes from above 0 to 600, not '" + value + "'";
+            if (ok && (value.empty() || *end != '\0' ||
+                       !(o.exportMinutes > 0 && o.exportMinutes <= 600))) {
+                error =
+                    "--minutes needs a number of minutes from above 0 to 600, not '" + value + "'";
                 ok = false;
             }
         } else if (name == "--ad-seconds") {

@@ -46,18 +46,23 @@ Json describe(pt::Object& o) {
         j["label"] = label->text;
         j["lineGap"] = tidy(label->lineGap);
     }
-    if (auto* image = o.get<pt::Image>()) j["sprite"] = image->sprite ? Json(image->sprite->name) : Json();
+    if (auto* image = o.get<pt::Image>())
+        j["sprite"] = image->sprite ? Json(image->sprite->name) : Json();
     auto* button = o.get<pt::Button>();
     auto* slider = o.get<pt::Slider>();
-    if (button) j["interactable"] = button->interactable;
-    else if (slider) j["interactable"] = slider->interactable;
+    if (button)
+        j["interactable"] = button->interactable;
+    else if (slider)
+        j["interactable"] = slider->interactable;
     if (slider) j["slider"] = tidy(slider->value());
     if (auto* animator = o.get<pt::Animator>()) j["anim"] = animator->lastPlayed();
     j["rotationY"] = tidy(o.rotationY);
     j["position"] = {tidy(o.position.x), tidy(o.position.y)};
     if (auto* canvas = o.get<pt::Canvas>()) j["order"] = canvas->order;
-    if (button) j["calls"] = callTexts(button->onClick);
-    else if (slider) j["calls"] = callTexts(slider->onValueChanged);
+    if (button)
+        j["calls"] = callTexts(button->onClick);
+    else if (slider)
+        j["calls"] = callTexts(slider->onValueChanged);
     return j;
 }
 

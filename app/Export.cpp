@@ -27,7 +27,8 @@ constexpr double kOpeningSeconds = 3.5;
 constexpr double kFadeInSeconds = 1.0, kFadeOutSeconds = 5.0;
 
 bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 // Either kind of file, streamed: the whole export is never held in memory.
@@ -94,8 +95,11 @@ private:
 float fadeAt(size_t frame, size_t total) {
     const double t = double(frame) / pt::kMixRate, left = double(total - frame) / pt::kMixRate;
     const double in = std::min(1.0, t / kFadeInSeconds);
-    const double out = std::min(1.0, left / std::min(kFadeOutSeconds, double(total) / pt::kMixRate / 4));
-    auto curve = [](double x) { return 0.5 - 0.5 * std::cos(std::numbers::pi * std::clamp(x, 0.0, 1.0)); };
+    const double out =
+        std::min(1.0, left / std::min(kFadeOutSeconds, double(total) / pt::kMixRate / 4));
+    auto curve = [](double x) {
+        return 0.5 - 0.5 * std::cos(std::numbers::pi * std::clamp(x, 0.0, 1.0));
+    };
     return float(curve(in) * curve(out));
 }
 
@@ -107,8 +111,8 @@ public:
         if (!shown_ || percent == last_) return;
         last_ = percent;
         const int filled = percent * 30 / 100;
-        err_ << "\rexporting [" << std::string(size_t(filled), '#') << std::string(size_t(30 - filled), '.')
-             << "] " << percent << "%" << std::flush;
+        err_ << "\rexporting [" << std::string(size_t(filled), '#')
+             << std::string(size_t(30 - filled), '.') << "] " << percent << "%" << std::flush;
     }
     void done() {
         if (shown_) err_ << "\n";
@@ -124,7 +128,8 @@ private:
 bool copyData(const pt::AppFolders& from, const std::string& to) {
     const std::string save = DataManager::Instance().GameDataFileName;
     for (const auto& [source, target] :
-         {std::pair{from.data + save, to + save}, std::pair{from.data + "/prefs.json", to + "/prefs.json"}}) {
+         {std::pair{from.data + save, to + save},
+          std::pair{from.data + "/prefs.json", to + "/prefs.json"}}) {
         if (!pt::fileExists(source)) continue;
         auto bytes = pt::readFile(source);
         if (!bytes || !pt::writeFileAtomic(target, *bytes)) return false;
@@ -146,8 +151,8 @@ struct TempFolder {
 
 }  // namespace
 
-int exportSoundscape(const Options& options, const std::string& generatedAssets, const SceneBuilder& build,
-                     std::ostream& err) {
+int exportSoundscape(const Options& options, const std::string& generatedAssets,
+                     const SceneBuilder& build, std::ostream& err) {
     const std::string& target = options.exportFile;
     const bool ogg = endsWith(target, ".ogg") || endsWith(target, ".oga");
     auto fail = [&](const std::string& why) {
@@ -159,7 +164,8 @@ int exportSoundscape(const Options& options, const std::string& generatedAssets,
     pt::AppFolders folders = pt::AppFolders::defaults();
     if (!options.dataDir.empty()) folders.data = options.dataDir;
     TempFolder data;
-    if (data.path.empty() || !copyData(folders, data.path + "/")) return fail("cannot copy the saved game");
+    if (data.path.empty() || !copyData(folders, data.path + "/"))
+        return fail("cannot copy the saved game");
 
     // A failed export leaves no partial file.
     SoundFile file;
@@ -214,8 +220,10 @@ int exportSoundscape(const Options& options, const std::string& generatedAssets,
     } catch (const std::exception& e) {
         return discard(e.what());
     }
-    if (std::rename(part.c_str(), target.c_str()) != 0) return discard("cannot rename the finished file");
-    err << "plumtik-table: wrote " << options.exportMinutes << " min of the table to " << target << "\n";
+    if (std::rename(part.c_str(), target.c_str()) != 0)
+        return discard("cannot rename the finished file");
+    err << "plumtik-table: wrote " << options.exportMinutes << " min of the table to " << target
+        << "\n";
     return 0;
 }
 

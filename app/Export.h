@@ -13,7 +13,7 @@ namespace plumtik {
 // 0 when the file is written; 1, with one line on `err` and no file left
 // behind, when it cannot be. The player's data folder is only read: the game
 // plays on a copy of the save file and preferences.
-int exportSoundscape(const Options& options, const std::string& generatedAssets, const SceneBuilder& build,
-                     std::ostream& err);
+int exportSoundscape(const Options& options, const std::string& generatedAssets,
+                     const SceneBuilder& build, std::ostream& err);
 
 }  // namespace plumtik

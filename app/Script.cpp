@@ -65,7 +65,8 @@ std::optional<std::string> parseLine(std::string_view line, Command& out) {
                 return std::nullopt;
             case Syntax::Text:
                 if (rest.empty()) return wrong;
-                if (s.kind == Command::Kind::Key && !keyNamed(rest)) return "no key named '" + std::string(rest) + "'";
+                if (s.kind == Command::Kind::Key && !keyNamed(rest))
+                    return "no key named '" + std::string(rest) + "'";
                 out.text = rest;
                 return std::nullopt;
             case Syntax::Number: {
@@ -73,9 +74,11 @@ std::optional<std::string> parseLine(std::string_view line, Command& out) {
                 if (!v) return wrong;
                 if ((s.kind == Command::Kind::Wait || s.kind == Command::Kind::Live) &&
                     !(*v >= 0 && *v <= kLongestWaitSeconds))
-                    return "wait needs 0 to " + std::to_string(int64_t(kLongestWaitSeconds)) + " seconds";
+                    return "wait needs 0 to " + std::to_string(int64_t(kLongestWaitSeconds)) +
+                           " seconds";
                 if (s.kind == Command::Kind::Clock && std::fabs(*v) > pt::Clock::kMaxShiftSeconds)
-                    return "clock moves at most " + std::to_string(int64_t(pt::Clock::kMaxShiftSeconds)) +
+                    return "clock moves at most " +
+                           std::to_string(int64_t(pt::Clock::kMaxShiftSeconds)) +
                            " seconds either way";
                 out.number = *v;
                 return std::nullopt;

@@ -27,7 +27,9 @@ pt::Object& activeAt(pt::Scene& scene, const std::string& path) {
     return *o;
 }
 
-std::string nameOf(const pt::Object* o) { return o ? o->path() : std::string("nothing that takes taps"); }
+std::string nameOf(const pt::Object* o) {
+    return o ? o->path() : std::string("nothing that takes taps");
+}
 
 bool within(const pt::Object* o, const pt::Object& outer) {
     for (; o; o = o->parent())
@@ -41,8 +43,8 @@ void tap(Session& s, const Command& c, std::ostream& err) {
     s.pointer().press(at);
     pt::Object* got = s.pointer().release(at);
     if (got != &target)
-        err << "line " << c.line << ": note: the tap on " << c.text << " went to " << nameOf(s.pointer().pressed())
-            << "\n";
+        err << "line " << c.line << ": note: the tap on " << c.text << " went to "
+            << nameOf(s.pointer().pressed()) << "\n";
 }
 
 void drag(Session& s, const Command& c, std::ostream& err) {
@@ -50,7 +52,8 @@ void drag(Session& s, const Command& c, std::ostream& err) {
     auto* slider = target.get<pt::Slider>();
     if (!slider) throw Failure{c.text + " has no slider"};
     float range = slider->maxValue - slider->minValue;
-    float fraction = range == 0 ? 0 : std::clamp(float((c.number - slider->minValue) / range), 0.0f, 1.0f);
+    float fraction =
+        range == 0 ? 0 : std::clamp(float((c.number - slider->minValue) / range), 0.0f, 1.0f);
     pt::Vec2 at = pt::PointerInput::sliderPoint(target, fraction);
     // The track's far end lies just outside its own area: the finger lands inside
     // and slides to the end, so the slider's top is reachable too.
@@ -58,8 +61,8 @@ void drag(Session& s, const Command& c, std::ostream& err) {
     s.pointer().move(at);
     s.pointer().release(at);
     if (s.pointer().pressed() != &target)
-        err << "line " << c.line << ": note: the drag on " << c.text << " went to " << nameOf(s.pointer().pressed())
-            << "\n";
+        err << "line " << c.line << ": note: the drag on " << c.text << " went to "
+            << nameOf(s.pointer().pressed()) << "\n";
 }
 
 void scroll(Session& s, const Command& c, std::ostream& err) {
@@ -76,7 +79,8 @@ void scroll(Session& s, const Command& c, std::ostream& err) {
     s.pointer().release({at.x, at.y + dy});
     pt::Object* pressed = s.pointer().pressed();
     if (pressed && !within(pressed, target))
-        err << "line " << c.line << ": note: the scroll on " << c.text << " went to " << nameOf(pressed) << "\n";
+        err << "line " << c.line << ": note: the scroll on " << c.text << " went to "
+            << nameOf(pressed) << "\n";
 }
 
 // A key goes in as the window's own events would: pressed, then let go.
@@ -105,24 +109,12 @@ int runScript(Session& session, const std::vector<Command>& commands, std::ostre
         if (session.quitting()) return 0;
         try {
             switch (c.kind) {
-                case Command::Kind::Wait:
-                    session.run(c.number);
-                    break;
-                case Command::Kind::Live:
-                    session.runLive(c.number);
-                    break;
-                case Command::Kind::Tap:
-                    tap(session, c, err);
-                    break;
-                case Command::Kind::Drag:
-                    drag(session, c, err);
-                    break;
-                case Command::Kind::Scroll:
-                    scroll(session, c, err);
-                    break;
-                case Command::Kind::Key:
-                    key(session, c);
-                    break;
+                case Command::Kind::Wait: session.run(c.number); break;
+                case Command::Kind::Live: session.runLive(c.number); break;
+                case Command::Kind::Tap: tap(session, c, err); break;
+                case Command::Kind::Drag: drag(session, c, err); break;
+                case Command::Kind::Scroll: scroll(session, c, err); break;
+                case Command::Kind::Key: key(session, c); break;
                 case Command::Kind::Shot: {
                     pt::Picture picture = session.capture();
                     std::string png;
@@ -132,14 +124,13 @@ int runScript(Session& session, const std::vector<Command>& commands, std::ostre
                     break;
                 }
                 case Command::Kind::Dump:
-                    write(c.text, dumpState(session.scene()).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+                    write(c.text,
+                          dumpState(session.scene())
+                                  .dump(2, ' ', false, nlohmann::json::error_handler_t::replace) +
+                              "\n");
                     break;
-                case Command::Kind::Clock:
-                    session.scene().clock().shift(c.number);
-                    break;
-                case Command::Kind::Quit:
-                    session.scene().app().quit();
-                    return 0;
+                case Command::Kind::Clock: session.scene().clock().shift(c.number); break;
+                case Command::Kind::Quit: session.scene().app().quit(); return 0;
             }
         } catch (const Failure& f) {
             err << "line " << c.line << ": " << f.why << "\n";

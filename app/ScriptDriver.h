@@ -16,7 +16,8 @@ class Session;
 // the game or the script quit). Where a gesture went elsewhere (a layer in
 // front took it) a note goes to `err` and the run goes on.
 int runScript(Session& session, const std::vector<Command>& commands, std::ostream& err);
-// The same from the script's text; a line that is not a command fails the run before anything plays.
+// The same from the script's text; a line that is not a command fails the run before anything
+// plays.
 int runScript(Session& session, std::string_view script, std::ostream& err);
 
 }  // namespace plumtik

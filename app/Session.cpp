@@ -44,7 +44,8 @@ std::string storedLanguage(const std::string& dataFolder) {
     const auto bytes = pt::readRegularFile(dataFolder + "/prefs.json", pt::kMaxDataFileBytes).bytes;
     const auto prefs = nlohmann::json::parse(bytes.value_or(""), nullptr, false);
     const auto lang = prefs.is_object() ? prefs.find("lang") : prefs.end();
-    const std::string code = lang != prefs.end() && lang->is_string() ? lang->get<std::string>() : "";
+    const std::string code =
+        lang != prefs.end() && lang->is_string() ? lang->get<std::string>() : "";
     return text::kAlreadyRunning.in(code) ? code : "Kor";
 }
 
@@ -56,7 +57,8 @@ double secondsSince(uint64_t tick) {
 
 }  // namespace
 
-Session::Session(const Options& options, const std::string& generatedAssets, const SceneBuilder& build)
+Session::Session(const Options& options, const std::string& generatedAssets,
+                 const SceneBuilder& build)
     : headless_(options.headless),
       scene_(std::make_unique<pt::Scene>()),
       pointer_(scene_->root()),
@@ -98,9 +100,11 @@ Session::Session(const Options& options, const std::string& generatedAssets, con
         windowFile_ = pt::windowPlaceFile(folders.data);
         const std::optional<pt::WindowPlace> remembered = pt::readWindowPlace(windowFile_);
         pt::WindowPlace place = remembered.value_or(pt::WindowPlace{});
-        if (!remembered || options.sizeGiven) place.width = options.width, place.height = options.height;
-        screen_ = pt::Screen::window("Plumtik Table", place, *fonts_,
-                                     options.renderer.value_or(pt::rendererChoiceFromEnvironment()));
+        if (!remembered || options.sizeGiven)
+            place.width = options.width, place.height = options.height;
+        screen_ =
+            pt::Screen::window("Plumtik Table", place, *fonts_,
+                               options.renderer.value_or(pt::rendererChoiceFromEnvironment()));
     }
 
     pt::Scene& scene = *scene_;
@@ -126,7 +130,8 @@ Session::Session(const Options& options, const std::string& generatedAssets, con
             return true;
         });
     scene.app().setShareSheet(std::make_unique<pt::DesktopShareSheet>(
-        scene, options.picturesDir.empty() ? pt::picturesFolder() : options.picturesDir, "Plumtik Table"));
+        scene, options.picturesDir.empty() ? pt::picturesFolder() : options.picturesDir,
+        "Plumtik Table"));
     if (!headless_) {
         scene.app().setClipboardWriter([](const std::string& text) {
             // The primary selection too: a picture copied after it takes the clipboard.
@@ -142,8 +147,8 @@ Session::Session(const Options& options, const std::string& generatedAssets, con
             return pt::App::copyPictureWithXclip(png);
         });
     }
-    saver_ = std::make_unique<SoundscapeSaver>(scene, options,
-                                               options.musicDir.empty() ? pt::musicFolder() : options.musicDir);
+    saver_ = std::make_unique<SoundscapeSaver>(
+        scene, options, options.musicDir.empty() ? pt::musicFolder() : options.musicDir);
     scene.app().setSoundscapeSaver(
         [this](double minutes, std::string record, pt::App::SavedCall done) {
             saver_->save(minutes, std::move(record), std::move(done));

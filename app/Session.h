@@ -33,7 +33,8 @@ using SceneBuilder = std::function<void(pt::Scene&)>;
 // A second start on a data folder that a running game holds: what() is the line
 // to say, `words` the same for the player in the game's stored language.
 struct AlreadyRunning : std::runtime_error {
-    AlreadyRunning(const std::string& line, std::string words) : std::runtime_error(line), words(std::move(words)) {}
+    AlreadyRunning(const std::string& line, std::string words)
+        : std::runtime_error(line), words(std::move(words)) {}
     std::string words;
 };
 
@@ -87,7 +88,8 @@ private:
     void realFrame();
     void mix(size_t frames, bool keep);
 
-    // Before the record, so that it goes after it: the folder stays this game\'s until its last save.
+    // Before the record, so that it goes after it: the folder stays this game\'s until its last
+    // save.
     pt::FolderLock lock_;
     // First, so that it goes last: the scene's pages save as they close. What the
     // game reaches as DataManager::Instance() while this session is in use.

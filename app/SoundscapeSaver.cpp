@@ -34,10 +34,12 @@ std::string ownExecutable() {
 
 // Runs the program with exactly these arguments, no shell, its output to nowhere.
 // Returns its exit code, or -1 when it could not start or was stopped.
-int runQuietly(std::vector<std::string> args, std::atomic<pid_t>& child, const std::atomic<bool>& stopping) {
+int runQuietly(std::vector<std::string> args, std::atomic<pid_t>& child,
+               const std::atomic<bool>& stopping) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    for (int fd = 0; fd <= 2; ++fd) posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd ? O_WRONLY : O_RDONLY, 0);
+    for (int fd = 0; fd <= 2; ++fd)
+        posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd ? O_WRONLY : O_RDONLY, 0);
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -46,7 +48,9 @@ int runQuietly(std::vector<std::string> args, std::atomic<pid_t>& child, const s
     posix_spawn_file_actions_destroy(&actions);
     if (started != 0) return -1;
     child = pid;
-    if (stopping) kill(pid, SIGKILL);  // the game closed while it started (SDL turns SIGTERM into a quit it would not read)
+    if (stopping)
+        kill(pid, SIGKILL);  // the game closed while it started (SDL turns SIGTERM into a quit it
+                             // would not read)
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
@@ -130,7 +134,8 @@ std::string SoundscapeSaver::render(double minutes, const std::string& record) {
     auto bytes = code == 0 ? pt::readFile(part) : std::nullopt;
     // The file, and what a stopped export left beside it ("NAME.tmp-PID-N").
     for (const auto& entry : std::filesystem::directory_iterator(cache_, ec))
-        if (entry.path().filename().string().rfind(std::filesystem::path(part).filename().string(), 0) == 0)
+        if (entry.path().filename().string().rfind(std::filesystem::path(part).filename().string(),
+                                                   0) == 0)
             std::filesystem::remove(entry.path(), ec);
     if (!bytes) {
         pt::log("the table could not be saved as audio (export exit " + std::to_string(code) + ")");
@@ -138,7 +143,8 @@ std::string SoundscapeSaver::render(double minutes, const std::string& record) {
     }
     std::filesystem::create_directories(music_, ec);
     const auto parsed = parseSaveText(record);
-    return pt::saveNewFile(music_, parsed ? soundscapeFileStem(parsed->data) : kSoundscapeArtist, "ogg", *bytes);
+    return pt::saveNewFile(music_, parsed ? soundscapeFileStem(parsed->data) : kSoundscapeArtist,
+                           "ogg", *bytes);
 }
 
 void SoundscapeSaver::finish(pt::App::SavedCall done, std::string path) {

@@ -48,7 +48,8 @@ bool readScript(const std::string& name, std::string& text) {
 
 int main(int argc, char** argv) {
     std::string error;
-    auto options = plumtik::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
+    auto options =
+        plumtik::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
         std::cerr << "plumtik-table: " << error << "\n" << plumtik::usage();
         return 2;
@@ -79,7 +80,8 @@ int main(int argc, char** argv) {
     }
     try {
         plumtik::SceneBuilder build = buildGameScene;
-        if (options->dev) build = [](pt::Scene& scene) { buildGameSceneWith(scene, {.dev = true}); };
+        if (options->dev)
+            build = [](pt::Scene& scene) { buildGameSceneWith(scene, {.dev = true}); };
         plumtik::Session session(*options, generatedAssets(), build);
         int result = plumtik::runScript(session, commands, std::cerr);
         if (result == 0) session.runUntilQuit();
@@ -92,7 +94,8 @@ int main(int argc, char** argv) {
         std::cerr << "plumtik-table: " << e.what() << "\n";
         // The window's player may have no terminal: the same in a box of the desktop's own.
         if (!options->headless)
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Plumtik Table", e.words.c_str(), nullptr);
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Plumtik Table", e.words.c_str(),
+                                     nullptr);
         return 3;
     } catch (const pt::NoDisplay& e) {
         std::cerr << "plumtik-table: " << e.what() << "\n";

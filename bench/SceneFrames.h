@@ -16,7 +16,8 @@ namespace bench {
 // the textures and the idle loops' scaled copies, are not timed; then each
 // iteration steps the scene one frame and draws it, whole or (as the window
 // does) only what changed.
-inline void sceneFrames(benchmark::State& state, bool whole, const std::function<void(pt::Scene&)>& prepare) {
+inline void sceneFrames(benchmark::State& state, bool whole,
+                        const std::function<void(pt::Scene&)>& prepare) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     SDL_InitSubSystem(SDL_INIT_VIDEO);
     {

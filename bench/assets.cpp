@@ -19,7 +19,8 @@ const assetgen::Asset& named(const char* name) {
 }
 
 void BM_WholeSetOnTwoThreads(benchmark::State& state) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "plumtik-assetgen-bench";
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / "plumtik-assetgen-bench";
     std::filesystem::create_directories(dir);
     std::vector<const assetgen::Asset*> all;
     for (const assetgen::Asset& a : assetgen::inventory()) all.push_back(&a);
@@ -60,7 +61,8 @@ BENCHMARK_CAPTURE(BM_DecodePicture, panel, "Panel")->Unit(benchmark::kMillisecon
 void BM_LoadFullTableClips(benchmark::State& state, bool background) {
     std::vector<std::string> names = {"B01cp", "C01cp", "C01cp2"};
     for (int d = 1; d <= 6; ++d)
-        for (int v = 1; v <= 2; ++v) names.push_back("D0" + std::to_string(d) + "cp" + std::to_string(v));
+        for (int v = 1; v <= 2; ++v)
+            names.push_back("D0" + std::to_string(d) + "cp" + std::to_string(v));
     for (auto _ : state) {
         pt::Resources resources("", PLUMTIK_BINARY_DIR "/assets");
         resources.decodeInBackground(background);

@@ -11,9 +11,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <cmath>
 #include <cstdint>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,7 +61,8 @@ struct Load {
                  {kGroupMusic1, "Cvol", -6, 1, noise(30, 2)},
                  {kGroupMusic2, "Cvol2", -6, 1, noise(30, 3)}};
         const char* places[] = {"D1vol", "D2vol", "D3vol", "D4vol", "D5vol", "D6vol"};
-        const float pans[] = {-0.6f, 0.0f, 0.6f, -0.55f, 0.05f, 0.5f};  // the basic stage's two rows
+        const float pans[] = {-0.6f,  0.0f,  0.6f,
+                              -0.55f, 0.05f, 0.5f};  // the basic stage's two rows
         for (size_t i = 0; i < kGroupFigurine.size(); ++i)
             loops.push_back({kGroupFigurine[i], places[i], i == 2 ? -6.0f : 0.0f, 1,
                              noise(4, uint32_t(10 + i)), pans[i]});
@@ -73,7 +74,8 @@ struct Load {
         for (int i = 0; i < 8; ++i) oneShots.push_back({kGroupEffects, "SEVol", -6, 1, shot});
         for (int i = 0; i < 4; ++i)
             oneShots.push_back({kGroupEffects, "SEVol", -6, 1.25f, pitchedShot});
-        for (size_t i = 0; i < 4; ++i) oneShots.push_back(loops[3 + i]), oneShots.back().clip = shot;
+        for (size_t i = 0; i < 4; ++i)
+            oneShots.push_back(loops[3 + i]), oneShots.back().clip = shot;
     }
 };
 
@@ -124,12 +126,18 @@ public:
     explicit OpenAlTable(const Load& load) {
         device = alcLoopbackOpenDeviceSOFT(nullptr);
         if (!device) return;
-        const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
-                                     ALC_FORMAT_TYPE_SOFT,     ALC_FLOAT_SOFT,
-                                     ALC_FREQUENCY,            pt::kMixRate,
-                                     ALC_HRTF_SOFT,            ALC_FALSE,
-                                     ALC_MONO_SOURCES,         0,
-                                     ALC_STEREO_SOURCES,       64,
+        const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                     ALC_STEREO_SOFT,
+                                     ALC_FORMAT_TYPE_SOFT,
+                                     ALC_FLOAT_SOFT,
+                                     ALC_FREQUENCY,
+                                     pt::kMixRate,
+                                     ALC_HRTF_SOFT,
+                                     ALC_FALSE,
+                                     ALC_MONO_SOURCES,
+                                     0,
+                                     ALC_STEREO_SOURCES,
+                                     64,
                                      0};
         if (!alcIsRenderFormatSupportedSOFT(device, pt::kMixRate, ALC_STEREO_SOFT, ALC_FLOAT_SOFT))
             return;

@@ -20,7 +20,8 @@
 
 namespace {
 
-const std::filesystem::path kRoot = std::filesystem::temp_directory_path() / "plumtik-bench-capture";
+const std::filesystem::path kRoot =
+    std::filesystem::temp_directory_path() / "plumtik-bench-capture";
 
 // A full table on an offscreen screen of the benchmark's size.
 struct Table {
@@ -43,7 +44,8 @@ template <class Body>
 void withTable(benchmark::State& state, Body body) {
     std::filesystem::remove_all(kRoot);
     DataManager::configure({(kRoot / "data").string(), (kRoot / "cache").string()});
-    DataManager::Instance().gameData().Slot = {"", "D02", "D05", "D07", "D09", "D25", "D40", "B03", "C05"};
+    DataManager::Instance().gameData().Slot = {"",    "D02", "D05", "D07", "D09",
+                                               "D25", "D40", "B03", "C05"};
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     SDL_InitSubSystem(SDL_INIT_VIDEO);
     {
@@ -79,8 +81,16 @@ void BM_CaptureFile(benchmark::State& state) {
     });
 }
 
-BENCHMARK(BM_CaptureReadBack)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_CaptureFile)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_CaptureReadBack)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
+BENCHMARK(BM_CaptureFile)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
 
 }  // namespace
 

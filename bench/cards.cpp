@@ -48,7 +48,9 @@ void buildGame(pt::Scene& scene) {
     scene.advance(3.5);
 }
 
-cardmanager& cardsOf(pt::Scene& scene) { return *scene.find(kList)->get<cardmanager>(); }
+cardmanager& cardsOf(pt::Scene& scene) {
+    return *scene.find(kList)->get<cardmanager>();
+}
 
 // state.range(0): 1 draws every frame whole.
 void cardPageFrames(benchmark::State& state) {
@@ -94,7 +96,12 @@ void BM_CardsRefreshCold(benchmark::State& state) {
     }
     state.counters["MB"] = double(scene.resources().pictures().bytes()) / 1e6;
 }
-BENCHMARK(BM_CardsRefreshCold)->ArgNames({"allReady"})->Args({0})->Args({1})->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CardsRefreshCold)
+    ->ArgNames({"allReady"})
+    ->Args({0})
+    ->Args({1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace
 

@@ -58,7 +58,8 @@ void buildPage(pt::Scene& scene) {
         if (i % 7 == 0) image->color.a = 0.6f;
         if (i % 11 == 0) o->rotationY = 180;
     }
-    const char* texts[] = {"테이블 편집", "Table Edit", "テーブル編集", "X2", "07 꼬마 곰", "CLEAR All"};
+    const char* texts[] = {"테이블 편집", "Table Edit", "テーブル編集",
+                           "X2",          "07 꼬마 곰", "CLEAR All"};
     for (int i = 0; i < 30; ++i) {
         pt::Object* o = page->addChild("Label" + std::to_string(i));
         o->position = {float(i % 3) * 340 - 340, 880 - float(i / 3) * 190};

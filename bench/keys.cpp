@@ -2,12 +2,13 @@
 // of the top page hit-tested for reach and put in reading order), a back key,
 // and a frame of the table while the focus ring follows its control (it checks
 // each frame that the control can still be reached), beside one without it.
+#include "platform/Keys.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
 #include "SceneFrames.h"
-#include "platform/Keys.h"
 #include "platform/Scene.h"
 #include "scene/GameScene.h"
 #include "shell/TitleManager.h"
@@ -20,7 +21,8 @@ struct Game {
     Game() {
         std::filesystem::remove_all(root);
         DataManager::configure({(root / "data").string(), (root / "cache").string()});
-        DataManager::Instance().gameData().Tutorial = DataManager::Instance().gameData().Tutorial3 = true;
+        DataManager::Instance().gameData().Tutorial = DataManager::Instance().gameData().Tutorial3 =
+            true;
         DataManager::Instance().gameData().Tutorial2 = true;
     }
     ~Game() {
@@ -66,7 +68,13 @@ void ringFrames(benchmark::State& state) {
         if (ring) pt::KeyInput(scene.root()).press(pt::Key::Tab);
     });
 }
-BENCHMARK(ringFrames)->Name("BM_TableFrame")->ArgName("ring")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(ringFrames)
+    ->Name("BM_TableFrame")
+    ->ArgName("ring")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 }  // namespace
 

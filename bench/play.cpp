@@ -33,10 +33,14 @@ bool readEnd(int fd, double& played, long& kilobytes) {
 }
 
 void BM_PeakMemoryOfAnHourOfPlay(benchmark::State& state) {
-    const fs::path root = fs::temp_directory_path() / ("plumtik-bench-play-" + std::to_string(::getpid()));
-    soak::LifeSetup setup{(root / "data").string(),     (root / "cache").string(),
-                          (root / "pictures").string(), (root / "music").string(),
-                          PLUMTIK_BINARY_DIR "/assets", PLUMTIK_BINARY_DIR "/plumtik-table",
+    const fs::path root =
+        fs::temp_directory_path() / ("plumtik-bench-play-" + std::to_string(::getpid()));
+    soak::LifeSetup setup{(root / "data").string(),
+                          (root / "cache").string(),
+                          (root / "pictures").string(),
+                          (root / "music").string(),
+                          PLUMTIK_BINARY_DIR "/assets",
+                          PLUMTIK_BINARY_DIR "/plumtik-table",
                           buildGameScene};
     soak::LifePlan plan;
     plan.steps = 1'000'000;
@@ -62,9 +66,11 @@ void BM_PeakMemoryOfAnHourOfPlay(benchmark::State& state) {
         ::close(fds[0]);
         int status = 0;
         ::waitpid(pid, &status, 0);
-        if (!ended || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return state.SkipWithError("the hour did not play through");
+        if (!ended || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            return state.SkipWithError("the hour did not play through");
         // The player's data reset quits the game: that seed's hour is not a whole one.
-        if (played < plan.playSeconds) return state.SkipWithError("the game quit before the hour was up");
+        if (played < plan.playSeconds)
+            return state.SkipWithError("the game quit before the hour was up");
         state.counters["peak_MB"] = double(kilobytes) / 1024;
         state.counters["played_s"] = played;
     }
@@ -73,7 +79,9 @@ void BM_PeakMemoryOfAnHourOfPlay(benchmark::State& state) {
 BENCHMARK(BM_PeakMemoryOfAnHourOfPlay)
     ->ArgNames({"seed", "drawn"})
     ->ArgsProduct({{1, 3, 4, 5}, {0, 1}})
-    ->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -42,7 +42,8 @@ void BM_WholeRecordSave(benchmark::State& state) {
     DataManager::configure({(root / "data").string(), (root / "cache").string()});
     fillLongGame(DataManager::Instance().gameData());
     for (auto _ : state) DataManager::Instance().SaveGameData();
-    state.counters["bytes"] = double(std::filesystem::file_size(DataManager::Instance().savePath()));
+    state.counters["bytes"] =
+        double(std::filesystem::file_size(DataManager::Instance().savePath()));
     DataManager::reset();
     std::filesystem::remove_all(root);
 }
@@ -51,7 +52,10 @@ BENCHMARK(BM_WholeRecordSave)
     ->UseRealTime()
     ->Iterations(1)
     ->Repetitions(300)
-    ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); })
+    ->ComputeStatistics("max",
+                        [](const std::vector<double>& v) {
+                            return *std::max_element(v.begin(), v.end());
+                        })
     ->ReportAggregatesOnly(true);
 
 // The serialising part alone, to tell it from the disk's.

@@ -21,8 +21,10 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     fs::path dir = fs::temp_directory_path() / ("plumtik-startup-" + std::to_string(getpid()));
     fs::create_directories(dir);
     std::string program = PLUMTIK_BINARY_DIR "/plumtik-table";
-    std::vector<std::string> args{program, "--headless", "--script", "/dev/null", "--data-dir",
-                                  (dir / "data").string(), "--cache-dir", (dir / "cache").string()};
+    std::vector<std::string> args{program,       "--headless",
+                                  "--script",    "/dev/null",
+                                  "--data-dir",  (dir / "data").string(),
+                                  "--cache-dir", (dir / "cache").string()};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

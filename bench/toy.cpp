@@ -1,6 +1,8 @@
 // One frame of the bubble toy at 540 x 960 in the software renderer, drawn as
 // the window draws it: practice on the bubble wrap, partly popped, the pop
 // counter hopping, the shell's coin counter in front.
+#include "toy/Toy.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,7 +12,6 @@
 #include "scene/GameScene.h"
 #include "shell/TitleManager.h"
 #include "state/DataManager.h"
-#include "toy/Toy.h"
 
 namespace {
 

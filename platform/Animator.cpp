@@ -20,7 +20,9 @@ float eased(Ease ease, float t) {
     }
     return t;
 }
-float mix(float a, float b, float t) { return a + (b - a) * t; }
+float mix(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 // Summed frame times drift a little below round numbers; a cycle that is that close is done.
 constexpr float kSlack = 1e-4f;
 }  // namespace
@@ -112,8 +114,10 @@ void Animator::apply(float at) {
             case Property::Color:
             case Property::Alpha: {
                 Rgba* color = nullptr;
-                if (auto* img = target->get<Image>()) color = &img->color;
-                else if (auto* label = target->get<Label>()) color = &label->color;
+                if (auto* img = target->get<Image>())
+                    color = &img->color;
+                else if (auto* label = target->get<Label>())
+                    color = &label->color;
                 if (!color) break;
                 if (tw.property == Property::Alpha) {
                     color->a = mix(tw.from.r, tw.to.r, k);

@@ -25,7 +25,9 @@ public:
     // Opens exactly this address in the system's browser or store, never through a shell.
     bool openUrl(const std::string& address);
     // Tests and headless runs replace the opener (it receives the address).
-    void setUrlOpener(std::function<bool(const std::string&)> opener) { opener_ = std::move(opener); }
+    void setUrlOpener(std::function<bool(const std::string&)> opener) {
+        opener_ = std::move(opener);
+    }
 
     static bool openWithSystem(const std::string& address);
 
@@ -37,7 +39,9 @@ public:
     // Puts a text on the system clipboard; the backend installs the writer. Without
     // one (headless) the text is only kept here, and said in the log.
     bool copyText(const std::string& text);
-    void setClipboardWriter(std::function<bool(const std::string&)> writer) { clipboardWriter_ = std::move(writer); }
+    void setClipboardWriter(std::function<bool(const std::string&)> writer) {
+        clipboardWriter_ = std::move(writer);
+    }
     const std::string& copiedText() const { return copied_; }
     // Puts a PNG picture on the clipboard as image/png; the backend installs the
     // writer. Without one (headless) only its path is kept here, and logged.

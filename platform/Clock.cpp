@@ -63,10 +63,13 @@ int64_t Clock::systemLocalTicks() {
 void Clock::shift(double seconds) {
     if (!std::isfinite(seconds)) return;
     const auto limit = int64_t(kMaxShiftSeconds) * kTicksPerSecond;
-    const auto ticks = int64_t(std::clamp(seconds, -kMaxShiftSeconds, kMaxShiftSeconds) * kTicksPerSecond);
+    const auto ticks =
+        int64_t(std::clamp(seconds, -kMaxShiftSeconds, kMaxShiftSeconds) * kTicksPerSecond);
     offset_ = std::clamp(offset_ + ticks, -limit, limit);
 }
 
-int64_t Clock::nowTicks() const { return (source_ ? source_() : systemLocalTicks()) + offset_; }
+int64_t Clock::nowTicks() const {
+    return (source_ ? source_() : systemLocalTicks()) + offset_;
+}
 
 }  // namespace pt

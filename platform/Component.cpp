@@ -15,7 +15,9 @@ Component::~Component() {
     if (Scene* s = scene()) s->scheduler().cancel(this);
 }
 
-Scene* Component::scene() const { return object_ ? object_->scene() : nullptr; }
+Scene* Component::scene() const {
+    return object_ ? object_->scene() : nullptr;
+}
 
 std::string Component::typeName() const {
     const char* mangled = typeid(*this).name();

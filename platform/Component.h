@@ -74,7 +74,8 @@ private:
 
 template <class T>
 T* Component::as() {
-    static_assert(std::is_base_of_v<ComponentOf<T>, T>, "components derive from ComponentOf<themselves>");
+    static_assert(std::is_base_of_v<ComponentOf<T>, T>,
+                  "components derive from ComponentOf<themselves>");
     return type_ == &ComponentOf<T>::kType ? static_cast<T*>(this) : nullptr;
 }
 

@@ -103,7 +103,8 @@ std::shared_ptr<const std::vector<AnimState>> noteStates() {
         note.tweens.push_back(in);
         note.tweens.push_back(out);
     }
-    note.events = {{note.length, {"ShareNote.SetActive(false)", [](Object& self) { self.setActive(false); }}}};
+    note.events = {
+        {note.length, {"ShareNote.SetActive(false)", [](Object& self) { self.setActive(false); }}}};
     return std::make_shared<const std::vector<AnimState>>(std::vector{note});
 }
 
@@ -111,15 +112,18 @@ std::shared_ptr<const std::vector<AnimState>> noteStates() {
 std::string timestamp(int64_t ticks) {
     LocalTime t = localFromTicks(ticks);
     char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d.%02d.%02d", t.year, t.month, t.day, t.hour, t.minute,
-                  t.second);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d.%02d.%02d", t.year, t.month, t.day,
+                  t.hour, t.minute, t.second);
     return text;
 }
 
 }  // namespace
 
-DesktopShareSheet::DesktopShareSheet(Scene& scene, std::string picturesFolder, std::string pictureStem)
-    : scene_(scene), picturesFolder_(std::move(picturesFolder)), pictureStem_(std::move(pictureStem)) {}
+DesktopShareSheet::DesktopShareSheet(Scene& scene, std::string picturesFolder,
+                                     std::string pictureStem)
+    : scene_(scene),
+      picturesFolder_(std::move(picturesFolder)),
+      pictureStem_(std::move(pictureStem)) {}
 
 void DesktopShareSheet::build() {
     panel_ = scene_.root().addChild("ShareSheet", false);
@@ -186,13 +190,16 @@ void DesktopShareSheet::say(const std::string& words) {
     note_->setActive(true);
 }
 
-Object* DesktopShareSheet::target(const char* name) const { return targets_->child(name); }
+Object* DesktopShareSheet::target(const char* name) const {
+    return targets_->child(name);
+}
 
 // What this request can go to: a picture to save and view, a text to copy, a link to open.
 void DesktopShareSheet::showRequest() {
     std::optional<Picture> attached;
     if (!request_.file.empty()) attached = decodePng(request_.file);
-    if (!request_.file.empty() && !attached) log("the picture to share is missing: " + request_.file);
+    if (!request_.file.empty() && !attached)
+        log("the picture to share is missing: " + request_.file);
     if (attached) {
         auto sprite = std::make_shared<Sprite>();
         sprite->name = "share preview";
@@ -262,8 +269,9 @@ void DesktopShareSheet::save() {
     // An account that never had a pictures folder gets it, as a desktop's own tools make it.
     std::error_code ec;
     if (!picturesFolder_.empty()) std::filesystem::create_directories(picturesFolder_, ec);
-    std::string saved = saveNewFile(picturesFolder_, pictureStem_ + " " + timestamp(scene_.clock().nowTicks()),
-                                    extension, *bytes);
+    std::string saved =
+        saveNewFile(picturesFolder_, pictureStem_ + " " + timestamp(scene_.clock().nowTicks()),
+                    extension, *bytes);
     if (!saved.empty()) log("saved the picture as " + saved);
     say(saved.empty() ? request_.words.notSaved : request_.words.saved);
     finish(saved.empty() ? kShareFailed : kShareDone, kPictures);
@@ -289,7 +297,9 @@ void DesktopShareSheet::view() {
     opened(!ec && scene_.app().openUrl(path), kViewer);
 }
 
-void DesktopShareSheet::browse() { opened(scene_.app().openUrl(request_.link), kBrowser); }
+void DesktopShareSheet::browse() {
+    opened(scene_.app().openUrl(request_.link), kBrowser);
+}
 
 // An app that opens says so itself; only a failure needs a word.
 void DesktopShareSheet::opened(bool done, const char* target) {
@@ -297,6 +307,8 @@ void DesktopShareSheet::opened(bool done, const char* target) {
     finish(done ? kShareDone : kShareFailed, target);
 }
 
-void DesktopShareSheet::cancel() { finish(kShareCancelled, kNone); }
+void DesktopShareSheet::cancel() {
+    finish(kShareCancelled, kNone);
+}
 
 }  // namespace pt

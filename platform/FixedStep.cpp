@@ -19,6 +19,8 @@ int FixedStep::advance(double seconds) {
     return steps;
 }
 
-double FixedStep::untilNext() const { return std::max(kFrameSeconds - owed_, 0.0); }
+double FixedStep::untilNext() const {
+    return std::max(kFrameSeconds - owed_, 0.0);
+}
 
 }  // namespace pt

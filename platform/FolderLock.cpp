@@ -9,7 +9,9 @@
 
 namespace pt {
 
-FolderLock::~FolderLock() { release(); }
+FolderLock::~FolderLock() {
+    release();
+}
 
 FolderLock::Result FolderLock::take(const std::string& folder, std::string* why) {
     release();
@@ -23,8 +25,9 @@ FolderLock::Result FolderLock::take(const std::string& folder, std::string* why)
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(fd);
-        if (why) *why = error == EWOULDBLOCK ? "another game holds " + path
-                                             : "cannot lock " + path + ": " + std::strerror(error);
+        if (why)
+            *why = error == EWOULDBLOCK ? "another game holds " + path
+                                        : "cannot lock " + path + ": " + std::strerror(error);
         return error == EWOULDBLOCK ? Result::TakenByAnother : Result::Unavailable;
     }
     fd_ = fd;

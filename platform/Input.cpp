@@ -102,7 +102,8 @@ void PointerInput::move(Vec2 point) {
     if (!down_) return;
     if (std::hypot(point.x - start_.x, point.y - start_.y) > kDragThreshold) dragging_ = true;
     if (slider_) {
-        if (Object* slider = alive(slider_)) slider->get<Slider>()->dragTo(sliderFraction(*slider, point));
+        if (Object* slider = alive(slider_))
+            slider->get<Slider>()->dragTo(sliderFraction(*slider, point));
     } else if (Object* scroll = dragging_ ? alive(scroll_) : nullptr) {
         // Dragging up moves the content up, by exactly the pointer's travel.
         if (auto* view = scrollOf(scroll)) view->scrollTo(scrollStart_ + (point.y - start_.y));

@@ -25,7 +25,9 @@ constexpr float kLayerShare = 0.9f;
 // A press of an arrow moves a slider by a twentieth of its range.
 constexpr float kSliderSteps = 20;
 
-bool isLayer(const Rect& r) { return r.width() * r.height() >= kLayerShare * kLayoutWidth * kLayoutHeight; }
+bool isLayer(const Rect& r) {
+    return r.width() * r.height() >= kLayerShare * kLayoutWidth * kLayoutHeight;
+}
 
 bool isControl(const Object& o) {
     if (auto* b = o.get<Button>(); b && b->enabled && b->interactable) return true;
@@ -68,7 +70,8 @@ Rect shape(const Object& control) {
     if (!slider || !slider->handle) return r;
     const Vec2 scale = placementOf(control).scale;
     const float halfWidth = slider->handle->width() * std::fabs(scale.x) / 2;
-    const float halfHeight = std::max(r.height(), slider->handle->height() * std::fabs(scale.y)) / 2;
+    const float halfHeight =
+        std::max(r.height(), slider->handle->height() * std::fabs(scale.y)) / 2;
     const Vec2 c = r.centre();
     return {r.left - halfWidth, c.y - halfHeight, r.right + halfWidth, c.y + halfHeight};
 }
@@ -117,16 +120,18 @@ std::vector<Object*> reachableControls(Object& root) {
         if (!isControl(*item.object) || isLayer(item.rect) ||
             (popup && !inside(item.object, popup)))
             continue;
-        if (reachable(drawn, item)) found.push_back({item.object, tapPoint(item), item.rect.height() / 2});
+        if (reachable(drawn, item))
+            found.push_back({item.object, tapPoint(item), item.rect.height() / 2});
     }
     // Rows from the top: a control joins the row when its middle lies within
     // half the height of the row's first control and its own.
-    std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.at.y > b.at.y; });
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Found& a, const Found& b) { return a.at.y > b.at.y; });
     std::vector<Object*> order;
     for (size_t first = 0; first < found.size();) {
         size_t end = first + 1;
-        while (end < found.size() &&
-               found[first].at.y - found[end].at.y < std::min(found[first].halfHeight, found[end].halfHeight))
+        while (end < found.size() && found[first].at.y - found[end].at.y <
+                                         std::min(found[first].halfHeight, found[end].halfHeight))
             ++end;
         std::stable_sort(found.begin() + long(first), found.begin() + long(end),
                          [](const Found& a, const Found& b) { return a.at.x < b.at.x; });
@@ -148,20 +153,20 @@ Object* KeyInput::press(Key key) {
             result = pressFocused();
             if (!result && !focused()) result = playPause(true);
             break;
-        case Key::PlayPause:
-            result = playPause(false);
-            break;
+        case Key::PlayPause: result = playPause(false); break;
         case Key::Left:
         case Key::Right:
         case Key::Up:
         case Key::Down:
             if (Object* o = focused())
-                result = nudge(*o, key == Key::Right || key == Key::Up ? 1 : -1, key == Key::Up || key == Key::Down);
+                result = nudge(*o, key == Key::Right || key == Key::Up ? 1 : -1,
+                               key == Key::Up || key == Key::Down);
             break;
     }
     // What the keys did is theirs: the ring stays until the pointer is used.
     if (Object* o = root_.child("FocusRing"))
-        if (auto* ring = o->get<FocusRing>(); ring && root_.scene()) ring->inputsSeen = root_.scene()->inputCount();
+        if (auto* ring = o->get<FocusRing>(); ring && root_.scene())
+            ring->inputsSeen = root_.scene()->inputCount();
     return result;
 }
 
@@ -233,7 +238,8 @@ Object* KeyInput::moveFocus(int direction) {
     }
     const long n = long(controls.size());
     auto at = std::find(controls.begin(), controls.end(), focused());
-    long next = at == controls.end() ? (direction > 0 ? 0 : n - 1) : ((at - controls.begin()) + direction + n) % n;
+    long next = at == controls.end() ? (direction > 0 ? 0 : n - 1)
+                                     : ((at - controls.begin()) + direction + n) % n;
     showRing(controls[size_t(next)]);
     return controls[size_t(next)];
 }

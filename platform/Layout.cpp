@@ -81,7 +81,9 @@ Vec2 sizeOf(const Object& object) {
     return object.size;
 }
 
-Rect worldRect(const Object& object) { return rectAt(placementOf(object), sizeOf(object)); }
+Rect worldRect(const Object& object) {
+    return rectAt(placementOf(object), sizeOf(object));
+}
 
 std::vector<DrawItem> drawList(Object& root) {
     Walker w;

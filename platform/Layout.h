@@ -27,14 +27,17 @@ struct Rect {
 };
 
 // The whole canvas: nothing outside it is drawn or hit.
-constexpr Rect kCanvasRect{-kLayoutWidth / 2, -kLayoutHeight / 2, kLayoutWidth / 2, kLayoutHeight / 2};
+constexpr Rect kCanvasRect{-kLayoutWidth / 2, -kLayoutHeight / 2, kLayoutWidth / 2,
+                           kLayoutHeight / 2};
 
 // world = origin + scale * local. A negative scale.x draws mirrored: rotationY
 // turns the x axis by its cosine, so 180 degrees mirrors and 90 is edge-on.
 struct Placement {
     Vec2 origin;
     Vec2 scale{1, 1};
-    Vec2 apply(Vec2 local) const { return {origin.x + scale.x * local.x, origin.y + scale.y * local.y}; }
+    Vec2 apply(Vec2 local) const {
+        return {origin.x + scale.x * local.x, origin.y + scale.y * local.y};
+    }
 };
 
 Placement placementOf(const Object& object);
@@ -59,7 +62,7 @@ std::vector<DrawItem> drawList(Object& root);
 
 // The canvas scaled to fit a screen and centred, with bars on the spare sides.
 struct Letterbox {
-    float scale = 1;  // pixels per layout unit
+    float scale = 1;                 // pixels per layout unit
     float offsetX = 0, offsetY = 0;  // the canvas's top-left corner in pixels
     static Letterbox fit(int pixelWidth, int pixelHeight);
     Vec2 toPixels(Vec2 layout) const;

@@ -131,7 +131,8 @@ std::unique_ptr<Object> Object::detach() {
     if (!parent_) return nullptr;
     // From the end: a list emptied from its last entry to its first takes each at once.
     auto& siblings = parent_->children_;
-    auto it = std::find_if(siblings.rbegin(), siblings.rend(), [this](auto& c) { return c.get() == this; });
+    auto it = std::find_if(siblings.rbegin(), siblings.rend(),
+                           [this](auto& c) { return c.get() == this; });
     std::unique_ptr<Object> self = std::move(*it);
     siblings.erase(std::next(it).base());
     parent_ = nullptr;
@@ -183,8 +184,7 @@ void destroy(Object* object) {
     Scene* scene = object->scene_;
     std::unique_ptr<Object> owned = object->detach();
     if (!owned) return;  // the root is never destroyed this way
-    if (scene)
-        scene->retire(std::move(owned));
+    if (scene) scene->retire(std::move(owned));
 }
 
 }  // namespace pt

@@ -42,7 +42,8 @@ bool writeAll(int fd, const std::string& bytes) {
 // 0: done, EEXIST: taken, other: failed.
 int claim(const std::string& temp, const std::string& final) {
 #ifdef RENAME_NOREPLACE
-    if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, final.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, final.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
     if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
 #endif
     if (::link(temp.c_str(), final.c_str()) != 0) return errno;
@@ -56,12 +57,13 @@ std::string numbered(const std::string& stem, int n, const std::string& extensio
 
 }  // namespace
 
-std::string xdgUserFolder(const std::string& key, const std::string& fallback, const std::string& home,
-                          const std::string& configHome) {
+std::string xdgUserFolder(const std::string& key, const std::string& fallback,
+                          const std::string& home, const std::string& configHome) {
     std::ifstream dirs(configHome + "/user-dirs.dirs");
     const std::string prefix = "XDG_" + key + "_DIR=\"";
     for (std::string line; std::getline(dirs, line);) {
-        if (line.rfind(prefix, 0) != 0 || line.size() < prefix.size() + 1 || line.back() != '"') continue;
+        if (line.rfind(prefix, 0) != 0 || line.size() < prefix.size() + 1 || line.back() != '"')
+            continue;
         std::string value = line.substr(prefix.size(), line.size() - prefix.size() - 1);
         if (value == "$HOME" || value.rfind("$HOME/", 0) == 0) return home + value.substr(5);
         if (!value.empty() && value[0] == '/') return value;
@@ -78,11 +80,15 @@ std::string userFolder(const std::string& key, const std::string& fallback) {
 }
 }  // namespace
 
-std::string picturesFolder() { return userFolder("PICTURES", "Pictures"); }
-std::string musicFolder() { return userFolder("MUSIC", "Music"); }
+std::string picturesFolder() {
+    return userFolder("PICTURES", "Pictures");
+}
+std::string musicFolder() {
+    return userFolder("MUSIC", "Music");
+}
 
-std::string saveNewFile(const std::string& folder, const std::string& stem, const std::string& extension,
-                        const std::string& bytes) {
+std::string saveNewFile(const std::string& folder, const std::string& stem,
+                        const std::string& extension, const std::string& bytes) {
     if (!plainName(stem) || !plainName(extension)) {
         log("not saving under the name \"" + stem + "." + extension + "\"");
         return {};

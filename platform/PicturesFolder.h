@@ -8,8 +8,8 @@ namespace pt {
 
 // A user folder of the desktop: XDG_<KEY>_DIR from CONFIG_HOME/user-dirs.dirs
 // ("$HOME/…" or an absolute path), or HOME/<fallback> when it names none.
-std::string xdgUserFolder(const std::string& key, const std::string& fallback, const std::string& home,
-                          const std::string& configHome);
+std::string xdgUserFolder(const std::string& key, const std::string& fallback,
+                          const std::string& home, const std::string& configHome);
 inline std::string xdgPicturesFolder(const std::string& home, const std::string& configHome) {
     return xdgUserFolder("PICTURES", "Pictures", home, configHome);
 }
@@ -21,7 +21,7 @@ std::string musicFolder();
 // when that name is taken. The stem and extension are plain names (no
 // separator, no leading dot). Returns the new file's path, or empty after a
 // log line (no folder, not writable, bad name); nothing is left behind then.
-std::string saveNewFile(const std::string& folder, const std::string& stem, const std::string& extension,
-                        const std::string& bytes);
+std::string saveNewFile(const std::string& folder, const std::string& stem,
+                        const std::string& extension, const std::string& bytes);
 
 }  // namespace pt

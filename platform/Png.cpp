@@ -53,7 +53,8 @@ std::optional<Picture> decodePng(const std::string& path, std::string* error) {
     picture.height = int(image.height);
     picture.channels = 4;
     picture.pixels.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr)) return fail(error, image.message);
+    if (!png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr))
+        return fail(error, image.message);
     return picture;
 }
 
@@ -65,7 +66,8 @@ std::optional<PictureHeader> readPngHeader(const std::string& path, std::string*
 
 namespace {
 void appendToString(png_structp png, png_bytep data, png_size_t length) {
-    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+    static_cast<std::string*>(png_get_io_ptr(png))
+        ->append(reinterpret_cast<const char*>(data), length);
 }
 
 // Rows are handed over whole, so no object with a destructor lives across the longjmp.

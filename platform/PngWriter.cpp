@@ -4,15 +4,20 @@
 
 namespace pt {
 
-PngWriter::~PngWriter() { finish(); }
+PngWriter::~PngWriter() {
+    finish();
+}
 
 void PngWriter::start(std::string path, Picture picture) {
     finish();
-    auto write = [path = std::move(path), picture = std::move(picture)] { return writePng(path, picture); };
+    auto write = [path = std::move(path), picture = std::move(picture)] {
+        return writePng(path, picture);
+    };
     try {
         running_ = std::async(std::launch::async, write);
     } catch (const std::system_error&) {
-        last_ = write();  // a system without threads (a browser page built without them) writes it now
+        last_ =
+            write();  // a system without threads (a browser page built without them) writes it now
     }
 }
 

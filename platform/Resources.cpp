@@ -36,7 +36,10 @@ std::shared_ptr<const Loaded> loadOrLog(const std::string& path, const char* wha
 }  // namespace
 
 std::shared_ptr<const Picture> Sprite::pixels(bool* pending) const {
-    if (!file) return picture.pixels.empty() ? nullptr : std::shared_ptr<const Picture>(std::shared_ptr<void>(), &picture);
+    if (!file)
+        return picture.pixels.empty()
+                   ? nullptr
+                   : std::shared_ptr<const Picture>(std::shared_ptr<void>(), &picture);
     if (auto cache = file->cache.lock()) return cache->get(file->path, pending);
     // Its resources are gone (a sprite kept past its scene): decoded for this caller alone.
     auto decoded = decodePicture(file->path);
@@ -113,11 +116,12 @@ std::shared_ptr<const Clip> Resources::clip(std::string_view name) {
         background_->decode(path, pending);
         loaded = std::move(pending);
     } else if (!path.empty()) {
-        loaded = loadOrLog<Clip>(path, "sound", [&](std::string& error) -> std::shared_ptr<const Clip> {
-            auto clip = loadClip(path, &error);
-            if (clip) clip->name = std::string(name);
-            return clip;
-        });
+        loaded =
+            loadOrLog<Clip>(path, "sound", [&](std::string& error) -> std::shared_ptr<const Clip> {
+                auto clip = loadClip(path, &error);
+                if (clip) clip->name = std::string(name);
+                return clip;
+            });
     }
     clips_.insert_or_assign(std::string(name), CachedClip{loaded, !loaded});
     if (loaded) keepRecent(loaded);
@@ -147,7 +151,8 @@ void Resources::decodeInBackground(bool on) {
             return;
         } catch (const std::system_error& e) {
             // A system without threads (a browser page built without them) still plays.
-            log(std::string("cannot decode in the background (") + e.what() + "): decoding when asked");
+            log(std::string("cannot decode in the background (") + e.what() +
+                "): decoding when asked");
         }
     }
     if (background_) {

@@ -49,11 +49,14 @@ public:
     static constexpr size_t kRecentClipBytes = size_t(32) << 20;
 
     Resources() = default;
-    Resources(std::string overrideDir, std::string assetsDir) { setFolders(overrideDir, assetsDir); }
+    Resources(std::string overrideDir, std::string assetsDir) {
+        setFolders(overrideDir, assetsDir);
+    }
     void setFolders(std::string overrideDir, std::string assetsDir);
 
     std::shared_ptr<const Sprite> sprite(std::string_view name);  // NAME.webp or NAME.png
-    std::shared_ptr<const Clip> clip(std::string_view name);      // NAME.ogg (or NAME.wav in the override folder)
+    std::shared_ptr<const Clip> clip(
+        std::string_view name);  // NAME.ogg (or NAME.wav in the override folder)
     // From now on sounds and pictures decode on threads of their own: clip() hands
     // out a clip that becomes ready later, and a picture's pixels come when the
     // thread has them (the window's game, which must never stall a frame). Off, the
@@ -66,7 +69,8 @@ public:
     std::string locate(std::string_view name, std::string_view extension) const;
 
 private:
-    std::string locateIn(const std::string& dir, std::string_view name, std::string_view extension) const;
+    std::string locateIn(const std::string& dir, std::string_view name,
+                         std::string_view extension) const;
     std::string overrideDir_, assetsDir_;
     std::mutex mutex_;
     std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> sprites_;

@@ -103,6 +103,8 @@ void Scene::advance(double seconds, const std::function<void()>& onFrame) {
     }
 }
 
-void Scene::retire(std::unique_ptr<Object> object) { retired_.push_back(std::move(object)); }
+void Scene::retire(std::unique_ptr<Object> object) {
+    retired_.push_back(std::move(object));
+}
 
 }  // namespace pt

@@ -25,7 +25,7 @@ struct Sequence {
         promise_type() = default;
         // Member coroutines of a component receive *this first: that is the owner.
         template <class Self, class... Args>
-            requires std::is_base_of_v<Component, std::remove_cvref_t<Self>>
+        requires std::is_base_of_v<Component, std::remove_cvref_t<Self>>
         explicit promise_type(Self& self, Args&&...) : owner(&self) {}
 
         Sequence get_return_object() noexcept { return {}; }
@@ -51,8 +51,12 @@ struct WaitEndOfFrame {
     void await_resume() const noexcept {}
 };
 
-inline WaitSeconds wait(double seconds) { return {seconds}; }
-inline WaitEndOfFrame endOfFrame() { return {}; }
+inline WaitSeconds wait(double seconds) {
+    return {seconds};
+}
+inline WaitEndOfFrame endOfFrame() {
+    return {};
+}
 
 // Keeps the suspended sequences of one scene and resumes them on time.
 class Scheduler {

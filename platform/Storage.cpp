@@ -75,7 +75,9 @@ int createTemporary(const std::string& path, std::string& temp) {
     return -1;
 }
 
-void watchReplacements(ReplaceWatcher watcher) { replaceWatcher() = std::move(watcher); }
+void watchReplacements(ReplaceWatcher watcher) {
+    replaceWatcher() = std::move(watcher);
+}
 
 AppFolders AppFolders::defaults() {
     return {homeBased("XDG_DATA_HOME", ".local/share") + "/plumtik-table",
@@ -131,7 +133,9 @@ FileRead readRegularFile(const std::string& path, size_t maxBytes) {
     return result;
 }
 
-std::optional<std::string> readFile(const std::string& path) { return readRegularFile(path, kMaxReadBytes).bytes; }
+std::optional<std::string> readFile(const std::string& path) {
+    return readRegularFile(path, kMaxReadBytes).bytes;
+}
 
 bool fileExists(const std::string& path) {
     std::error_code ec;
@@ -200,7 +204,8 @@ void Prefs::open(std::string path) {
     values_.clear();
     FileRead read = readRegularFile(path_, kMaxDataFileBytes);
     if (read.missing) return;
-    nlohmann::json parsed = read.bytes ? nlohmann::json::parse(*read.bytes, nullptr, false) : nlohmann::json();
+    nlohmann::json parsed =
+        read.bytes ? nlohmann::json::parse(*read.bytes, nullptr, false) : nlohmann::json();
     bool good = parsed.is_object();
     if (good)
         for (auto& [key, value] : parsed.items()) good = good && value.is_string();

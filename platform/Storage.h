@@ -51,7 +51,8 @@ int createTemporary(const std::string& path, std::string& temp);
 // version of the save that a crash could leave, knows what a kill mid-write may
 // leave beside a file, and stops the game between the stages. None by default.
 enum class ReplaceStage { Started, Written, Replaced };
-using ReplaceWatcher = std::function<void(const std::string& path, const std::string& bytes, ReplaceStage)>;
+using ReplaceWatcher =
+    std::function<void(const std::string& path, const std::string& bytes, ReplaceStage)>;
 void watchReplacements(ReplaceWatcher watcher);
 // Renames a bad file beside itself with a suffix that says why, never over another file.
 // Returns the new path, or empty on failure.

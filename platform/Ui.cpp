@@ -61,13 +61,18 @@ float ScrollView::maxOffset() const {
 
 void ScrollView::scrollTo(float offset) {
     offset_ = std::clamp(offset, 0.0f, maxOffset());
-    if (content && object()) content->position.y = object()->size.y / 2 - content->size.y / 2 + offset_;
+    if (content && object())
+        content->position.y = object()->size.y / 2 - content->size.y / 2 + offset_;
 }
 
 // Dragging up (positive dy) moves the content up, showing what lies below.
-void ScrollView::scrollBy(float dy) { scrollTo(offset_ + dy); }
+void ScrollView::scrollBy(float dy) {
+    scrollTo(offset_ + dy);
+}
 
-void ScrollView::update(float) { scrollTo(offset_); }
+void ScrollView::update(float) {
+    scrollTo(offset_);
+}
 
 void GridLayout::arrange() {
     Object* self = object();

@@ -40,7 +40,7 @@ enum class VAlign { Top, Middle, Bottom };
 
 class Label : public ComponentOf<Label> {
 public:
-    std::string text;  // "\n" and "<br>" both break a line
+    std::string text;     // "\n" and "<br>" both break a line
     float fontSize = 48;  // layout units
     Rgba color{0.2f, 0.18f, 0.2f, 1};
     Align align = Align::Center;

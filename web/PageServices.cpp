@@ -26,9 +26,8 @@ EM_JS(void, jsShare,
           Module.plumtikPage.share(id, UTF8ToString(file), UTF8ToString(subject),
                                    UTF8ToString(text), UTF8ToString(link));
       });
-EM_JS(void, jsSaveAudio, (int id, double minutes, const char* record), {
-    Module.plumtikPage.saveAudio(id, minutes, UTF8ToString(record));
-});
+EM_JS(void, jsSaveAudio, (int id, double minutes, const char* record),
+      { Module.plumtikPage.saveAudio(id, minutes, UTF8ToString(record)); });
 
 pt::Scene* scene = nullptr;
 

@@ -17,8 +17,12 @@ constexpr float kLineGapKorEng = -10;
 constexpr float kLineGapJpn = -40;
 }  // namespace
 
-pt::Button* CardScript::ownButton() const { return object() ? object()->get<pt::Button>() : nullptr; }
-pt::Image* CardScript::ownImage() const { return object() ? object()->get<pt::Image>() : nullptr; }
+pt::Button* CardScript::ownButton() const {
+    return object() ? object()->get<pt::Button>() : nullptr;
+}
+pt::Image* CardScript::ownImage() const {
+    return object() ? object()->get<pt::Image>() : nullptr;
+}
 
 void CardScript::playEffect(const std::string& name) {
     if (auto* player = SE ? SE->get<soundeffect>() : nullptr) player->playse(name);
@@ -69,8 +73,10 @@ void CardScript::GetCheck() {
 
 void CardScript::cardview() {
     pt::Object* card = object();
-    // A card is named after its figurine's code followed by more: the code is its first three characters.
-    const std::optional<size_t> n = card ? countIndex(std::string_view(card->name).substr(0, 3)) : std::nullopt;
+    // A card is named after its figurine's code followed by more: the code is its first three
+    // characters.
+    const std::optional<size_t> n =
+        card ? countIndex(std::string_view(card->name).substr(0, 3)) : std::nullopt;
     if (!n) return;
     DataManager& manager = DataManager::Instance();
     if (!manager.gameData().CardList[*n]) {

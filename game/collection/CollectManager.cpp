@@ -16,14 +16,17 @@ namespace {
 
 using Field = pt::Object* CollectManager::*;
 constexpr std::array<Field, kPackCount> kMarks = {
-    &CollectManager::pack1, &CollectManager::pack2,  &CollectManager::pack3,  &CollectManager::pack4,
-    &CollectManager::pack5, &CollectManager::pack6,  &CollectManager::pack7,  &CollectManager::pack8,
-    &CollectManager::pack9, &CollectManager::pack10, &CollectManager::pack11, &CollectManager::pack12,
+    &CollectManager::pack1,  &CollectManager::pack2,  &CollectManager::pack3,
+    &CollectManager::pack4,  &CollectManager::pack5,  &CollectManager::pack6,
+    &CollectManager::pack7,  &CollectManager::pack8,  &CollectManager::pack9,
+    &CollectManager::pack10, &CollectManager::pack11, &CollectManager::pack12,
 };
 
 constexpr text::Localized kHeading{"컬렉션 ", "Collection ", "コレクション "};
-constexpr text::Localized kCardTitle{Scripts::Kor_CardText1, Scripts::Eng_CardText1, Scripts::Jpn_CardText1};
-constexpr text::Localized kCardLine{Scripts::Kor_CardText2, Scripts::Eng_CardText2, Scripts::Jpn_CardText2};
+constexpr text::Localized kCardTitle{Scripts::Kor_CardText1, Scripts::Eng_CardText1,
+                                     Scripts::Jpn_CardText1};
+constexpr text::Localized kCardLine{Scripts::Kor_CardText2, Scripts::Eng_CardText2,
+                                    Scripts::Jpn_CardText2};
 
 // The item view's kind words; each ends in the space before the number.
 std::optional<text::Localized> kindWord(char kind) {
@@ -203,7 +206,8 @@ void CollectManager::View(const std::string& itemcode) {
     const std::string& lang = data.Language;
     if (auto language = text::languageOf(lang))
         setText(Viewnum, std::string(kind->in(*language)) + itemcode.substr(1, 2));
-    if (auto* names = TitleUI ? TitleUI->get<Scripts>() : nullptr) setText(ViewTitle, names->ItemName(itemcode));
+    if (auto* names = TitleUI ? TitleUI->get<Scripts>() : nullptr)
+        setText(ViewTitle, names->ItemName(itemcode));
     if (ViewImage && scene()) ViewImage->sprite = scene()->resources().sprite(itemcode + "v");
     for (const TwoLineName& two : kTwoLineNames)
         if (itemcode == two.code && lang == two.lang) setText(ViewTitle, two.name);

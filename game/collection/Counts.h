@@ -20,7 +20,9 @@ inline std::optional<size_t> countIndex(std::string_view code) {
 }
 
 // The highest number a scan may visit, whatever limit the scene set.
-constexpr int countLimit(int max) { return max < kCountEntries ? max : kCountEntries - 1; }
+constexpr int countLimit(int max) {
+    return max < kCountEntries ? max : kCountEntries - 1;
+}
 
 // n in two digits ("07"); the item code's number part.
 inline std::string twoDigits(int n) {

@@ -3,7 +3,9 @@
 #include "collection/CardScript.h"
 #include "platform/Object.h"
 
-void cardmanager::onCreate() { Refresh(); }
+void cardmanager::onCreate() {
+    Refresh();
+}
 
 void cardmanager::Refresh() {
     for (size_t i = 0; i < kCards; ++i) refreshCard(i);

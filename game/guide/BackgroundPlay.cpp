@@ -3,9 +3,13 @@
 #include "platform/Scene.h"
 #include "state/DataManager.h"
 
-bool BackgroundPlay::stored() { return DataManager::prefs().get(kKey, "on") != "off"; }
+bool BackgroundPlay::stored() {
+    return DataManager::prefs().get(kKey, "on") != "off";
+}
 
-void BackgroundPlay::onShow() { showState(stored()); }
+void BackgroundPlay::onShow() {
+    showState(stored());
+}
 
 void BackgroundPlay::Toggle() {
     const bool on = !stored();

@@ -41,7 +41,9 @@ T* on(pt::Object* o) {
 
 }  // namespace
 
-void Setting::onShow() { refreshLang(DataManager::Instance().gameData().Language); }
+void Setting::onShow() {
+    refreshLang(DataManager::Instance().gameData().Language);
+}
 
 void Setting::onHide() {
     if (!blank) DataManager::Instance().SaveGameData();

@@ -26,7 +26,9 @@ const Localized kTuto8{Scripts::Kor_Tuto8, Scripts::Eng_Tuto8, Scripts::Jpn_Tuto
 const Localized kTuto9{Scripts::Kor_Tuto9, Scripts::Eng_Tuto9, Scripts::Jpn_Tuto9};
 const Localized kTuto10{Scripts::Kor_Tuto10, Scripts::Eng_Tuto10, Scripts::Jpn_Tuto10};
 
-GameData& record() { return DataManager::Instance().gameData(); }
+GameData& record() {
+    return DataManager::Instance().gameData();
+}
 
 // The line in lang; none in a code other than the three, so the typewriter
 // still ends and shows the next button.
@@ -178,8 +180,7 @@ void Tutorial::NextButton() {
             DataManager::Instance().SaveGameData();
             object()->setActive(false);
             return;
-        default:
-            return;
+        default: return;
     }
 }
 
@@ -208,7 +209,9 @@ pt::Sequence Tutorial::Textscript(std::string line) {
     if (nowpage != 1) setActive(next, true);
 }
 
-void Tutorial::startLine(const Localized& line) { Textscript(lineIn(lang, line)); }
+void Tutorial::startLine(const Localized& line) {
+    Textscript(lineIn(lang, line));
+}
 
 void Tutorial::setLineSpacing() {
     if (!text) return;

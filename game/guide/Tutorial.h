@@ -29,7 +29,8 @@ private:
 public:
     pt::Object* Page1 = nullptr;    // the language page: "Kor", "Eng", "Jpn", "Done"
     pt::Object* Setting = nullptr;  // carries the settings page's component
-    pt::Object *CoinArrow = nullptr, *EditArrow = nullptr, *BoxArrow = nullptr, *ShopArrow = nullptr;
+    pt::Object *CoinArrow = nullptr, *EditArrow = nullptr, *BoxArrow = nullptr,
+               *ShopArrow = nullptr;
     pt::Object* SE = nullptr;  // carries the sound-effect player
     // 1 the language page; 11 and 2 to 6 the first run; 7 to 10 and 12 the table run.
     int nowpage = 0;

@@ -15,7 +15,8 @@ constexpr text::Localized kHashtag{"#플럼틱테이블", "#PlumtikTable", "#プ
 constexpr text::Localized kPromotion{
     "플럼틱 테이블: ASMR 피규어 수집\n매일매일 힐링되는 피규어를 모아보세요!\n#플럼틱테이블",
     "Plumtik Table: ASMR Figurines\nCollect figures that heal you every day!\n#PlumtikTable",
-    "プラムティクテーブル: ASMRフィギュア収集\n毎日癒されるフィギュアを集めてみてください！\n#プラムティクテーブル",
+    "プラムティクテーブル: "
+    "ASMRフィギュア収集\n毎日癒されるフィギュアを集めてみてください！\n#プラムティクテーブル",
 };
 
 // Hides what is shown, keeping what it hid so that it comes back as it was.
@@ -41,7 +42,8 @@ void darken(pt::Image* image, std::vector<pt::Image*>& dark) {
 // both share controls would do nothing until a language was picked again.
 std::optional<text::Lang> shareLanguage() {
     pt::Prefs& prefs = DataManager::prefs();
-    return text::languageOf(prefs.has("lang") ? prefs.get("lang") : DataManager::Instance().gameData().Language);
+    return text::languageOf(prefs.has("lang") ? prefs.get("lang")
+                                              : DataManager::Instance().gameData().Language);
 }
 
 std::shared_ptr<const pt::Sprite> spriteOf(const pt::Picture& rgb) {
@@ -97,7 +99,9 @@ void CaptureShare::shareImage() {
     TakeScreenshotAndShare();
 }
 
-void CaptureShare::ScreenSetting() { TakeScreenshotAndShare(); }
+void CaptureShare::ScreenSetting() {
+    TakeScreenshotAndShare();
+}
 
 void CaptureShare::workfalse() {
     if (Cam) Cam->interactable = true;
@@ -171,7 +175,9 @@ void CaptureShare::sharetheimage() {
     share({filePath, "SC", std::string(kHashtag.in(*lang)), "", {}, {}});
 }
 
-void CaptureShare::sharelink() { Linkshare(); }
+void CaptureShare::sharelink() {
+    Linkshare();
+}
 
 pt::Sequence CaptureShare::Linkshare() {
     co_await pt::endOfFrame();

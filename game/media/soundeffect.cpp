@@ -13,6 +13,7 @@ struct NamedEffect {
     std::string_view name;
     Field clip;
 };
+// clang-format off
 constexpr NamedEffect kNamedEffects[] = {
     {"coin", &soundeffect::coin},         {"pay", &soundeffect::pay},
     {"shake", &soundeffect::shake},       {"packopen", &soundeffect::packopen},
@@ -38,6 +39,7 @@ constexpr std::array<Field, 6> kToy5 = {&soundeffect::toy5_1, &soundeffect::toy5
                                         &soundeffect::toy5_4, &soundeffect::toy5_5, &soundeffect::toy5_6};
 constexpr std::array<Field, 5> kDial = {&soundeffect::dial1, &soundeffect::dial2, &soundeffect::dial3,
                                         &soundeffect::dial4, &soundeffect::dial5};
+// clang-format on
 
 constexpr float kPitchLow = 1.0f, kPitchHigh = 1.5f;
 
@@ -86,11 +88,21 @@ void soundeffect::playse(const std::string& type) {
     }
 }
 
-void soundeffect::Toy1() { playFamily(kToy1, SE); }
-void soundeffect::Toy2() { playFamily(kToy2, SE); }
-void soundeffect::Toy3() { playFamily(kToy3, SE); }
-void soundeffect::Toy4() { playFamily(kToy4, SE); }
-void soundeffect::Toy5() { playFamily(kToy5, SE); }
+void soundeffect::Toy1() {
+    playFamily(kToy1, SE);
+}
+void soundeffect::Toy2() {
+    playFamily(kToy2, SE);
+}
+void soundeffect::Toy3() {
+    playFamily(kToy3, SE);
+}
+void soundeffect::Toy4() {
+    playFamily(kToy4, SE);
+}
+void soundeffect::Toy5() {
+    playFamily(kToy5, SE);
+}
 
 void soundeffect::dial() {
     // The pitch is drawn before the clip.

@@ -43,20 +43,25 @@ std::shared_ptr<const std::vector<pt::AnimState>> flipStates() {
         scene_anim::tween("", pt::Property::RotationY, 0, half, {0}, {90}, pt::Ease::In),
         scene_anim::tween("", pt::Property::RotationY, half, half, {90}, {0}, pt::Ease::Out),
         scene_anim::tween("", pt::Property::Scale, 0, half, {1, 1}, {1.1f, 1.1f}, pt::Ease::Out),
-        scene_anim::tween("", pt::Property::Scale, half, half + settle, {1.1f, 1.1f}, {1, 1}, pt::Ease::InOut),
+        scene_anim::tween("", pt::Property::Scale, half, half + settle, {1.1f, 1.1f}, {1, 1},
+                          pt::Ease::InOut),
         // Turned away from the light near its edge.
         scene_anim::tween("", pt::Property::Color, 0, half, kWhite, kEdgeShade, pt::Ease::In),
         scene_anim::tween("", pt::Property::Color, half, half, kEdgeShade, kWhite, pt::Ease::Out),
     };
     flip.events = {
-        {half, {"Image.sprite = CardScript.Unlockcard", [](pt::Object& self) {
-                    auto* card = self.get<CardScript>();
-                    auto* face = self.get<pt::Image>();
-                    if (card && face) face->sprite = card->Unlockcard;
-                }}},
-        {flip.length, {"CardScript.cardchange()", [](pt::Object& self) {
-                           if (auto* card = self.get<CardScript>()) card->cardchange();
-                       }}},
+        {half,
+         {"Image.sprite = CardScript.Unlockcard",
+          [](pt::Object& self) {
+              auto* card = self.get<CardScript>();
+              auto* face = self.get<pt::Image>();
+              if (card && face) face->sprite = card->Unlockcard;
+          }}},
+        {flip.length,
+         {"CardScript.cardchange()",
+          [](pt::Object& self) {
+              if (auto* card = self.get<CardScript>()) card->cardchange();
+          }}},
     };
     return std::make_shared<const std::vector<pt::AnimState>>(std::vector{flip});
 }
@@ -67,7 +72,8 @@ struct CardParts {
     std::shared_ptr<const std::vector<pt::AnimState>> flip;
 };
 
-void buildCard(pt::Scene& scene, pt::Object* list, int number, const CardParts& parts, pt::Vec2 at) {
+void buildCard(pt::Scene& scene, pt::Object* list, int number, const CardParts& parts,
+               pt::Vec2 at) {
     const std::string code = itemCode(kFigurine, number);
     pt::Object* card = placed(list, code + "_card", at, kCardSize);
     picture(scene, card, "CardBack" + twoDigits(figurinePack(number).value_or(1)));
@@ -84,7 +90,8 @@ void buildCard(pt::Scene& scene, pt::Object* list, int number, const CardParts& 
     picture(scene, figure, "notget")->preserveAspect = true;
     pt::Object* count = placed(figure, "Count", {0, -140}, {150, 54});
     pillCaption(scene, count, "0/5", 34);
-    caption(placed(figure, "Number", {0, 128}, {200, 40}), "No." + twoDigits(number), 28)->bold = true;
+    caption(placed(figure, "Number", {0, 128}, {200, 40}), "No." + twoDigits(number), 28)->bold =
+        true;
 
     pt::Object* turn = placed(card, "Turn", {0, -165}, {200, 74});
     picture(scene, turn, "LockButton");
@@ -135,7 +142,8 @@ pt::Object* buildPopup(pt::Scene& scene, pt::Object* page, CardScript& fields, p
 
 namespace collection_layout {
 
-void buildCardPage(pt::Scene& scene, pt::Object* page, CollectManager& book, pt::Object* shell, pt::Object* sound) {
+void buildCardPage(pt::Scene& scene, pt::Object* page, CollectManager& book, pt::Object* shell,
+                   pt::Object* sound) {
     pt::Object* cardPage = placed(page, "CardPage", {0, 0}, kScreen);
     book.CardPage = cardPage;
     picture(scene, placed(cardPage, "BG", {0, 0}, kScreen), "CardBG")->takesTaps = true;

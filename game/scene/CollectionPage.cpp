@@ -36,9 +36,13 @@ const pt::Vec2 kMarkAt{395, 455};
 const pt::Vec2 kMarkSize{200, 200};
 constexpr float kFooterY = -610;
 
-pt::Vec2 fromStage(pt::Vec2 at) { return {at.x - kStageAt.x, at.y - kStageAt.y}; }
+pt::Vec2 fromStage(pt::Vec2 at) {
+    return {at.x - kStageAt.x, at.y - kStageAt.y};
+}
 
-std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+std::string quoted(const std::string& s) {
+    return "\"" + s + "\"";
+}
 
 // A tile shows the not-obtained look until the book gives it its picture; a tap
 // opens the item view on it.
@@ -47,7 +51,8 @@ void makeTile(pt::Scene& scene, pt::Object* tile, int pack, CollectManager& book
     picture(scene, tile, "Col_none" + twoDigits(pack));
     auto* button = tile->add<pt::Button>();
     const std::string code = tile->name;
-    button->bind("CollectManager.View(" + quoted(code) + ")", [b = &book, code](pt::Object&) { b->View(code); });
+    button->bind("CollectManager.View(" + quoted(code) + ")",
+                 [b = &book, code](pt::Object&) { b->View(code); });
     bindSetActive(button, view, true);
     bindEffect(button, sound, "view");
 }
@@ -56,22 +61,25 @@ void buildPackPages(pt::Scene& scene, pt::Object* book, CollectManager& manager,
                     pt::Object* sound) {
     pt::Object* collector = placed(book, "collector", {0, 0}, {0, 0});
     manager.collector = collector;
-    pt::Object** marks[kPackCount] = {&manager.pack1, &manager.pack2,  &manager.pack3,  &manager.pack4,
-                                      &manager.pack5, &manager.pack6,  &manager.pack7,  &manager.pack8,
-                                      &manager.pack9, &manager.pack10, &manager.pack11, &manager.pack12};
+    pt::Object** marks[kPackCount] = {&manager.pack1,  &manager.pack2,  &manager.pack3,
+                                      &manager.pack4,  &manager.pack5,  &manager.pack6,
+                                      &manager.pack7,  &manager.pack8,  &manager.pack9,
+                                      &manager.pack10, &manager.pack11, &manager.pack12};
     for (int pack = 1; pack <= kPackCount; ++pack) {
         const std::vector<std::string> codes = packCodes(pack);
         // Pack 1's page is the one shown at the start.
         pt::Object* page = placed(collector, codes[0], kStageAt, kBigTile, pack == 1);
         makeTile(scene, page, pack, manager, view, sound);
-        makeTile(scene, placed(page, codes[1], fromStage(kMusicAt), kBigTile), pack, manager, view, sound);
+        makeTile(scene, placed(page, codes[1], fromStage(kMusicAt), kBigTile), pack, manager, view,
+                 sound);
         for (int i = 0; i < kFigurinesPerPack; ++i) {
             const pt::Vec2 at{kFigurineColumns[i % 3], kFigurineRows[i / 3]};
             pt::Object* tile = placed(page, codes[size_t(2 + i)], fromStage(at), kFigurineTile);
             makeTile(scene, tile, pack, manager, view, sound);
         }
         // Last, so it lies over the music tile's corner.
-        pt::Object* mark = placed(page, "pack" + std::to_string(pack), fromStage(kMarkAt), kMarkSize, false);
+        pt::Object* mark =
+            placed(page, "pack" + std::to_string(pack), fromStage(kMarkAt), kMarkSize, false);
         picture(scene, mark, "CompleteMark");
         *marks[pack - 1] = mark;
     }
@@ -97,7 +105,8 @@ void buildFooter(pt::Scene& scene, pt::Object* book, CollectManager& manager, pt
 
 // The item view: its kind and number, the large picture and the name, over a dim
 // layer that also closes it.
-pt::Object* buildItemView(pt::Scene& scene, pt::Object* page, CollectManager& manager, pt::Object* sound) {
+pt::Object* buildItemView(pt::Scene& scene, pt::Object* page, CollectManager& manager,
+                          pt::Object* sound) {
     pt::Object* view = placed(page, "ItemView", {0, 0}, kScreen);
     view->add<pt::Canvas>()->order = collection_layout::kOverShellOrder;
     view->add<pt::Popup>();
@@ -138,8 +147,8 @@ void buildCollectionPage(pt::Scene& scene, pt::Object* page, pt::Object* shell, 
     // which stay in front of every page on the left.
     manager.collectionTitle = caption(placed(book, "Title", kTitleAt, {600, 90}), "", 60);
     manager.collectionTitle->bold = true;
-    manager.packTitle =
-        caption(placed(book, "PackTitle", {kTitleAt.x, kTitleAt.y - 80}, {600, 70}), "", 42, kSubInk);
+    manager.packTitle = caption(placed(book, "PackTitle", {kTitleAt.x, kTitleAt.y - 80}, {600, 70}),
+                                "", 42, kSubInk);
     pt::Object* back = placed(book, "collectionBack", {436, 850}, {150, 150});
     picture(scene, back, "ArrowLeft");
     pt::Button* backButton = back->add<pt::Button>();

@@ -8,11 +8,11 @@
 #include "scene/ShellPage.h"
 #include "scene/ShopPage.h"
 #include "scene/TablePage.h"
+#include "scene/TablePageParts.h"
 #include "scene/TitleScreen.h"
 #include "scene/ToyPage.h"
 #include "scene/TutorialPage.h"
 #include "shell/TitleManager.h"
-#include "scene/TablePageParts.h"
 #include "state/LoadManager.h"
 #include "state/SaveNotice.h"
 #include "text/Scripts.h"
@@ -40,7 +40,9 @@ void buildSaveNotice(pt::Scene& scene) {
 
 }  // namespace
 
-void buildGameScene(pt::Scene& scene) { buildGameSceneWith(scene, {}); }
+void buildGameScene(pt::Scene& scene) {
+    buildGameSceneWith(scene, {});
+}
 
 void buildGameSceneWith(pt::Scene& scene, const GameOptions& options) {
     buildGameMixers(scene.audio());

@@ -49,15 +49,20 @@ pt::AnimState packOpen() {
     const float swings[] = {-16, 16, -22, 22, -28, 28, -20, 0};
     float x = 0;
     for (int i = 0; i < 8; ++i) {
-        s.tweens.push_back(tween("Pack", Property::Position, 0.15f + 0.12f * float(i), 0.12f, xy(x, 0),
-                                 xy(swings[i], 0)));
+        s.tweens.push_back(tween("Pack", Property::Position, 0.15f + 0.12f * float(i), 0.12f,
+                                 xy(x, 0), xy(swings[i], 0)));
         x = swings[i];
     }
-    s.tweens.push_back(tween("Pack", Property::Scale, 1.15f, 0.2f, xy(1, 1), xy(1.1f, 0.9f), pt::Ease::Out));
-    s.tweens.push_back(tween("Pack", Property::Scale, 1.35f, 0.15f, xy(1.1f, 0.9f), xy(0.95f, 1.07f)));
-    s.tweens.push_back(tween("Pack", Property::Scale, 1.5f, 0.3f, xy(0.95f, 1.07f), xy(1, 1), pt::Ease::Out));
-    s.tweens.push_back(tween("Glow", Property::Alpha, 1.2f, 0.5f, one(kRestGlow), one(1), pt::Ease::Out));
-    s.tweens.push_back(tween("Glow", Property::Scale, 1.2f, 0.7f, xy(1, 1), xy(1.25f, 1.25f), pt::Ease::Out));
+    s.tweens.push_back(
+        tween("Pack", Property::Scale, 1.15f, 0.2f, xy(1, 1), xy(1.1f, 0.9f), pt::Ease::Out));
+    s.tweens.push_back(
+        tween("Pack", Property::Scale, 1.35f, 0.15f, xy(1.1f, 0.9f), xy(0.95f, 1.07f)));
+    s.tweens.push_back(
+        tween("Pack", Property::Scale, 1.5f, 0.3f, xy(0.95f, 1.07f), xy(1, 1), pt::Ease::Out));
+    s.tweens.push_back(
+        tween("Glow", Property::Alpha, 1.2f, 0.5f, one(kRestGlow), one(1), pt::Ease::Out));
+    s.tweens.push_back(
+        tween("Glow", Property::Scale, 1.2f, 0.7f, xy(1, 1), xy(1.25f, 1.25f), pt::Ease::Out));
     s.events = {effectAt(0.1f, "shake"), effectAt(1.35f, "packopen")};
     return s;
 }
@@ -89,11 +94,14 @@ pt::AnimState reveal(const char* name, float fromY) {
         tween("Pack", Property::Position, 0.15f, 0.6f, xy(0, 0), xy(0, kAwayY), pt::Ease::In),
         tween("Pack", Property::Alpha, 0.25f, 0.5f, one(1), one(0)),
         tween("PackItemView", Property::Alpha, 0.35f, 0.2f, one(0), one(1), pt::Ease::Out),
-        tween("PackItemView", Property::Position, 0.35f, 0.45f, xy(0, above), xy(0, kViewY), pt::Ease::Out),
-        tween("PackItemView", Property::Scale, 0.35f, 0.45f, xy(0.7f, 0.7f), xy(1.08f, 1.08f), pt::Ease::Out),
+        tween("PackItemView", Property::Position, 0.35f, 0.45f, xy(0, above), xy(0, kViewY),
+              pt::Ease::Out),
+        tween("PackItemView", Property::Scale, 0.35f, 0.45f, xy(0.7f, 0.7f), xy(1.08f, 1.08f),
+              pt::Ease::Out),
         tween("PackItemView", Property::Scale, 0.8f, 0.2f, xy(1.08f, 1.08f), xy(1, 1)),
         tween("Glow", Property::Position, 0.3f, 0.5f, xy(0, 0), xy(0, kViewY), pt::Ease::Out),
-        tween("Glow", Property::Scale, 0.3f, 0.6f, xy(1.25f, 1.25f), xy(1.45f, 1.45f), pt::Ease::Out),
+        tween("Glow", Property::Scale, 0.3f, 0.6f, xy(1.25f, 1.25f), xy(1.45f, 1.45f),
+              pt::Ease::Out),
     };
     s.events = {effectAt(0.25f, "packgone")};
     return s;
@@ -130,8 +138,8 @@ States buyStates() {
     const float swings[] = {-18, 18, -12, 12, 0};
     float x = 0;
     for (int i = 0; i < 5; ++i) {
-        s.tweens.push_back(tween("", Property::Position, 0.1f * float(i), 0.1f, xy(kBuyAt.x + x, kBuyAt.y),
-                                 xy(kBuyAt.x + swings[i], kBuyAt.y)));
+        s.tweens.push_back(tween("", Property::Position, 0.1f * float(i), 0.1f,
+                                 xy(kBuyAt.x + x, kBuyAt.y), xy(kBuyAt.x + swings[i], kBuyAt.y)));
         x = swings[i];
     }
     s.tweens.push_back(tween("", Property::Color, 0, 0.5f, {1, 0.7f, 0.72f, 1}, {1, 1, 1, 1}));
@@ -144,12 +152,14 @@ States breath(const char* name, float seconds, Property property, pt::Rgba low, 
     s.name = name;
     s.length = seconds;
     s.loop = true;
-    s.tweens = {tween("", property, 0, seconds / 2, high, low), tween("", property, seconds / 2, seconds / 2, low, high)};
+    s.tweens = {tween("", property, 0, seconds / 2, high, low),
+                tween("", property, seconds / 2, seconds / 2, low, high)};
     return states({s});
 }
 
 // A full-screen tap area with its caption low on the screen.
-pt::Object* tapArea(pt::Object* page, const char* name, BuyPage& buy, int step, pt::Label*& captionField) {
+pt::Object* tapArea(pt::Object* page, const char* name, BuyPage& buy, int step,
+                    pt::Label*& captionField) {
     pt::Object* area = placed(page, name, {0, 0}, kScreen, false);
     area->add<pt::Button>()->bind("BuyPage.ItemCheck(" + std::to_string(step) + ")",
                                   [b = &buy, step](pt::Object&) { b->ItemCheck(step); });
@@ -157,7 +167,8 @@ pt::Object* tapArea(pt::Object* page, const char* name, BuyPage& buy, int step, 
     captionField = caption(text, Scripts::Kor_Tapto, 46, kPillInk);
     captionField->bold = true;
     // It breathes in size, not in strength, so it reads at every moment.
-    text->add<pt::Animator>()->states = breath("pulse", 1.4f, Property::Scale, xy(0.94f, 0.94f), xy(1.04f, 1.04f));
+    text->add<pt::Animator>()->states =
+        breath("pulse", 1.4f, Property::Scale, xy(0.94f, 0.94f), xy(1.04f, 1.04f));
     text->get<pt::Animator>()->defaultState = "pulse";
     return area;
 }
@@ -168,7 +179,8 @@ void buildResultPanel(pt::Scene& scene, pt::Object* page, BuyPage& buy, pt::Obje
     buy.CheckPage = check;
     pt::Object* effect = placed(check, "Effect", {0, kPackAt.y + kViewY}, {900, 900});
     picture(scene, effect, "Sparkles");
-    effect->add<pt::Animator>()->states = breath("twinkle", 1.6f, Property::Scale, xy(0.94f, 0.94f), xy(1.05f, 1.05f));
+    effect->add<pt::Animator>()->states =
+        breath("twinkle", 1.6f, Property::Scale, xy(0.94f, 0.94f), xy(1.05f, 1.05f));
     effect->get<pt::Animator>()->defaultState = "twinkle";
     buy.Effect = effect;
 
@@ -213,7 +225,8 @@ pt::Object* buildPurchasePage(pt::Scene& scene, pt::Object* shop, const ShopOpti
     buy->PackItemView->preserveAspect = true;
     buy->PackItemView->color.a = 0;
     buy->PackAni = view->add<pt::Animator>();
-    buy->PackAni->states = states({packOpen(), packItem1(), reveal("PackItem2", kPeekY), reveal("PackItem3", 0), packGrab()});
+    buy->PackAni->states = states(
+        {packOpen(), packItem1(), reveal("PackItem2", kPeekY), reveal("PackItem3", 0), packGrab()});
     view->add<SEsender>()->SE = sound;
 
     pt::Object* title = placed(page, "packname", {0, -330}, {940, 110});
@@ -235,7 +248,8 @@ pt::Object* buildPurchasePage(pt::Scene& scene, pt::Object* shop, const ShopOpti
     buy->BackButton = back;
 
     if (options.cheat) {
-        pt::Button* cheat = pillButton(scene, page, "cheatbutton", {-330, -850}, {300, 100}, "+100", 40);
+        pt::Button* cheat =
+            pillButton(scene, page, "cheatbutton", {-330, -850}, {300, 100}, "+100", 40);
         cheat->bind("BuyPage.cheat()", [b = buy](pt::Object&) { b->cheat(); });
         buy->cheatbutton = cheat;
     }

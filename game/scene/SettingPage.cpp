@@ -32,7 +32,8 @@ struct Choice {
 constexpr Choice kLanguages[] = {{"Kor", "한국어"}, {"Eng", "English"}, {"Jpn", "日本語"}};
 
 pt::Label* rowCaption(pt::Object* window, const std::string& name, float y, const char* text) {
-    pt::Label* label = caption(placed(window, name, {kCaptionX, y}, {kCaptionWidth, 100}), text, 42);
+    pt::Label* label =
+        caption(placed(window, name, {kCaptionX, y}, {kCaptionWidth, 100}), text, 42);
     label->bold = true;
     label->align = pt::Align::Left;
     return label;
@@ -47,7 +48,8 @@ void buildVolumes(pt::Scene& scene, pt::Object* window, Setting& page) {
     controls->MasterS->bind("AudioController.ControllMaster(value)",
                             [controls](pt::Object&, float v) { controls->ControllMaster(v); });
     page.SEVolText = rowCaption(window, "SEVolText", 330, Scripts::Kor_SEVol);
-    controls->SES = volumeSlider(scene, window, "SES", {kSliderX, 330}, kSliderWidth, AudioController::kSEOff);
+    controls->SES =
+        volumeSlider(scene, window, "SES", {kSliderX, 330}, kSliderWidth, AudioController::kSEOff);
     controls->SES->bind("AudioController.ControllSE(value)",
                         [controls](pt::Object&, float v) { controls->ControllSE(v); });
 }
@@ -62,7 +64,8 @@ void buildBackgroundPlay(pt::Scene& scene, pt::Object* window, Setting& page, pt
     backgroundPlay->On = scene.resources().sprite("SwitchOn");
     backgroundPlay->Off = scene.resources().sprite("SwitchOff");
     auto* button = toggle->add<pt::Button>();
-    button->bind("BackgroundPlay.Toggle()", [backgroundPlay](pt::Object&) { backgroundPlay->Toggle(); });
+    button->bind("BackgroundPlay.Toggle()",
+                 [backgroundPlay](pt::Object&) { backgroundPlay->Toggle(); });
     bindEffect(button, sound, "click");
     page.BackPlayText2 = caption(placed(window, "BackPlayText2", {0, 100}, {820, 90}),
                                  Scripts::Kor_BackgroundPlay2, 32, kSubInk);
@@ -73,15 +76,17 @@ void buildLanguages(pt::Scene& scene, pt::Object* window, Setting& page, pt::Obj
     pt::Object* row = placed(window, "Languages", {0, -40}, {900, 120});
     for (size_t i = 0; i < std::size(kLanguages); ++i) {
         const std::string code = kLanguages[i].code;
-        pt::Button* choice =
-            pillButton(scene, row, code, {-290 + 290 * float(i), 0}, {270, 116}, kLanguages[i].name, 40);
-        choice->bind("Setting.LangSet(\"" + code + "\")", [p = &page, code](pt::Object&) { p->LangSet(code); });
+        pt::Button* choice = pillButton(scene, row, code, {-290 + 290 * float(i), 0}, {270, 116},
+                                        kLanguages[i].name, 40);
+        choice->bind("Setting.LangSet(\"" + code + "\")",
+                     [p = &page, code](pt::Object&) { p->LangSet(code); });
         bindEffect(choice, sound, "click");
     }
 }
 
 // The data reset asks first: its popup's confirming control is the one that erases.
-void buildDataReset(pt::Scene& scene, pt::Object* page, pt::Object* window, Setting& setting, pt::Object* sound) {
+void buildDataReset(pt::Scene& scene, pt::Object* page, pt::Object* window, Setting& setting,
+                    pt::Object* sound) {
     pt::Object* popup = placed(page, "DeletePopup", {0, 0}, kScreen, false);
     popup->add<pt::Popup>();
     picture(scene, placed(popup, "Dim", {0, 0}, kScreen), "Dim")->takesTaps = true;
@@ -94,11 +99,13 @@ void buildDataReset(pt::Scene& scene, pt::Object* page, pt::Object* window, Sett
     bindEffect(cancel, sound, "click");
     cancel->object()->add<pt::BackControl>();
     setting.Delete3 = caption(placed(box, "Question", {0, 40}, {720, 280}), Scripts::Kor_Del2, 38);
-    pt::Button* confirm = pillButton(scene, box, "Confirm", {0, -240}, {440, 130}, Scripts::Kor_Del1, 42);
+    pt::Button* confirm =
+        pillButton(scene, box, "Confirm", {0, -240}, {440, 130}, Scripts::Kor_Del1, 42);
     setting.Delete4 = confirm->object()->get<pt::Label>();
     confirm->bind("Setting.DataReset()", [s = &setting](pt::Object&) { s->DataReset(); });
 
-    pt::Button* open = pillButton(scene, window, "DataReset", {0, -380}, {400, 120}, Scripts::Kor_Del1, 40);
+    pt::Button* open =
+        pillButton(scene, window, "DataReset", {0, -380}, {400, 120}, Scripts::Kor_Del1, 40);
     setting.Delete1 = open->object()->get<pt::Label>();
     bindSetActive(open, popup, true);
     bindEffect(open, sound, "view");
@@ -143,7 +150,8 @@ pt::Object* buildSettingPage(pt::Scene& scene, pt::Object* ui) {
     picture(scene, placed(page, "Dim", {0, 0}, kScreen), "Dim")->takesTaps = true;
     pt::Object* window = placed(page, "Window", {0, 0}, {960, 1400});
     picture(scene, window, "Panel");
-    setting->Title = caption(placed(window, "Title", {0, 600}, {620, 100}), Scripts::Kor_Setting, 60);
+    setting->Title =
+        caption(placed(window, "Title", {0, 600}, {620, 100}), Scripts::Kor_Setting, 60);
     setting->Title->bold = true;
     pt::Button* close = iconButton(scene, window, "Close", {385, 600}, 110, "IconClose");
     bindSetActive(close, page, false);
@@ -154,21 +162,24 @@ pt::Object* buildSettingPage(pt::Scene& scene, pt::Object* ui) {
     buildBackgroundPlay(scene, window, *setting, sound);
     buildLanguages(scene, window, *setting, sound);
 
-    pt::Button* others = pillButton(scene, window, "OtherGames", {0, -210}, {480, 150}, Scripts::Kor_other, 36);
+    pt::Button* others =
+        pillButton(scene, window, "OtherGames", {0, -210}, {480, 150}, Scripts::Kor_other, 36);
     setting->othergames = others->object()->get<pt::Label>();
     others->bind("Setting.OpenURL()", [setting](pt::Object&) { setting->OpenURL(); });
     bindEffect(others, sound, "click");
 
     buildDataReset(scene, page, window, *setting, sound);
-    setting->WarnText = caption(placed(window, "WarnText", {0, -540}, {820, 120}), Scripts::Kor_Warn, 32, kSubInk);
+    setting->WarnText =
+        caption(placed(window, "WarnText", {0, -540}, {820, 120}), Scripts::Kor_Warn, 32, kSubInk);
     setting->WarnText->balanced =
         true;  // the Japanese warning would leave "す。" alone on its last line
     takeOtherCaptions(scene, *setting);
 
     // The shell's control, left of the shop in the row at the top.
     auto* shell = ui->get<TitleManager>();
-    pt::Button* opener = navigationButton(scene, scene.find("UI/Navigation"), "SettingButton", {85, 850},
-                                          "IconSetting", Scripts::Kor_Setting, shell->SettingButton);
+    pt::Button* opener =
+        navigationButton(scene, scene.find("UI/Navigation"), "SettingButton", {85, 850},
+                         "IconSetting", Scripts::Kor_Setting, shell->SettingButton);
     bindSetActive(opener, page, true);
     bindEffect(opener, sound, "view");
     return page;

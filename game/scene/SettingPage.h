@@ -7,7 +7,8 @@
 #include "platform/Scene.h"
 
 // The maker's developer page in the app store, which the other-games control opens.
-inline constexpr const char* kDeveloperPage = "https://play.google.com/store/apps/developer?id=Wexmoor";
+inline constexpr const char* kDeveloperPage =
+    "https://play.google.com/store/apps/developer?id=Wexmoor";
 
 // After every page whose captions it keeps in the language (the purchase page,
 // the edit mode, the capture popup, the advert button) and after the volumes.

@@ -49,7 +49,8 @@ States plusStates(pt::Vec2 at) {
     plus.name = "CoinPlus";
     plus.length = 1.3f;
     plus.tweens = {
-        tween("", pt::Property::Position, 0, 0.5f, xy(at.x, at.y - 40), xy(at.x, at.y), pt::Ease::Out),
+        tween("", pt::Property::Position, 0, 0.5f, xy(at.x, at.y - 40), xy(at.x, at.y),
+              pt::Ease::Out),
         tween("", pt::Property::Alpha, 0, 0.2f, one(0), one(1), pt::Ease::Out),
         tween("", pt::Property::Alpha, 0.9f, 0.4f, one(1), one(0), pt::Ease::In),
     };
@@ -78,8 +79,9 @@ void buildCoinCounter(pt::Scene& scene, pt::Object* ui, TitleManager& shell) {
 
 }  // namespace
 
-pt::Button* navigationButton(pt::Scene& scene, pt::Object* parent, const std::string& name, pt::Vec2 at,
-                             const std::string& icon, const char* text, pt::Label*& captionField) {
+pt::Button* navigationButton(pt::Scene& scene, pt::Object* parent, const std::string& name,
+                             pt::Vec2 at, const std::string& icon, const char* text,
+                             pt::Label*& captionField) {
     pt::Button* button = iconButton(scene, parent, name, at, 150, icon);
     pt::Object* tag = placed(button->object(), "Caption", {0, -92}, {170, 62});
     captionField = pillCaption(scene, tag, text, 30);
@@ -114,8 +116,9 @@ void buildShellPage(pt::Scene& scene, pt::Object* ui) {
                                         Scripts::Kor_ShopButton, shell->ShopButton);
     bindNavigate(shop, ui, "shopGo");
     bindEffect(shop, sound, "click");
-    pt::Button* collect = navigationButton(scene, navigation, "CollectButton", {430, 850}, "IconBook",
-                                           Scripts::Kor_CollectButton, shell->CollectButton);
+    pt::Button* collect =
+        navigationButton(scene, navigation, "CollectButton", {430, 850}, "IconBook",
+                         Scripts::Kor_CollectButton, shell->CollectButton);
     // The book is brought up to date as it opens.
     if (auto* book = CollectManager::of(scene.find("Collection")))
         collect->bind("CollectManager.Refresh()", [book](pt::Object&) { book->Refresh(); });

@@ -12,8 +12,9 @@
 void buildShellPage(pt::Scene& scene, pt::Object* ui);
 
 // A round button of the shell's row at the top, with its caption on a small tag under it.
-pt::Button* navigationButton(pt::Scene& scene, pt::Object* parent, const std::string& name, pt::Vec2 at,
-                             const std::string& icon, const char* text, pt::Label*& captionField);
+pt::Button* navigationButton(pt::Scene& scene, pt::Object* parent, const std::string& name,
+                             pt::Vec2 at, const std::string& icon, const char* text,
+                             pt::Label*& captionField);
 
 // Binds a control to the shell's navigation, shown as TitleManager.NavigateButton("TYPE").
 void bindNavigate(pt::Button* button, pt::Object* shell, const std::string& type);

@@ -32,7 +32,8 @@ pt::Button* packTile(pt::Scene& scene, pt::Object* packs, int n, ShopManager& sh
     const pt::Vec2 at{kColumnStep * float(column - 1), kFirstRow - kRowStep * float(row)};
     pt::Object* tile = placed(packs, "Pack" + twoDigits(n), at, kTileSize);
     picture(scene, tile, "ShopTile");
-    picture(scene, placed(tile, "Picture", {0, 34}, {180, 240}), "Pack" + twoDigits(n))->preserveAspect = true;
+    picture(scene, placed(tile, "Picture", {0, 34}, {180, 240}), "Pack" + twoDigits(n))
+        ->preserveAspect = true;
     // Inside the tile's dashed edge, the longest title ("Mansion in the shadow",
     // the Japanese office) on one line.
     pt::Label* title = caption(placed(tile, "Title", {0, -118}, {256, 70}), "", 22);
@@ -89,9 +90,10 @@ void buildShopPage(pt::Scene& scene, pt::Object* shopObject, const ShopOptions& 
     shop->BuyPage = purchase;
     for (int n = 1; n <= 12; ++n) {
         bindSetActive(tiles[n - 1], purchase, true);
-        tiles[n - 1]->bind("BuyPage.pagesetting(" + std::to_string(n) + ")", [page = purchase, n](pt::Object&) {
-            if (auto* buy = page->get<BuyPage>()) buy->pagesetting(n);
-        });
+        tiles[n - 1]->bind("BuyPage.pagesetting(" + std::to_string(n) + ")",
+                           [page = purchase, n](pt::Object&) {
+                               if (auto* buy = page->get<BuyPage>()) buy->pagesetting(n);
+                           });
         bindEffect(tiles[n - 1], sound, "packin");
     }
 }

@@ -35,7 +35,8 @@ States figurineStates() {
     idle.loop = true;
     idle.tweens = {
         tween("", pt::Property::Scale, 0, kIdleSeconds / 2, xy(1, 1), xy(1.03f, 0.97f)),
-        tween("", pt::Property::Scale, kIdleSeconds / 2, kIdleSeconds / 2, xy(1.03f, 0.97f), xy(1, 1)),
+        tween("", pt::Property::Scale, kIdleSeconds / 2, kIdleSeconds / 2, xy(1.03f, 0.97f),
+              xy(1, 1)),
     };
     idle.events = {{kIdleSeconds, {"ItemScript.Pop()", [](pt::Object& self) {
                                        if (auto* item = self.get<ItemScript>()) item->Pop();
@@ -52,7 +53,8 @@ States figurineStates() {
         tween("", pt::Property::Position, 0.3f, 0.3f, xy(0, 46), xy(0, 0), pt::Ease::In),
     };
     pop.events = {{pop.length, {"Animator.Play(\"idle\")", [](pt::Object& self) {
-                                    if (auto* animator = self.get<pt::Animator>()) animator->play("idle");
+                                    if (auto* animator = self.get<pt::Animator>())
+                                        animator->play("idle");
                                 }}}};
     return std::make_shared<const std::vector<pt::AnimState>>(std::vector{idle, pop});
 }
@@ -159,7 +161,8 @@ pt::Slider* buildMusicDisplay(pt::Scene& scene, pt::Object* main, MainManager& t
     table.CAudio = channelOn(scene, display->addChild("CAudio"), kGroupMusic1, true);
     table.CAudio2 = channelOn(scene, display->addChild("CAudio2"), kGroupMusic2, true);
     // The music's own level, right under its player.
-    return volumeSlider(scene, main, "MainMusicS", {kMusicDisplayAt.x, kMusicDisplayAt.y - 128}, 400, -40);
+    return volumeSlider(scene, main, "MainMusicS", {kMusicDisplayAt.x, kMusicDisplayAt.y - 128},
+                        400, -40);
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ const pt::Vec2 kScreen{1080, 1920};
 // The popup comes over the shell's interface (-10) and the table's panels (-5);
 // the flash over everything of the game.
 constexpr int kPopupOrder = -4, kFlashOrder = -3;
-constexpr const char* kStoreLink = "https://play.google.com/store/apps/details?id=com.plumtik.table";
+constexpr const char* kStoreLink =
+    "https://play.google.com/store/apps/details?id=com.plumtik.table";
 
 // A quick white flash that fades; the shutter's click rings with it.
 States flashStates() {
@@ -47,7 +48,8 @@ States popupStates() {
     open.length = 0.3f;
     open.tweens = {
         tween("Dim", pt::Property::Alpha, 0, 0.2f, one(0), one(1), pt::Ease::Out),
-        tween("Window", pt::Property::Scale, 0, 0.18f, xy(0.86f, 0.86f), xy(1.03f, 1.03f), pt::Ease::Out),
+        tween("Window", pt::Property::Scale, 0, 0.18f, xy(0.86f, 0.86f), xy(1.03f, 1.03f),
+              pt::Ease::Out),
         tween("Window", pt::Property::Scale, 0.18f, 0.12f, xy(1.03f, 1.03f), xy(1, 1)),
     };
     return states({open});
@@ -80,7 +82,8 @@ void buildPopup(pt::Scene& scene, pt::Object* holder, CaptureShare& capture, pt:
     pt::Object* window = placed(popup, "Window", {0, 30}, {900, 1480});
     picture(scene, window, "Panel");
 
-    labels->shottitle = caption(placed(window, "Title", {-30, 640}, {620, 100}), Scripts::Kor_shot, 62);
+    labels->shottitle =
+        caption(placed(window, "Title", {-30, 640}, {620, 100}), Scripts::Kor_shot, 62);
     labels->shottitle->bold = true;
     pt::Button* close = iconButton(scene, window, "Close", {360, 640}, 110, "IconClose");
     bindSetActive(close, popup, false);
@@ -96,10 +99,12 @@ void buildPopup(pt::Scene& scene, pt::Object* holder, CaptureShare& capture, pt:
     pt::Object* share = placed(window, "Share", {-80, -600}, {440, 130});
     picture(scene, share, "ButtonPill");
     picture(scene, placed(share, "Icon", {-130, 4}, {76, 76}), "IconShare")->preserveAspect = true;
-    labels->sharebutton = caption(placed(share, "Caption", {40, 4}, {260, 90}), Scripts::Kor_share, 46, kPillInk);
+    labels->sharebutton =
+        caption(placed(share, "Caption", {40, 4}, {260, 90}), Scripts::Kor_share, 46, kPillInk);
     labels->sharebutton->bold = true;
     auto* shareButton = share->add<pt::Button>();
-    shareButton->bind("CaptureShare.sharetheimage()", [c = &capture](pt::Object&) { c->sharetheimage(); });
+    shareButton->bind("CaptureShare.sharetheimage()",
+                      [c = &capture](pt::Object&) { c->sharetheimage(); });
     bindEffect(shareButton, sound, "click");
 
     pt::Button* link = iconButton(scene, window, "Link", {250, -600}, 130, "IconLink");
@@ -125,7 +130,8 @@ void buildTableCapture(pt::Scene& scene, pt::Object* main, MainManager& table) {
 
     pt::Button* camera = buildCaptureControl(scene, main, *capture);
     bindEffect(camera, table.SE, "click");
-    if (auto* edit = table.EditMode ? table.EditMode->get<EditMode>() : nullptr) edit->Camera = camera->object();
+    if (auto* edit = table.EditMode ? table.EditMode->get<EditMode>() : nullptr)
+        edit->Camera = camera->object();
 
     pt::Object* logo = placed(main, "Logo", {0, 700}, {720, 336}, false);
     picture(scene, logo, "Logo")->preserveAspect = true;

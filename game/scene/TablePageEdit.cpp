@@ -21,7 +21,9 @@ constexpr int kPanelOrder = -5;
 const pt::Vec2 kEntrySize{860, 200};
 constexpr float kTopRowY = 668;
 
-std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+std::string quoted(const std::string& s) {
+    return "\"" + s + "\"";
+}
 
 // An entry: the item's picture, its pack, number and name, and its count.
 std::shared_ptr<const pt::Object> entryTemplate(pt::Scene& scene) {
@@ -57,7 +59,8 @@ void buildListPanel(pt::Scene& scene, pt::Object* editObject, EditMode& edit, pt
     pt::Object* window = placed(panel, "Window", {0, 0}, {960, 1500});
     picture(scene, window, "Panel");
 
-    edit.ScrollTitle = caption(placed(window, "Title", {-40, 640}, {640, 100}), Scripts::Kor_ScrollTitle, 56);
+    edit.ScrollTitle =
+        caption(placed(window, "Title", {-40, 640}, {640, 100}), Scripts::Kor_ScrollTitle, 56);
     edit.ScrollTitle->bold = true;
     pt::Button* close = iconButton(scene, window, "Close", {385, 640}, 110, "IconClose");
     close->bind("EditMode.ExitList()", [e = &edit](pt::Object&) { e->ExitList(); });
@@ -77,7 +80,8 @@ void buildListPanel(pt::Scene& scene, pt::Object* editObject, EditMode& edit, pt
     pt::Object* none = placed(window, "NoItem", {0, 10}, {700, 120}, false);
     caption(none, Scripts::Kor_Noitem, 48, {0.62f, 0.5f, 0.55f, 1});
 
-    pt::Button* take = pillButton(scene, window, "Delete", {0, -640}, {360, 110}, Scripts::Kor_delete, 44);
+    pt::Button* take =
+        pillButton(scene, window, "Delete", {0, -640}, {360, 110}, Scripts::Kor_delete, 44);
     take->bind("EditMode.GetBack()", [e = &edit](pt::Object&) { e->GetBack(); });
 
     edit.Content = content;
@@ -89,7 +93,8 @@ void buildListPanel(pt::Scene& scene, pt::Object* editObject, EditMode& edit, pt
 }
 
 // A control that opens the list for a table position: fill it, then show it.
-void bindOpenList(pt::Button* button, EditMode& edit, const std::string& position, pt::Object* sound) {
+void bindOpenList(pt::Button* button, EditMode& edit, const std::string& position,
+                  pt::Object* sound) {
     button->bind("EditMode.CallList(" + quoted(position) + ")",
                  [e = &edit, position](pt::Object&) { e->CallList(position); });
     bindSetActive(button, edit.EditScroll, true);
@@ -130,26 +135,29 @@ void buildTableEditMode(pt::Scene& scene, pt::Object* main, MainManager& table, 
         // Under the figurine's base, so it stays on screen at every stage's edge places.
         pt::Button* flip = iconButton(scene, marker, "Flip", {0, -150}, 88, "IconFlip");
         const std::string which = "slot" + number;
-        flip->bind("EditMode.turnitem(" + quoted(which) + ")", [e = edit, which](pt::Object&) { e->turnitem(which); });
+        flip->bind("EditMode.turnitem(" + quoted(which) + ")",
+                   [e = edit, which](pt::Object&) { e->turnitem(which); });
         bindEffect(flip, table.SE, "cardflip");
         *markers[n - 1] = marker;
     }
 
     // The edit mode's top row stands under the shell's coins and navigation buttons.
-    bindOpenList(iconButton(scene, editObject, "StageButton", {-440, kTopRowY}, 130, "IconStage"), *edit, "B",
-                 table.SE);
+    bindOpenList(iconButton(scene, editObject, "StageButton", {-440, kTopRowY}, 130, "IconStage"),
+                 *edit, "B", table.SE);
     // Over the music's cover on the player.
     const pt::Vec2 cover = {table.SlotM->position.x - 204, table.SlotM->position.y + 12};
-    bindOpenList(iconButton(scene, editObject, "MusicButton", cover, 150, "IconMusic"), *edit, "C", table.SE);
+    bindOpenList(iconButton(scene, editObject, "MusicButton", cover, 150, "IconMusic"), *edit, "C",
+                 table.SE);
 
-    pt::Button* clearAll = pillButton(scene, editObject, "ClearAll", {40, -890}, {300, 100}, Scripts::Kor_deleteAll, 36);
+    pt::Button* clearAll = pillButton(scene, editObject, "ClearAll", {40, -890}, {300, 100},
+                                      Scripts::Kor_deleteAll, 36);
     clearAll->bind("EditMode.GetBackAll()", [e = edit](pt::Object&) { e->GetBackAll(); });
     edit->DeleteAllText = clearAll->object()->get<pt::Label>();
 
     // After the edit mode, so that its shade leaves the way out bright. The
     // caption is a new game's until the shell or the edit mode sets it by language.
-    pt::Button* editButton =
-        pillButton(scene, main, "EditButton", {-370, -880}, {300, 110}, Scripts::Kor_EditButton1, 34);
+    pt::Button* editButton = pillButton(scene, main, "EditButton", {-370, -880}, {300, 110},
+                                        Scripts::Kor_EditButton1, 34);
     editButton->bind("MainManager.Edit()", [t = &table](pt::Object&) { t->Edit(); });
     bindEffect(editButton, table.SE, "click");
     edit->EditButton = editButton->object()->get<pt::Label>();
@@ -160,7 +168,8 @@ void buildTableEditMode(pt::Scene& scene, pt::Object* main, MainManager& table, 
     const char* presets[3] = {Scripts::Kor_preset1, Scripts::Kor_preset2, Scripts::Kor_preset3};
     pt::Label** presetLabels[3] = {&edit->Preset1text, &edit->Preset2text, &edit->Preset3text};
     for (int i = 0; i < 3; ++i) {
-        pt::Object* preset = placed(editObject, "Preset" + std::to_string(i + 1), {-150.0f + 240 * i, kTopRowY}, {220, 116});
+        pt::Object* preset = placed(editObject, "Preset" + std::to_string(i + 1),
+                                    {-150.0f + 240 * i, kTopRowY}, {220, 116});
         *presetLabels[i] = pillCaption(scene, preset, presets[i], 30);
     }
 }

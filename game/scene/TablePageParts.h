@@ -42,11 +42,12 @@ inline pt::Label* caption(pt::Object* o, std::string text, float fontSize, pt::R
 }
 
 // A round button with an icon drawn on it.
-inline pt::Button* iconButton(pt::Scene& scene, pt::Object* parent, std::string name, pt::Vec2 position,
-                              float diameter, const std::string& icon) {
+inline pt::Button* iconButton(pt::Scene& scene, pt::Object* parent, std::string name,
+                              pt::Vec2 position, float diameter, const std::string& icon) {
     pt::Object* o = placed(parent, std::move(name), position, {diameter, diameter});
     picture(scene, o, "ButtonRound");
-    picture(scene, placed(o, "Icon", {0, 0}, {diameter * 0.62f, diameter * 0.62f}), icon)->preserveAspect = true;
+    picture(scene, placed(o, "Icon", {0, 0}, {diameter * 0.62f, diameter * 0.62f}), icon)
+        ->preserveAspect = true;
     return o->add<pt::Button>();
 }
 
@@ -59,8 +60,8 @@ inline pt::Label* pillCaption(pt::Scene& scene, pt::Object* o, std::string text,
 }
 
 // A pill button carrying its caption.
-inline pt::Button* pillButton(pt::Scene& scene, pt::Object* parent, std::string name, pt::Vec2 position,
-                              pt::Vec2 size, std::string text, float fontSize) {
+inline pt::Button* pillButton(pt::Scene& scene, pt::Object* parent, std::string name,
+                              pt::Vec2 position, pt::Vec2 size, std::string text, float fontSize) {
     pt::Object* o = placed(parent, std::move(name), position, size);
     pillCaption(scene, o, std::move(text), fontSize);
     return o->add<pt::Button>();
@@ -87,7 +88,8 @@ pt::Slider* volumeSlider(pt::Scene& scene, pt::Object* parent, std::string name,
 
 // The page's parts built by their own files, after the stage, places and music.
 void buildTableEditMode(pt::Scene& scene, pt::Object* main, MainManager& table, pt::Object* shell);
-void buildTableVolumes(pt::Scene& scene, pt::Object* main, MainManager& table, pt::Slider* mainMusic);
+void buildTableVolumes(pt::Scene& scene, pt::Object* main, MainManager& table,
+                       pt::Slider* mainMusic);
 // After the edit mode and the volumes: the capture hides their controls.
 void buildTableCapture(pt::Scene& scene, pt::Object* main, MainManager& table);
 // The presets' controls on the edit mode's captions, after the edit mode and the volumes.

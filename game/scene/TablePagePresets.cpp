@@ -29,13 +29,15 @@ void buildTablePresets(pt::Scene& scene, pt::Object* main, MainManager& table) {
         pt::Object* entry = edit->child("Preset" + std::to_string(n));
         if (!entry) continue;
         pt::Button* restore = entry->add<pt::Button>();
-        restore->bind("Presets.Restore(" + std::to_string(n) + ")", [presets, n](pt::Object&) { presets->Restore(n); });
+        restore->bind("Presets.Restore(" + std::to_string(n) + ")",
+                      [presets, n](pt::Object&) { presets->Restore(n); });
         bindEffect(restore, table.SE, "set");
         pt::Object* stage = placed(entry, "Stage", {-92, 0}, {60, 60}, false);
         picture(scene, stage, "");
         caption(placed(entry, "Empty", {0, -30}, {180, 28}, false), "", 22, kPillInk);
         pt::Button* save = iconButton(scene, entry, "Save", {96, -46}, 64, "IconSave");
-        save->bind("Presets.Store(" + std::to_string(n) + ")", [presets, n](pt::Object&) { presets->Store(n); });
+        save->bind("Presets.Store(" + std::to_string(n) + ")",
+                   [presets, n](pt::Object&) { presets->Store(n); });
         bindEffect(save, table.SE, "click");
         presets->Entries[size_t(n - 1)] = entry;
     }

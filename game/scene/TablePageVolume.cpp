@@ -36,17 +36,19 @@ struct Row {
     float lowestDb;
 };
 
-pt::Slider* addRow(pt::Scene& scene, pt::Object* window, AudioController& controls, int index, const Row& row) {
+pt::Slider* addRow(pt::Scene& scene, pt::Object* window, AudioController& controls, int index,
+                   const Row& row) {
     const float y = kFirstRowY - kRowHeight * float(index);
-    pt::Slider* slider = volumeSlider(scene, window, row.slider, {kSliderX, y}, kSliderWidth, row.lowestDb);
+    pt::Slider* slider =
+        volumeSlider(scene, window, row.slider, {kSliderX, y}, kSliderWidth, row.lowestDb);
     slider->bind(std::string("AudioController.") + row.operation + "(value)",
                  [c = &controls, call = row.call](pt::Object&, float v) { (c->*call)(v); });
     return slider;
 }
 
 // What a row governs: an icon, or a caption where no icon says it.
-void rowMark(pt::Scene& scene, pt::Object* window, int index, const std::string& name, const char* icon,
-             const std::string& text) {
+void rowMark(pt::Scene& scene, pt::Object* window, int index, const std::string& name,
+             const char* icon, const std::string& text) {
     const float y = kFirstRowY - kRowHeight * float(index);
     pt::Object* mark = placed(window, name, {kMarkX, y}, {100, 100});
     if (icon) {
@@ -149,7 +151,8 @@ void buildPause(pt::Scene& scene, pt::Object* main, pt::Object* volume, MainMana
 
 namespace table_layout {
 
-void buildTableVolumes(pt::Scene& scene, pt::Object* main, MainManager& table, pt::Slider* mainMusic) {
+void buildTableVolumes(pt::Scene& scene, pt::Object* main, MainManager& table,
+                       pt::Slider* mainMusic) {
     pt::Object* volume = main->addChild("Volume");
     auto* controls = volume->add<AudioController>();
     controls->Audio = scene.audio().mixer(kMainMixer);
@@ -161,8 +164,9 @@ void buildTableVolumes(pt::Scene& scene, pt::Object* main, MainManager& table, p
         controls->CoinAudio = effects->CoinSE;
     }
     controls->BAudio = table.BAudio;
-    pt::AudioChannel** placeChannels[6] = {&controls->D1Audio, &controls->D2Audio, &controls->D3Audio,
-                                           &controls->D4Audio, &controls->D5Audio, &controls->D6Audio};
+    pt::AudioChannel** placeChannels[6] = {&controls->D1Audio, &controls->D2Audio,
+                                           &controls->D3Audio, &controls->D4Audio,
+                                           &controls->D5Audio, &controls->D6Audio};
     for (int n = 1; n <= 6; ++n)
         if (auto* item = table.figurine(n) ? table.figurine(n)->get<ItemScript>() : nullptr)
             *placeChannels[n - 1] = item->Audio;
@@ -176,7 +180,8 @@ void buildTableVolumes(pt::Scene& scene, pt::Object* main, MainManager& table, p
     picture(scene, placed(panel, "Dim", {0, 0}, kScreen), "Dim")->takesTaps = true;
     pt::Object* window = placed(panel, "Window", {0, 0}, {960, 1420});
     picture(scene, window, "Panel");
-    picture(scene, placed(window, "Title", {0, kTitleY}, {110, 110}), "IconVolume")->preserveAspect = true;
+    picture(scene, placed(window, "Title", {0, kTitleY}, {110, 110}), "IconVolume")
+        ->preserveAspect = true;
     pt::Button* close = iconButton(scene, window, "Close", {385, kTitleY}, 110, "IconClose");
     bindSetActive(close, panel, false);
     close->object()->add<pt::BackControl>();
@@ -192,14 +197,16 @@ void buildTableVolumes(pt::Scene& scene, pt::Object* main, MainManager& table, p
         {"D5volS", "ControllD5", &AudioController::ControllD5, AudioController::kPlaceOff},
         {"D6volS", "ControllD6", &AudioController::ControllD6, AudioController::kPlaceOff},
     };
-    pt::Slider** sliders[] = {&controls->BvolS,  &controls->CvolS,  &controls->D1volS, &controls->D2volS,
-                              &controls->D3volS, &controls->D4volS, &controls->D5volS, &controls->D6volS};
+    pt::Slider** sliders[] = {&controls->BvolS,  &controls->CvolS,  &controls->D1volS,
+                              &controls->D2volS, &controls->D3volS, &controls->D4volS,
+                              &controls->D5volS, &controls->D6volS};
     for (int i = 0; i < 8; ++i) *sliders[i] = addRow(scene, window, *controls, i, rows[i]);
 
     rowMark(scene, window, 0, "StageMark", "IconStage", "");
     rowMark(scene, window, 1, "MusicMark", "IconMusic", "");
     for (int n = 1; n <= 6; ++n)
-        rowMark(scene, window, 1 + n, "Place" + std::to_string(n) + "Mark", nullptr, std::to_string(n));
+        rowMark(scene, window, 1 + n, "Place" + std::to_string(n) + "Mark", nullptr,
+                std::to_string(n));
 
     buildSleepTimer(scene, main, volume, window, table, 8);
     buildPause(scene, main, volume, table);
@@ -214,7 +221,8 @@ void buildTableVolumes(pt::Scene& scene, pt::Object* main, MainManager& table, p
     saver->Status->align = pt::Align::Left;
 
     // The music slider on the table moves the same level.
-    mainMusic->bind("AudioController.ControllC(value)", [c = controls](pt::Object&, float v) { c->ControllC(v); });
+    mainMusic->bind("AudioController.ControllC(value)",
+                    [c = controls](pt::Object&, float v) { c->ControllC(v); });
     controls->MainMusicS = mainMusic;
 }
 

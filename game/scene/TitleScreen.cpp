@@ -31,7 +31,7 @@ TitleScreen buildTitleScreen(pt::Scene& scene) {
     background->size = kScreen;
     auto* picture = background->add<pt::Image>();
     picture->sprite = scene.resources().sprite("TitleBG");
-    picture->color.a = 0;  // the fade starts from nothing
+    picture->color.a = 0;       // the fade starts from nothing
     picture->takesTaps = true;  // the pages behind wait until the title is gone
 
     pt::Object* logo = background->addChild("Logo");

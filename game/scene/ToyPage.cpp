@@ -29,11 +29,13 @@ const pt::Rgba kCoral{1, 0.62f, 0.58f, 1};
 // The leaving sheet is gone before the toy hides it at 0.5 s.
 constexpr float kLeaveSeconds = 0.45f;
 
-static_assert([] {
-    for (int n = 1; n <= kToyCount; ++n)
-        if (toySheetBubbles(kToySheets[size_t(n - 1)]) != toyKind(n)->bubbles) return false;
-    return true;
-}(), "every sheet's layout holds its toy's bubbles");
+static_assert(
+    [] {
+        for (int n = 1; n <= kToyCount; ++n)
+            if (toySheetBubbles(kToySheets[size_t(n - 1)]) != toyKind(n)->bubbles) return false;
+        return true;
+    }(),
+    "every sheet's layout holds its toy's bubbles");
 
 // A sheet comes in with a little bounce, at its place; it leaves its own way,
 // turning its bubbles popped as it goes.
@@ -51,12 +53,15 @@ States sheetStates(int n) {
     pt::AnimState out;
     out.name = std::string(toyKind(n)->exitState);
     out.length = kLeaveSeconds;
-    const pt::Rgba away[kToyCount] = {xy(-1200, 0), xy(1200, 0), xy(0, -1500), xy(0, 0), xy(0, 1500)};
-    out.tweens = {tween("", pt::Property::Position, 0, kLeaveSeconds, xy(0, 0), away[n - 1], pt::Ease::In)};
+    const pt::Rgba away[kToyCount] = {xy(-1200, 0), xy(1200, 0), xy(0, -1500), xy(0, 0),
+                                      xy(0, 1500)};
+    out.tweens = {
+        tween("", pt::Property::Position, 0, kLeaveSeconds, xy(0, 0), away[n - 1], pt::Ease::In)};
     if (n == 4)  // the silicone board flips over and shrinks
-        out.tweens.push_back(tween("", pt::Property::RotationY, 0, kLeaveSeconds, one(0), one(90), pt::Ease::In));
-    out.tweens.push_back(
-        tween("", pt::Property::Scale, 0, kLeaveSeconds, xy(1, 1), n == 4 ? xy(0.3f, 0.3f) : xy(0.9f, 0.9f)));
+        out.tweens.push_back(
+            tween("", pt::Property::RotationY, 0, kLeaveSeconds, one(0), one(90), pt::Ease::In));
+    out.tweens.push_back(tween("", pt::Property::Scale, 0, kLeaveSeconds, xy(1, 1),
+                               n == 4 ? xy(0.3f, 0.3f) : xy(0.9f, 0.9f)));
     out.events = {{0, {"Toyscript.ToyChange(" + std::to_string(n) + ")", [n](pt::Object& self) {
                            if (auto* script = self.get<Toyscript>()) script->ToyChange(n);
                        }}}};
@@ -115,8 +120,8 @@ void buildSheets(pt::Scene& scene, pt::Object* page, Toy& toy) {
         const ToySheetLayout& layout = kToySheets[size_t(n - 1)];
         for (int k = 1; k <= toyKind(n)->bubbles; ++k) {
             const ToyBubbleSpot spot = toyBubbleSpot(layout, k);
-            pt::Object* bubble =
-                placed(sheet, "Bubble" + std::to_string(k), {spot.x, spot.y}, {layout.bubble, layout.bubble});
+            pt::Object* bubble = placed(sheet, "Bubble" + std::to_string(k), {spot.x, spot.y},
+                                        {layout.bubble, layout.bubble});
             picture(scene, bubble, name + "_unpop");
             pt::Button* pop = bubble->add<pt::Button>();
             pop->round = true;
@@ -127,7 +132,8 @@ void buildSheets(pt::Scene& scene, pt::Object* page, Toy& toy) {
     }
 
     // A frosted veil over the sheet between games.
-    pt::Object* shield = placed(page, "touchshield", kSheetsAt, {kToyBoardWidth + 40, kToyBoardHeight + 40});
+    pt::Object* shield =
+        placed(page, "touchshield", kSheetsAt, {kToyBoardWidth + 40, kToyBoardHeight + 40});
     pt::Image* veil = picture(scene, shield, "Panel");
     veil->color.a = 0.6f;
     veil->takesTaps = true;
@@ -142,7 +148,8 @@ void buildSheets(pt::Scene& scene, pt::Object* page, Toy& toy) {
     const char* const suffixes[3] = {"_unpop", "_pop", "_coinpop"};
     for (int n = 1; n <= kToyCount; ++n)
         for (int i = 0; i < 3; ++i)
-            toy.*looks[n - 1][i] = scene.resources().sprite("Toy" + std::to_string(n) + suffixes[i]);
+            toy.*looks[n - 1][i] =
+                scene.resources().sprite("Toy" + std::to_string(n) + suffixes[i]);
 }
 
 // A number on one line, drawn smaller where its largest values would leave its place.
@@ -194,9 +201,10 @@ void buildTopRow(pt::Scene& scene, pt::Object* page, Toy& toy, pt::Object* sound
     hop->defaultState = "coinhis";
 }
 
-pt::Button* choice(pt::Scene& scene, pt::Object* page, std::string name, float x, pt::Label*& captionField,
-                   pt::Object*& field, pt::Object* sound) {
-    pt::Button* button = pillButton(scene, page, std::move(name), {x, kBottomRow}, {470, 170}, "", 50);
+pt::Button* choice(pt::Scene& scene, pt::Object* page, std::string name, float x,
+                   pt::Label*& captionField, pt::Object*& field, pt::Object* sound) {
+    pt::Button* button =
+        pillButton(scene, page, std::move(name), {x, kBottomRow}, {470, 170}, "", 50);
     captionField = button->object()->get<pt::Label>();
     bindEffect(button, sound, "click");
     field = button->object();
@@ -212,7 +220,8 @@ pt::Object* modal(pt::Scene& scene, pt::Object* page, std::string name, pt::Vec2
     return o;
 }
 
-void buildChallengeInfo(pt::Scene& scene, pt::Object* page, Toy& toy, pt::Button* offer, pt::Object* sound) {
+void buildChallengeInfo(pt::Scene& scene, pt::Object* page, Toy& toy, pt::Button* offer,
+                        pt::Object* sound) {
     pt::Object* info = modal(scene, page, "ChallInfo", {900, 820});
     pt::Object* window = info->child("Window");
     toy.Chall1 = caption(placed(window, "Chall1", {0, 290}, {760, 100}), "", 60);
@@ -279,8 +288,10 @@ pt::Object* buildToyPage(pt::Scene& scene, pt::Object* shop, pt::Object* shell, 
     buildSheets(scene, page, *toy);
     buildTopRow(scene, page, *toy, sound);
 
-    pt::Button* challenge = choice(scene, page, "gamebutton2", -245, toy->ChallT, toy->gamebutton2, sound);
-    pt::Button* practice = choice(scene, page, "justbutton", 245, toy->InfT, toy->justbutton, sound);
+    pt::Button* challenge =
+        choice(scene, page, "gamebutton2", -245, toy->ChallT, toy->gamebutton2, sound);
+    pt::Button* practice =
+        choice(scene, page, "justbutton", 245, toy->InfT, toy->justbutton, sound);
     practice->bind("Toy.startToy(false)", [toy](pt::Object&) { toy->startToy(false); });
 
     pt::Button* stop = iconButton(scene, page, "exit", {0, kBottomRow}, 170, "IconClose");

@@ -8,4 +8,5 @@
 #include "platform/Scene.h"
 
 // shell carries the wallet (TitleManager); soundObject the effect player.
-pt::Object* buildToyPage(pt::Scene& scene, pt::Object* shop, pt::Object* shell, pt::Object* soundObject);
+pt::Object* buildToyPage(pt::Scene& scene, pt::Object* shop, pt::Object* shell,
+                         pt::Object* soundObject);

@@ -32,7 +32,9 @@ pt::Object* hintArrow(pt::Scene& scene, pt::Object* panel, const std::string& na
                       const std::string& towards) {
     pt::Object* arrow = placed(panel, name, at, {130, 130}, false);
     picture(scene, arrow, "HintArrow" + towards);
-    const pt::Vec2 step = towards == "Up" ? pt::Vec2{0, kBob} : towards == "Down" ? pt::Vec2{0, -kBob} : pt::Vec2{-kBob, 0};
+    const pt::Vec2 step = towards == "Up"     ? pt::Vec2{0, kBob}
+                          : towards == "Down" ? pt::Vec2{0, -kBob}
+                                              : pt::Vec2{-kBob, 0};
     const pt::Rgba from = xy(at.x, at.y), to = xy(at.x + step.x, at.y + step.y);
     pt::AnimState bob;
     bob.name = "bob";
@@ -51,9 +53,10 @@ void buildLanguagePage(pt::Scene& scene, pt::Object* panel, Tutorial& tutorial, 
     picture(scene, page, "Panel");
     for (size_t i = 0; i < std::size(kLanguages); ++i) {
         const std::string type = kLanguages[i].type;
-        pt::Button* choice =
-            pillButton(scene, page, type, {0, 200 - 140 * float(i)}, {540, 120}, kLanguages[i].name, 46);
-        choice->bind("Tutorial.LangSet(\"" + type + "\")", [t = &tutorial, type](pt::Object&) { t->LangSet(type); });
+        pt::Button* choice = pillButton(scene, page, type, {0, 200 - 140 * float(i)}, {540, 120},
+                                        kLanguages[i].name, 46);
+        choice->bind("Tutorial.LangSet(\"" + type + "\")",
+                     [t = &tutorial, type](pt::Object&) { t->LangSet(type); });
         bindEffect(choice, sound, "click");
     }
     pt::Button* done = iconButton(scene, page, "Done", {0, -215}, 140, "IconCheck");

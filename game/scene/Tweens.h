@@ -24,8 +24,12 @@ inline pt::Tween tween(std::string target, pt::Property property, float start, f
 }
 
 // Position and scale tweens take x and y; alpha and rotation take one value.
-inline pt::Rgba xy(float x, float y) { return {x, y, 0, 0}; }
-inline pt::Rgba one(float v) { return {v, 0, 0, 0}; }
+inline pt::Rgba xy(float x, float y) {
+    return {x, y, 0, 0};
+}
+inline pt::Rgba one(float v) {
+    return {v, 0, 0, 0};
+}
 
 inline States states(std::vector<pt::AnimState> list) {
     return std::make_shared<const std::vector<pt::AnimState>>(std::move(list));

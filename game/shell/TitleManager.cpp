@@ -3,14 +3,14 @@
 #include "collection/CollectManager.h"
 #include "guide/BackgroundPlay.h"
 #include "guide/Tutorial.h"
+#include "media/soundeffect.h"
 #include "platform/App.h"
 #include "platform/NullSafe.h"
 #include "platform/Scene.h"
 #include "state/Catalogue.h"
 #include "state/DataManager.h"
-#include "table/MainManager.h"
-#include "media/soundeffect.h"
 #include "table/EditMode.h"
+#include "table/MainManager.h"
 #include "text/Scripts.h"
 
 namespace {
@@ -38,8 +38,10 @@ void TitleManager::onCreate() {
     for (int n = 1; n <= kPackCount; ++n) *pack(n) = packCodes(n);
     refresh("All");
     const GameData& data = DataManager::Instance().gameData();
-    if (!data.Tutorial || (data.Tutorial2 && !data.Tutorial3)) tutorialco();
-    else setActive(Tutorial, false);
+    if (!data.Tutorial || (data.Tutorial2 && !data.Tutorial3))
+        tutorialco();
+    else
+        setActive(Tutorial, false);
 }
 
 pt::Sequence TitleManager::tutorialco() {
@@ -63,7 +65,8 @@ void TitleManager::refresh(const std::string& type) {
 }
 
 void TitleManager::setlang(const std::string& lang) {
-    if (auto* book = Collection ? CollectManager::of(Collection->object()) : nullptr) book->pageset();
+    if (auto* book = Collection ? CollectManager::of(Collection->object()) : nullptr)
+        book->pageset();
     if (lang == "Kor") {
         setText(EditButton, Scripts::Kor_EditButton1);
         setText(ShopButton, Scripts::Kor_ShopButton);

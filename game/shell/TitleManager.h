@@ -25,15 +25,15 @@ public:
     pt::Label* coinplus = nullptr;    // "+3" or "MAX", animated by "CoinPlus"
     pt::Label *EditButton = nullptr, *ShopButton = nullptr, *CollectButton = nullptr;
     pt::Label* SettingButton = nullptr;  // the settings page's control
-    pt::Object* touchblock = nullptr;  // swallows every touch while active
-    pt::Object* Tutorial = nullptr;    // the tutorial panel
-    pt::Object* SE = nullptr;          // carries the sound-effect player
-    pt::AudioMixer* DMixer = nullptr;  // "Dmixer" and "Bmixer"
-    pt::AudioMixer* Mixer = nullptr;   // "Cvol" and "Cvol2"
+    pt::Object* touchblock = nullptr;    // swallows every touch while active
+    pt::Object* Tutorial = nullptr;      // the tutorial panel
+    pt::Object* SE = nullptr;            // carries the sound-effect player
+    pt::AudioMixer* DMixer = nullptr;    // "Dmixer" and "Bmixer"
+    pt::AudioMixer* Mixer = nullptr;     // "Cvol" and "Cvol2"
 
     // Empty until the shell is created, then pack n's eight codes in order.
-    std::vector<std::string> Pack01, Pack02, Pack03, Pack04, Pack05, Pack06, Pack07, Pack08,
-        Pack09, Pack10, Pack11, Pack12;
+    std::vector<std::string> Pack01, Pack02, Pack03, Pack04, Pack05, Pack06, Pack07, Pack08, Pack09,
+        Pack10, Pack11, Pack12;
 
     // Pack n (1 to 12); nullptr for any other n.
     std::vector<std::string>* pack(int n);

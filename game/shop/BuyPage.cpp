@@ -48,9 +48,9 @@ constexpr RevealName kRevealNames[] = {
 }  // namespace
 
 std::vector<std::string>* BuyPage::packList(int n) {
-    std::vector<std::string>* lists[kPackCount] = {&Pack01List, &Pack02List, &Pack03List, &Pack04List,
-                                                   &Pack05List, &Pack06List, &Pack07List, &Pack08List,
-                                                   &Pack09List, &Pack10List, &Pack11List, &Pack12List};
+    std::vector<std::string>* lists[kPackCount] = {
+        &Pack01List, &Pack02List, &Pack03List, &Pack04List, &Pack05List, &Pack06List,
+        &Pack07List, &Pack08List, &Pack09List, &Pack10List, &Pack11List, &Pack12List};
     return n >= 1 && n <= kPackCount ? lists[n - 1] : nullptr;
 }
 
@@ -108,7 +108,9 @@ void BuyPage::coincheck() {
     if (buyable && button) button->interactable = true;
 }
 
-TitleManager* BuyPage::shell() const { return TitleUI ? TitleUI->get<TitleManager>() : nullptr; }
+TitleManager* BuyPage::shell() const {
+    return TitleUI ? TitleUI->get<TitleManager>() : nullptr;
+}
 
 void BuyPage::playEffect(const std::string& name) {
     if (auto* player = SE ? SE->get<soundeffect>() : nullptr) player->playse(name);

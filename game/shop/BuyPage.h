@@ -20,7 +20,8 @@ public:
     using SpriteRef = std::shared_ptr<const pt::Sprite>;
 
     pt::Image* Pack = nullptr;
-    SpriteRef Pack01, Pack02, Pack03, Pack04, Pack05, Pack06, Pack07, Pack08, Pack09, Pack10, Pack11, Pack12;
+    SpriteRef Pack01, Pack02, Pack03, Pack04, Pack05, Pack06, Pack07, Pack08, Pack09, Pack10,
+        Pack11, Pack12;
     pt::Label* packname = nullptr;
 
 private:

@@ -9,7 +9,8 @@
 
 namespace {
 
-// One kind's stock in the record: the edit mode's list, the copies in stock, the copies ever obtained.
+// One kind's stock in the record: the edit mode's list, the copies in stock, the copies ever
+// obtained.
 struct Stock {
     std::vector<std::string>& list;
     std::array<int, 99>& inStock;
@@ -29,7 +30,8 @@ bool contains(const std::vector<std::string>& list, const std::string& code) {
 
 }  // namespace
 
-std::optional<PackDraw> buyPack(DataManager& records, const std::vector<std::string>& pack, pt::Random& random) {
+std::optional<PackDraw> buyPack(DataManager& records, const std::vector<std::string>& pack,
+                                pt::Random& random) {
     if (pack.size() != size_t(kItemsPerPack)) return std::nullopt;
     GameData& data = records.gameData();
     PackDraw draw;
@@ -38,7 +40,8 @@ std::optional<PackDraw> buyPack(DataManager& records, const std::vector<std::str
     std::optional<int> n = itemNumber(draw.item);
     // At the copy limit the draw could add nothing, and stock plus table would no
     // longer be what was obtained: no coin is taken for nothing.
-    if (stock && n && (stock->obtained[size_t(*n)] >= kMaxCount || stock->inStock[size_t(*n)] >= kMaxCount)) {
+    if (stock && n &&
+        (stock->obtained[size_t(*n)] >= kMaxCount || stock->inStock[size_t(*n)] >= kMaxCount)) {
         draw.paid = false;
         return draw;
     }

@@ -23,7 +23,8 @@ struct PackDraw {
 };
 
 // Nothing is paid, drawn or saved for a pack that is not eight codes.
-std::optional<PackDraw> buyPack(DataManager& records, const std::vector<std::string>& pack, pt::Random& random);
+std::optional<PackDraw> buyPack(DataManager& records, const std::vector<std::string>& pack,
+                                pt::Random& random);
 
 // A drawn item into the record: a copy more in stock and obtained, and its code in
 // its kind's list where it is missing. Whether it was new (never obtained before).

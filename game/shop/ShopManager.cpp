@@ -24,7 +24,8 @@ void ShopManager::LangSet(const std::string& lang) {
 }
 
 pt::Label* ShopManager::title(int n) const {
-    pt::Label* const titles[text::kPackCount] = {Title01, Title02, Title03, Title04, Title05, Title06,
-                                                 Title07, Title08, Title09, Title10, Title11, Title12};
+    pt::Label* const titles[text::kPackCount] = {Title01, Title02, Title03, Title04,
+                                                 Title05, Title06, Title07, Title08,
+                                                 Title09, Title10, Title11, Title12};
     return n >= 1 && n <= text::kPackCount ? titles[n - 1] : nullptr;
 }

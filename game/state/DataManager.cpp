@@ -37,10 +37,14 @@ std::string joined(const std::vector<std::string>& names) {
 
 DataManager::DataManager() : storage_(std::make_unique<Storage>()) {}
 DataManager::DataManager(const DataManager& other)
-    : ComponentOf(other), storage_(std::make_unique<Storage>(*other.storage_)), record_(other.record_) {}
+    : ComponentOf(other),
+      storage_(std::make_unique<Storage>(*other.storage_)),
+      record_(other.record_) {}
 DataManager::~DataManager() = default;
 
-DataManager::Storage& DataManager::storage() { return *Instance().storage_; }
+DataManager::Storage& DataManager::storage() {
+    return *Instance().storage_;
+}
 
 DataManager& DataManager::Instance() {
     if (current) return *current;
@@ -53,7 +57,8 @@ DataManager& DataManager::Instance() {
     return *instance;
 }
 
-OwnRecord::OwnRecord() : holder_(std::make_unique<pt::Object>("savedata")), manager_(holder_->add<DataManager>()) {
+OwnRecord::OwnRecord()
+    : holder_(std::make_unique<pt::Object>("savedata")), manager_(holder_->add<DataManager>()) {
     use();
 }
 
@@ -61,7 +66,9 @@ OwnRecord::~OwnRecord() {
     if (current == manager_) current = nullptr;
 }
 
-void OwnRecord::use() { current = manager_; }
+void OwnRecord::use() {
+    current = manager_;
+}
 
 void DataManager::configure(const pt::AppFolders& folders) {
     folders.ensure();
@@ -97,7 +104,9 @@ pt::Prefs& DataManager::prefs() {
     return s.prefs;
 }
 
-const pt::AppFolders& DataManager::folders() { return storage().folders; }
+const pt::AppFolders& DataManager::folders() {
+    return storage().folders;
+}
 
 std::string DataManager::savePath() const {
     return storage().configured ? storage().folders.data + GameDataFileName : std::string();
@@ -110,7 +119,8 @@ GameData& DataManager::gameData() {
 
 void DataManager::LoadGameData() {
     const std::string path = savePath();
-    const pt::FileRead read = path.empty() ? pt::FileRead{} : pt::readRegularFile(path, pt::kMaxDataFileBytes);
+    const pt::FileRead read =
+        path.empty() ? pt::FileRead{} : pt::readRegularFile(path, pt::kMaxDataFileBytes);
     if (path.empty() || read.missing) {
         // A new game: the charger's time and every other key start afresh too.
         prefs().deleteAll();
@@ -123,8 +133,10 @@ void DataManager::LoadGameData() {
         // Never deleted, never written over: the player or we may still want it.
         std::string aside = pt::moveAside(path, read.bytes ? "invalid" : "unreadable");
         storage().keepBadFile = aside.empty();
-        pt::log(path + " is not a readable save" + (read.problem.empty() ? "" : " (" + read.problem + ")") + "; " +
-                (aside.empty() ? "it stays where it is" : "kept as " + aside) + "; a new game starts");
+        pt::log(path + " is not a readable save" +
+                (read.problem.empty() ? "" : " (" + read.problem + ")") + "; " +
+                (aside.empty() ? "it stays where it is" : "kept as " + aside) +
+                "; a new game starts");
         // The preferences stay: the charger's time is not the save file's fault.
         startNewRecord();
         return;
@@ -150,11 +162,15 @@ void DataManager::SaveGameData() {
         ++storage().failedSaves;
         return;
     }
-    if (pt::writeFileAtomic(path, toSaveText(*record_))) pt::log("데이터저장");
-    else ++storage().failedSaves;
+    if (pt::writeFileAtomic(path, toSaveText(*record_)))
+        pt::log("데이터저장");
+    else
+        ++storage().failedSaves;
 }
 
-int DataManager::failedSaves() { return storage().failedSaves; }
+int DataManager::failedSaves() {
+    return storage().failedSaves;
+}
 
 void DataManager::startNewRecord() {
     record_ = GameData{};

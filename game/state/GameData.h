@@ -11,8 +11,8 @@ constexpr int kMaxCount = 999'999;
 
 // Each level's range, its slider's: from the off value (the music's lowest) up to 0 dB.
 constexpr float kHighestDb = 0;
-constexpr float kMasterLowestDb = -25, kEffectsLowestDb = -40, kStageLowestDb = -20, kPlaceLowestDb = -20,
-                kMusicLowestDb = -40;
+constexpr float kMasterLowestDb = -25, kEffectsLowestDb = -40, kStageLowestDb = -20,
+                kPlaceLowestDb = -20, kMusicLowestDb = -40;
 
 // One more copy; a count at the limit stays there.
 inline void addCopy(int& count) {

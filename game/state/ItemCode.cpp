@@ -3,10 +3,14 @@
 #include "state/Catalogue.h"
 
 namespace {
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 }  // namespace
 
-char itemKind(std::string_view code) { return code.empty() ? '\0' : code[0]; }
+char itemKind(std::string_view code) {
+    return code.empty() ? '\0' : code[0];
+}
 
 std::optional<int> itemNumber(std::string_view code) {
     // Exactly three characters: "D01junk" is no code at all, not figurine 1.

@@ -47,7 +47,9 @@ void LoadManager::StartClick() {
     waits();
 }
 
-void LoadManager::Ready() { StartClick(); }
+void LoadManager::Ready() {
+    StartClick();
+}
 
 void LoadManager::MakeScene() {
     pt::setActive(Main, true);

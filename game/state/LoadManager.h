@@ -14,8 +14,8 @@ public:
     pt::Object* Shop = nullptr;
     pt::Object* Collection = nullptr;
     pt::Object* UI = nullptr;
-    pt::Object* TitleCan = nullptr;  // the title screen's canvas
-    pt::Object* TitleBG = nullptr;   // carries the Animator with "fadein"
+    pt::Object* TitleCan = nullptr;   // the title screen's canvas
+    pt::Object* TitleBG = nullptr;    // carries the Animator with "fadein"
     pt::AudioMixer* Mixer = nullptr;  // "MasterVol" is the master level
 
     void onCreate() override;

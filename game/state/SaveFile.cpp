@@ -1,8 +1,8 @@
 #include "state/SaveFile.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -47,10 +47,18 @@ double shortReal(float value) {
     return float(shortForm) == value ? shortForm : double(value);
 }
 
-nlohmann::ordered_json toValue(bool v) { return v; }
-nlohmann::ordered_json toValue(int v) { return v; }
-nlohmann::ordered_json toValue(float v) { return shortReal(v); }
-nlohmann::ordered_json toValue(const std::string& v) { return v; }
+nlohmann::ordered_json toValue(bool v) {
+    return v;
+}
+nlohmann::ordered_json toValue(int v) {
+    return v;
+}
+nlohmann::ordered_json toValue(float v) {
+    return shortReal(v);
+}
+nlohmann::ordered_json toValue(const std::string& v) {
+    return v;
+}
 template <class T, size_t N>
 nlohmann::ordered_json toValue(const std::array<T, N>& values) {
     nlohmann::ordered_json out = nlohmann::ordered_json::array();
@@ -143,12 +151,14 @@ bool read(const nlohmann::json& j, std::array<int, 99>& counts) {
 // balance or a count below 0, a language the texts do not know.
 void bringWithinRange(GameData& d, std::vector<std::string>& mended) {
     auto note = [&](bool fine, const char* name) {
-        if (!fine && std::find(mended.begin(), mended.end(), name) == mended.end()) mended.push_back(name);
+        if (!fine && std::find(mended.begin(), mended.end(), name) == mended.end())
+            mended.push_back(name);
     };
     note(within(d.Mastervol, kMasterLowestDb, kHighestDb), "Mastervol");
     note(within(d.SEvol, kEffectsLowestDb, kHighestDb), "SEvol");
     bool levels = true;
-    for (size_t p = 1; p <= 6; ++p) levels = within(d.SlotVol[p], kPlaceLowestDb, kHighestDb) && levels;
+    for (size_t p = 1; p <= 6; ++p)
+        levels = within(d.SlotVol[p], kPlaceLowestDb, kHighestDb) && levels;
     levels = within(d.SlotVol[7], kStageLowestDb, kHighestDb) && levels;
     levels = within(d.SlotVol[8], kMusicLowestDb, kHighestDb) && levels;
     note(levels, "SlotVol");
@@ -165,8 +175,10 @@ bool read(const nlohmann::json& j, std::vector<std::string>& out) {
     out.clear();
     bool whole = true;
     for (const auto& entry : j) {
-        if (entry.is_string()) out.push_back(entry.get<std::string>());
-        else whole = false;  // names no item: dropped
+        if (entry.is_string())
+            out.push_back(entry.get<std::string>());
+        else
+            whole = false;  // names no item: dropped
     }
     return whole;
 }

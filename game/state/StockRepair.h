@@ -9,5 +9,5 @@
 // Keeps, in their order, the entries of this kind whose count is 1 or more, each
 // once; then appends, in ascending number, the code of every n in 1..upper whose
 // count is 1 or more and that the list lacks. Linear in the list's length.
-void repairStockList(std::vector<std::string>& list, const std::array<int, 99>& counts,
-                     char kind, int upper);
+void repairStockList(std::vector<std::string>& list, const std::array<int, 99>& counts, char kind,
+                     int upper);

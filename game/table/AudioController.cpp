@@ -10,14 +10,15 @@ using Channel = pt::AudioChannel* AudioController::*;
 using Level = float AudioController::*;
 using SliderField = pt::Slider* AudioController::*;
 
-constexpr std::array<Channel, 6> kPlaceChannels = {&AudioController::D1Audio, &AudioController::D2Audio,
-                                                   &AudioController::D3Audio, &AudioController::D4Audio,
-                                                   &AudioController::D5Audio, &AudioController::D6Audio};
-constexpr std::array<Level, 6> kPlaceLevels = {&AudioController::D1, &AudioController::D2, &AudioController::D3,
-                                               &AudioController::D4, &AudioController::D5, &AudioController::D6};
-constexpr std::array<SliderField, 6> kPlaceSliders = {&AudioController::D1volS, &AudioController::D2volS,
-                                                      &AudioController::D3volS, &AudioController::D4volS,
-                                                      &AudioController::D5volS, &AudioController::D6volS};
+constexpr std::array<Channel, 6> kPlaceChannels = {
+    &AudioController::D1Audio, &AudioController::D2Audio, &AudioController::D3Audio,
+    &AudioController::D4Audio, &AudioController::D5Audio, &AudioController::D6Audio};
+constexpr std::array<Level, 6> kPlaceLevels = {&AudioController::D1, &AudioController::D2,
+                                               &AudioController::D3, &AudioController::D4,
+                                               &AudioController::D5, &AudioController::D6};
+constexpr std::array<SliderField, 6> kPlaceSliders = {
+    &AudioController::D1volS, &AudioController::D2volS, &AudioController::D3volS,
+    &AudioController::D4volS, &AudioController::D5volS, &AudioController::D6volS};
 constexpr size_t kStageSlot = 7, kMusicSlot = 8;
 
 void mute(pt::AudioChannel* channel, bool on) {
@@ -26,7 +27,9 @@ void mute(pt::AudioChannel* channel, bool on) {
 void show(pt::Slider* slider, float vol) {
     if (slider) slider->setValue(vol);
 }
-std::string placeParameter(int n) { return "D" + std::to_string(n) + "vol"; }
+std::string placeParameter(int n) {
+    return "D" + std::to_string(n) + "vol";
+}
 }  // namespace
 
 void AudioController::onCreate() {
@@ -49,7 +52,8 @@ void AudioController::onCreate() {
     show(SES, se);
     show(BvolS, B);
     show(CvolS, C);
-    for (int n = 1; n <= 6; ++n) show(this->*kPlaceSliders[size_t(n - 1)], this->*kPlaceLevels[size_t(n - 1)]);
+    for (int n = 1; n <= 6; ++n)
+        show(this->*kPlaceSliders[size_t(n - 1)], this->*kPlaceLevels[size_t(n - 1)]);
     show(MainMusicS, C);
 
     // Positions set here do not run the sliders' operations, so a level stored at
@@ -87,12 +91,24 @@ void AudioController::ControllC(float vol) {
     show(MainMusicS, vol);
 }
 
-void AudioController::ControllD1(float vol) { ControllD(1, vol); }
-void AudioController::ControllD2(float vol) { ControllD(2, vol); }
-void AudioController::ControllD3(float vol) { ControllD(3, vol); }
-void AudioController::ControllD4(float vol) { ControllD(4, vol); }
-void AudioController::ControllD5(float vol) { ControllD(5, vol); }
-void AudioController::ControllD6(float vol) { ControllD(6, vol); }
+void AudioController::ControllD1(float vol) {
+    ControllD(1, vol);
+}
+void AudioController::ControllD2(float vol) {
+    ControllD(2, vol);
+}
+void AudioController::ControllD3(float vol) {
+    ControllD(3, vol);
+}
+void AudioController::ControllD4(float vol) {
+    ControllD(4, vol);
+}
+void AudioController::ControllD5(float vol) {
+    ControllD(5, vol);
+}
+void AudioController::ControllD6(float vol) {
+    ControllD(6, vol);
+}
 
 void AudioController::ControllD(int n, float vol) {
     set(placeParameter(n).c_str(), vol);
@@ -122,4 +138,6 @@ void AudioController::offB(float vol) {
 }
 
 // A place's parameter stays at its off value; only the channel goes quiet.
-void AudioController::offD(int n, float vol) { mute(this->*kPlaceChannels[size_t(n - 1)], vol == kPlaceOff); }
+void AudioController::offD(int n, float vol) {
+    mute(this->*kPlaceChannels[size_t(n - 1)], vol == kPlaceOff);
+}

@@ -27,8 +27,8 @@ public:
                      *D5Audio = nullptr, *D6Audio = nullptr;
 
     // The off values: a slider standing exactly there silences its channels.
-    static constexpr float kMasterOff = kMasterLowestDb, kSEOff = kEffectsLowestDb, kStageOff = kStageLowestDb,
-                           kPlaceOff = kPlaceLowestDb;
+    static constexpr float kMasterOff = kMasterLowestDb, kSEOff = kEffectsLowestDb,
+                           kStageOff = kStageLowestDb, kPlaceOff = kPlaceLowestDb;
     // The master level heard for a stored master position: silence at the off
     // value. Whatever gives the master back its stored level (the start-up, an
     // advert's end) takes it from here.

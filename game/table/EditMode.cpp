@@ -25,7 +25,9 @@ pt::Label* labelOf(pt::Object* o) {
     return nullptr;
 }
 
-const std::string& recordLanguage() { return DataManager::Instance().gameData().Language; }
+const std::string& recordLanguage() {
+    return DataManager::Instance().gameData().Language;
+}
 
 // The figurine position of "D1" to "D6"; none for any other text.
 std::optional<int> figurinePosition(const std::string& slot, const char* prefix) {
@@ -60,11 +62,13 @@ void EditMode::onHide() {
 }
 
 void EditMode::setlanguage(const std::string& lang) {
-    setIn(DeleteAllText, lang, {Scripts::Kor_deleteAll, Scripts::Eng_deleteAll, Scripts::Jpn_deleteAll});
+    setIn(DeleteAllText, lang,
+          {Scripts::Kor_deleteAll, Scripts::Eng_deleteAll, Scripts::Jpn_deleteAll});
     setIn(Preset1text, lang, {Scripts::Kor_preset1, Scripts::Eng_preset1, Scripts::Jpn_preset1});
     setIn(Preset2text, lang, {Scripts::Kor_preset2, Scripts::Eng_preset2, Scripts::Jpn_preset2});
     setIn(Preset3text, lang, {Scripts::Kor_preset3, Scripts::Eng_preset3, Scripts::Jpn_preset3});
-    setIn(EditButton, lang, {Scripts::Kor_EditButton2, Scripts::Eng_EditButton2, Scripts::Jpn_EditButton2});
+    setIn(EditButton, lang,
+          {Scripts::Kor_EditButton2, Scripts::Eng_EditButton2, Scripts::Jpn_EditButton2});
     if (auto* presets = object() ? object()->get<Presets>() : nullptr) presets->setlanguage(lang);
 }
 
@@ -77,7 +81,8 @@ void EditMode::CallList(const std::string& slot) {
 
     const std::string& lang = data.Language;
     setIn(DeleteText, lang, {Scripts::Kor_delete, Scripts::Eng_delete, Scripts::Jpn_delete});
-    setIn(ScrollTitle, lang, {Scripts::Kor_ScrollTitle, Scripts::Eng_ScrollTitle, Scripts::Jpn_ScrollTitle});
+    setIn(ScrollTitle, lang,
+          {Scripts::Kor_ScrollTitle, Scripts::Eng_ScrollTitle, Scripts::Jpn_ScrollTitle});
     setIn(labelOf(noitem), lang, {Scripts::Kor_Noitem, Scripts::Eng_Noitem, Scripts::Jpn_Noitem});
 
     // The lists stay sorted and are saved so with the record.
@@ -118,10 +123,12 @@ void EditMode::addEntry(const std::string& code, int count) {
     if (!entryTemplate || !scrollViewContent) return;
     pt::Object* entry = pt::instantiate(*entryTemplate, scrollViewContent);
     auto* scripts = TitleUI ? TitleUI->get<Scripts>() : nullptr;
-    if (auto* pack = labelOf(entry->child("PackTitle")); pack && scripts) pack->text = scripts->PackName(code);
+    if (auto* pack = labelOf(entry->child("PackTitle")); pack && scripts)
+        pack->text = scripts->PackName(code);
     if (auto* name = labelOf(entry->child("ItemName")); name && scripts)
         name->text = code.substr(1, 2) + " " + scripts->ItemName(code);
-    if (auto* quantity = labelOf(entry->child("ItemQ"))) quantity->text = "X" + std::to_string(count);
+    if (auto* quantity = labelOf(entry->child("ItemQ")))
+        quantity->text = "X" + std::to_string(count);
     if (pt::Object* picture = entry->child("ItemImg"))
         if (auto* image = picture->get<pt::Image>(); image && scene())
             image->sprite = scene()->resources().sprite(code + "v");
@@ -131,7 +138,8 @@ void EditMode::addEntry(const std::string& code, int count) {
 
 void EditMode::ExitList() {
     if (!scrollViewContent) return;
-    for (size_t i = scrollViewContent->childCount(); i-- > 0;) pt::destroy(scrollViewContent->child(i));
+    for (size_t i = scrollViewContent->childCount(); i-- > 0;)
+        pt::destroy(scrollViewContent->child(i));
 }
 
 void EditMode::GetBack() {

@@ -95,12 +95,12 @@ constexpr std::array<bool, 73> select(bool (*test)(Kind)) {
 }  // namespace figurine_kinds_detail
 
 // Entry n: figurine n plays one of two short sounds at rare moments.
-constexpr std::array<bool, 73> kShortFigurines = figurine_kinds_detail::select(
-    [](figurine_kinds_detail::Kind k) {
+constexpr std::array<bool, 73> kShortFigurines =
+    figurine_kinds_detail::select([](figurine_kinds_detail::Kind k) {
         return k == figurine_kinds_detail::Short || k == figurine_kinds_detail::ShortMiddle;
     });
 // Entry n: figurine n plays now and then, resting between chances.
-constexpr std::array<bool, 73> kMiddleFigurines = figurine_kinds_detail::select(
-    [](figurine_kinds_detail::Kind k) {
+constexpr std::array<bool, 73> kMiddleFigurines =
+    figurine_kinds_detail::select([](figurine_kinds_detail::Kind k) {
         return k == figurine_kinds_detail::Middle || k == figurine_kinds_detail::ShortMiddle;
     });

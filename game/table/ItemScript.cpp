@@ -15,7 +15,9 @@ bool listedAs(const std::array<bool, 73>& list, int number) {
 }
 }  // namespace
 
-void ItemScript::profileSetStart() { profileSet(slot); }
+void ItemScript::profileSetStart() {
+    profileSet(slot);
+}
 
 void ItemScript::profileSet(int slotnum) {
     if (slotnum < 1 || slotnum > 6) return;
@@ -79,7 +81,9 @@ void ItemScript::clipSet() {
     Audio->play();
 }
 
-void ItemScript::Pop() { popChance(false); }
+void ItemScript::Pop() {
+    popChance(false);
+}
 
 void ItemScript::Tap() {
     auto* table = Main ? Main->get<MainManager>() : nullptr;

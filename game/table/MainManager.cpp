@@ -12,10 +12,12 @@
 
 namespace {
 using Field = pt::Object* MainManager::*;
-constexpr std::array<Field, 6> kFigurines = {&MainManager::SlotD1, &MainManager::SlotD2, &MainManager::SlotD3,
-                                             &MainManager::SlotD4, &MainManager::SlotD5, &MainManager::SlotD6};
-constexpr std::array<Field, 6> kPlaces = {&MainManager::Slot1pos, &MainManager::Slot2pos, &MainManager::Slot3pos,
-                                          &MainManager::Slot4pos, &MainManager::Slot5pos, &MainManager::Slot6pos};
+constexpr std::array<Field, 6> kFigurines = {&MainManager::SlotD1, &MainManager::SlotD2,
+                                             &MainManager::SlotD3, &MainManager::SlotD4,
+                                             &MainManager::SlotD5, &MainManager::SlotD6};
+constexpr std::array<Field, 6> kPlaces = {&MainManager::Slot1pos, &MainManager::Slot2pos,
+                                          &MainManager::Slot3pos, &MainManager::Slot4pos,
+                                          &MainManager::Slot5pos, &MainManager::Slot6pos};
 constexpr std::array<Field, 6> kMarkers = {&MainManager::Slot1edit, &MainManager::Slot2edit,
                                            &MainManager::Slot3edit, &MainManager::Slot4edit,
                                            &MainManager::Slot5edit, &MainManager::Slot6edit};
@@ -26,9 +28,15 @@ pt::Object* nth(const MainManager& m, const std::array<Field, 6>& fields, int n)
 }
 }  // namespace
 
-pt::Object* MainManager::figurine(int n) const { return nth(*this, kFigurines, n); }
-pt::Object* MainManager::place(int n) const { return nth(*this, kPlaces, n); }
-pt::Object* MainManager::marker(int n) const { return nth(*this, kMarkers, n); }
+pt::Object* MainManager::figurine(int n) const {
+    return nth(*this, kFigurines, n);
+}
+pt::Object* MainManager::place(int n) const {
+    return nth(*this, kPlaces, n);
+}
+pt::Object* MainManager::marker(int n) const {
+    return nth(*this, kMarkers, n);
+}
 
 void MainManager::onCreate() {
     refresh();
@@ -48,7 +56,9 @@ void MainManager::SetSlot(const std::string& Type) {
         if (Type == "D" + std::to_string(n)) setFigurine(n);
 }
 
-void MainManager::refresh() { SetSlot("all"); }
+void MainManager::refresh() {
+    SetSlot("all");
+}
 
 void MainManager::setStage() {
     const std::string code = DataManager::Instance().gameData().Slot[kStageSlot];

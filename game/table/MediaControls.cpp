@@ -59,16 +59,10 @@ void MediaControls::onCreate() {
     s->media().setCommandHandler([this](pt::MediaCommand c) {
         if (!Pause) return;
         switch (c) {
-            case pt::MediaCommand::Play:
-                Pause->Resume();
-                break;
+            case pt::MediaCommand::Play: Pause->Resume(); break;
             case pt::MediaCommand::Pause:
-            case pt::MediaCommand::Stop:
-                Pause->Pause();
-                break;
-            case pt::MediaCommand::PlayPause:
-                Pause->Toggle();
-                break;
+            case pt::MediaCommand::Stop: Pause->Pause(); break;
+            case pt::MediaCommand::PlayPause: Pause->Toggle(); break;
         }
     });
     s->media().setVolumeHandler([this](double volume) {

@@ -1,9 +1,8 @@
 #include "table/PresetStore.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "platform/Log.h"
 #include "platform/Storage.h"
@@ -36,12 +35,13 @@ std::optional<Preset> presetFrom(const nlohmann::json& j) {
     const auto& slot = j.value("Slot", nlohmann::json());
     const auto& turn = j.value("Slotturn", nlohmann::json());
     const auto& vol = j.value("SlotVol", nlohmann::json());
-    if (!slot.is_array() || !turn.is_array() || !vol.is_array() || slot.size() != 9 || turn.size() != 9 ||
-        vol.size() != 9)
+    if (!slot.is_array() || !turn.is_array() || !vol.is_array() || slot.size() != 9 ||
+        turn.size() != 9 || vol.size() != 9)
         return std::nullopt;
     Preset p;
     for (size_t i = 0; i < 9; ++i) {
-        if (!slot[i].is_string() || !turn[i].is_boolean() || !vol[i].is_number()) return std::nullopt;
+        if (!slot[i].is_string() || !turn[i].is_boolean() || !vol[i].is_number())
+            return std::nullopt;
         p.Slot[i] = slot[i].get<std::string>();
         p.Slotturn[i] = turn[i].get<bool>();
         const float v = vol[i].get<float>();
@@ -61,8 +61,10 @@ PresetSlots loadPresets(const std::string& path) {
     PresetSlots presets;
     const pt::FileRead read = pt::readRegularFile(path, pt::kMaxDataFileBytes);
     if (read.missing) return presets;
-    nlohmann::json j = read.bytes ? nlohmann::json::parse(*read.bytes, nullptr, false) : nlohmann::json();
-    bool whole = j.is_object() && j.contains("presets") && j["presets"].is_array() && j["presets"].size() == 3;
+    nlohmann::json j =
+        read.bytes ? nlohmann::json::parse(*read.bytes, nullptr, false) : nlohmann::json();
+    bool whole = j.is_object() && j.contains("presets") && j["presets"].is_array() &&
+                 j["presets"].size() == 3;
     for (size_t i = 0; whole && i < 3; ++i) {
         if (j["presets"][i].is_null()) continue;
         presets[i] = presetFrom(j["presets"][i]);
@@ -70,7 +72,8 @@ PresetSlots loadPresets(const std::string& path) {
     }
     if (whole) return presets;
     const std::string aside = pt::moveAside(path, "damaged");
-    pt::log("damaged presets file" + (read.problem.empty() ? std::string() : " (" + read.problem + ")") +
+    pt::log("damaged presets file" +
+            (read.problem.empty() ? std::string() : " (" + read.problem + ")") +
             (aside.empty() ? std::string() : ", kept as " + aside) + "; presets start empty");
     return {};
 }
@@ -110,6 +113,7 @@ int restorePreset(GameData& data, const Preset& preset) {
     // The basic stage stands in for a missing one, leaving the stock when a copy is there.
     if (data.Slot[kStage] == "B00" && preset.Slot[kStage] != "B00") takeOut(data, "B00");
     for (size_t n = 1; n <= 6; ++n) data.Slotturn[n] = preset.Slotturn[n];
-    for (size_t position = 1; position <= kMusic; ++position) data.SlotVol[position] = preset.SlotVol[position];
+    for (size_t position = 1; position <= kMusic; ++position)
+        data.SlotVol[position] = preset.SlotVol[position];
     return missing;
 }

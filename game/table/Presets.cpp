@@ -14,14 +14,18 @@ constexpr double kMessageSeconds = 3;
 // An empty preset is dimmed, not so far that its words stop reading over the edit mode's shade.
 const pt::Rgba kStored{1, 1, 1, 1}, kEmpty{1, 1, 1, 0.8f};
 
-const std::string& language() { return DataManager::Instance().gameData().Language; }
+const std::string& language() {
+    return DataManager::Instance().gameData().Language;
+}
 
 void setText(pt::Label* label, const text::Said& said, const std::string& lang = language()) {
     if (const char* words = said.in(lang)) pt::setText(label, words);
 }
 }  // namespace
 
-std::string Presets::path() const { return presetsPath(DataManager::folders().data); }
+std::string Presets::path() const {
+    return presetsPath(DataManager::folders().data);
+}
 
 void Presets::onCreate() {
     if (!path().empty()) presets_ = loadPresets(path());
@@ -29,7 +33,9 @@ void Presets::onCreate() {
     if (Message) Message->object()->setActive(false);
 }
 
-void Presets::onShow() { showEntries(); }
+void Presets::onShow() {
+    showEntries();
+}
 
 void Presets::setlanguage(const std::string& lang) {
     for (pt::Object* entry : Entries)
@@ -60,8 +66,9 @@ int Presets::apply(const Preset& table) {
     }
     // The levels as a player's moves of their sliders would set them.
     if (auto* levels = Volume ? Volume->get<AudioController>() : nullptr) {
-        const std::array<pt::Slider*, 8> sliders = {levels->D1volS, levels->D2volS, levels->D3volS, levels->D4volS,
-                                                   levels->D5volS, levels->D6volS, levels->BvolS,  levels->CvolS};
+        const std::array<pt::Slider*, 8> sliders = {levels->D1volS, levels->D2volS, levels->D3volS,
+                                                    levels->D4volS, levels->D5volS, levels->D6volS,
+                                                    levels->BvolS,  levels->CvolS};
         const std::array<float, 9> wanted = data.SlotVol;
         for (size_t i = 0; i < sliders.size(); ++i)
             if (sliders[i]) sliders[i]->setValue(wanted[i + 1], true);
@@ -102,7 +109,8 @@ void Presets::storeAt(int n) {
     const bool stored = path().empty() || savePresets(path(), presets_);
     if (!stored) presets_[size_t(n - 1)] = before;
     showEntries();
-    if (const char* words = (stored ? text::kPresetSaved : text::kPresetNotSaved).in(language())) say(words);
+    if (const char* words = (stored ? text::kPresetSaved : text::kPresetNotSaved).in(language()))
+        say(words);
 }
 
 void Presets::showEntries() {

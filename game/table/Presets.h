@@ -19,8 +19,9 @@ public:
     // Each preset's control, with a child "Stage" whose Image shows the stored stage and a
     // child "Empty" whose Label says that nothing is stored.
     std::array<pt::Object*, 3> Entries{};
-    pt::Object* Confirm = nullptr;  // the replace question: "Window/Text", "Window/Yes", "Window/No" carry Labels
-    pt::Label* Message = nullptr;   // a short line under the presets, gone after a few seconds
+    pt::Object* Confirm =
+        nullptr;  // the replace question: "Window/Text", "Window/Yes", "Window/No" carry Labels
+    pt::Label* Message = nullptr;  // a short line under the presets, gone after a few seconds
 
     // 1 to 3; any other number does nothing.
     void Restore(int n);

@@ -49,8 +49,7 @@ void SleepTimer::update(float dt) {
         }
     }
     switch (level_) {
-        case Level::Full:
-            break;
+        case Level::Full: break;
         case Level::Fading:
             if (touched) {
                 wake();
@@ -109,9 +108,11 @@ void SleepTimer::showCaptions() {
     for (size_t i = 0; i < kChoices.size(); ++i) {
         pt::Object* choice = Choices[i];
         if (!choice) continue;
-        if (auto* image = choice->get<pt::Image>()) image->color = kChoices[i] == chosen_ ? kChosen : kOther;
+        if (auto* image = choice->get<pt::Image>())
+            image->color = kChoices[i] == chosen_ ? kChosen : kOther;
         auto* label = choice->get<pt::Label>();
-        const char* words = kChoices[i] == 0 ? text::kSleepOff.in(lang) : text::kSleepMinutes.in(lang);
+        const char* words =
+            kChoices[i] == 0 ? text::kSleepOff.in(lang) : text::kSleepMinutes.in(lang);
         if (!label || !words) continue;
         label->text = kChoices[i] == 0 ? words : std::to_string(kChoices[i]) + words;
     }

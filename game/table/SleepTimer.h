@@ -19,9 +19,11 @@ public:
     static constexpr std::array<int, 4> kChoices = {0, 15, 30, 60};
 
     pt::AudioMixer* Audio = nullptr;
-    pt::Label* Remaining = nullptr;       // in the panel: "14:59" while it runs
-    pt::Object* TableRemaining = nullptr; // beside the volume button; its Label, shown while it runs
-    std::array<pt::Object*, 4> Choices{}; // the controls of kChoices, each with an Image and a Label
+    pt::Label* Remaining = nullptr;  // in the panel: "14:59" while it runs
+    pt::Object* TableRemaining =
+        nullptr;  // beside the volume button; its Label, shown while it runs
+    std::array<pt::Object*, 4>
+        Choices{};  // the controls of kChoices, each with an Image and a Label
 
     // 0 turns it off (and brings a faded table back); 15, 30 or 60 start it anew;
     // any other value does nothing.

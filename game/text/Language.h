@@ -21,12 +21,9 @@ struct Localized {
 
     constexpr std::string_view in(Lang lang) const {
         switch (lang) {
-            case Lang::Kor:
-                return kor;
-            case Lang::Eng:
-                return eng;
-            case Lang::Jpn:
-                return jpn;
+            case Lang::Kor: return kor;
+            case Lang::Eng: return eng;
+            case Lang::Jpn: return jpn;
         }
         return {};
     }

@@ -22,7 +22,9 @@ constexpr double kLeaveSeconds = 0.5;
 
 using text::setIn;
 
-GameData& record() { return DataManager::Instance().gameData(); }
+GameData& record() {
+    return DataManager::Instance().gameData();
+}
 
 }  // namespace
 
@@ -66,7 +68,8 @@ void Toy::bringIn(int n) {
     const bool leaving = toy->activeSelf();
     toy->setActive(true);
     auto* animator = toy->get<pt::Animator>();
-    if (leaving && animator && !animator->defaultState.empty()) animator->play(animator->defaultState);
+    if (leaving && animator && !animator->defaultState.empty())
+        animator->play(animator->defaultState);
 }
 
 void Toy::playOn(pt::Object* o, const std::string& state) {
@@ -122,7 +125,8 @@ void Toy::startToy(bool mode) {
         setActive(Pophistory, false);
         popcount = 0;
         getcoin = 0;
-        if (auto* wallet = UI ? UI->get<TitleManager>() : nullptr) wallet->coinless(kChallengePrice);
+        if (auto* wallet = UI ? UI->get<TitleManager>() : nullptr)
+            wallet->coinless(kChallengePrice);
         timecount();
         setActive(exit, false);
     } else {
@@ -146,7 +150,9 @@ void Toy::StartGame(bool) {
     newtoy("new");
 }
 
-void Toy::StartGame2(bool) { chooseNext(); }
+void Toy::StartGame2(bool) {
+    chooseNext();
+}
 
 void Toy::newtoy(const std::string& a) {
     if (a == "new") {
@@ -162,7 +168,8 @@ void Toy::newtoy(const std::string& a) {
         // would pop the new sheet's bubble of the same number.
         setBubblesTappable(prevtype, false);
         ToyOut(prevtype);
-        if (const ToyKind* kind = toyKind(prevtype)) playOn(toyObject(prevtype), std::string(kind->exitState));
+        if (const ToyKind* kind = toyKind(prevtype))
+            playOn(toyObject(prevtype), std::string(kind->exitState));
         toysetting(nexttoy, gamemode);
         nowgametype = nexttoy;
     }
@@ -289,15 +296,18 @@ void Toy::LangSet() {
     setIn(GameResultT, lang, {Scripts::Kor_ToyOver, Scripts::Eng_ToyOver, Scripts::Jpn_ToyOver});
     setIn(PoppedT, lang, {Scripts::Kor_ToyPopped, Scripts::Eng_ToyPopped, Scripts::Jpn_ToyPopped});
     setIn(GetCoinT, lang, {Scripts::Kor_ToyCoin, Scripts::Eng_ToyCoin, Scripts::Jpn_ToyCoin});
-    const text::Localized challenge{Scripts::Kor_ToyChall, Scripts::Eng_ToyChall, Scripts::Jpn_ToyChall};
+    const text::Localized challenge{Scripts::Kor_ToyChall, Scripts::Eng_ToyChall,
+                                    Scripts::Jpn_ToyChall};
     setIn(ChallT, lang, challenge);
     setIn(Chall1, lang, challenge);
     setIn(InfT, lang, {Scripts::Kor_ToyInf, Scripts::Eng_ToyInf, Scripts::Jpn_ToyInf});
-    setIn(Chall2, lang, {Scripts::Kor_ToyChallText, Scripts::Eng_ToyChallText, Scripts::Jpn_ToyChallText});
+    setIn(Chall2, lang,
+          {Scripts::Kor_ToyChallText, Scripts::Eng_ToyChallText, Scripts::Jpn_ToyChallText});
     ScoreSet();
 }
 
 void Toy::ScoreSet() {
-    setIn(HighScoreT, record().Language, {Scripts::Kor_ToyHigh, Scripts::Eng_ToyHigh, Scripts::Jpn_ToyHigh});
+    setIn(HighScoreT, record().Language,
+          {Scripts::Kor_ToyHigh, Scripts::Eng_ToyHigh, Scripts::Jpn_ToyHigh});
     setText(ScoreT, std::to_string(record().HighScore));
 }

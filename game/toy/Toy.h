@@ -21,7 +21,7 @@ private:
     bool gamemode = false;  // true: challenge, false: practice
 
 public:
-    pt::Object* UI = nullptr;  // the title shell; its TitleManager is the wallet
+    pt::Object* UI = nullptr;           // the title shell; its TitleManager is the wallet
     pt::Object* gamebutton = nullptr;   // starts a challenge; usable only with 5 coins
     pt::Object* gamebutton2 = nullptr;  // the challenge choice between games
     pt::Object* justbutton = nullptr;   // the practice choice between games

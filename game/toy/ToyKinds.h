@@ -7,10 +7,10 @@
 #include <string_view>
 
 struct ToyKind {
-    int bubbles;           // the sheet's children, bubble k being child k-1
-    int coinRange;         // the coin bubble is drawn among bubbles 1 .. coinRange
+    int bubbles;    // the sheet's children, bubble k being child k-1
+    int coinRange;  // the coin bubble is drawn among bubbles 1 .. coinRange
     std::string_view exitState;
-    int changed;           // the first bubbles Toyscript.ToyChange turns popped
+    int changed;  // the first bubbles Toyscript.ToyChange turns popped
 };
 
 inline constexpr int kToyCount = 5;

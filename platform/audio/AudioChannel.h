@@ -5,8 +5,9 @@
 // Settings made before the channel is in an active scene are kept and take effect
 // when it gets its voice (its first activation); a play() or a one-shot asked for
 // before then starts at that moment. So does one whose clip is still decoding
-// (see Resources::decodeInBackground): it starts on the first frame it is ready. Deactivating the object does not stop the sound: only
-// stop(), a new clip or the object's destruction do, each with a short fade.
+// (see Resources::decodeInBackground): it starts on the first frame it is ready. Deactivating the
+// object does not stop the sound: only stop(), a new clip or the object's destruction do, each with
+// a short fade.
 #include <memory>
 #include <vector>
 

@@ -24,7 +24,8 @@ float decibelsToGain(float dB) {
 Sides panGains(float pan) {
     // In double, so the middle comes out exactly 1 and 1.
     const double angle = (std::clamp(double(pan), -1.0, 1.0) + 1.0) * std::numbers::pi / 4;
-    return {float(std::numbers::sqrt2 * std::cos(angle)), float(std::numbers::sqrt2 * std::sin(angle))};
+    return {float(std::numbers::sqrt2 * std::cos(angle)),
+            float(std::numbers::sqrt2 * std::sin(angle))};
 }
 
 uint64_t pitchToRate(float pitch) {

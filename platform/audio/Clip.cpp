@@ -69,10 +69,8 @@ std::optional<Format> readFormat(const uint8_t* p, size_t size, std::string& why
 
 double sampleAt(const uint8_t* p, const Format& f) {
     switch (f.bits) {
-        case 8:
-            return (double(p[0]) - 128.0) / 128.0;
-        case 16:
-            return double(int16_t(le16(p))) / 32768.0;
+        case 8: return (double(p[0]) - 128.0) / 128.0;
+        case 16: return double(int16_t(le16(p))) / 32768.0;
         case 24: {
             int32_t v = int32_t(p[0] | p[1] << 8 | p[2] << 16);
             if (v & 0x800000) v -= 0x1000000;
@@ -130,8 +128,8 @@ std::shared_ptr<Clip> decodeWav(const uint8_t* bytes, size_t size, std::string* 
     const size_t frames = dataBytes / size_t(f.blockAlign);
     // Both the samples as read and the converted clip must fit, whatever rate the header claims.
     if (frames > kMaxClipFrames || double(frames) * kMixRate / f.rate > double(kMaxClipFrames))
-        return fail(error, "sound of " + std::to_string(frames) + " frames at " + std::to_string(f.rate) +
-                               " Hz is over the cap");
+        return fail(error, "sound of " + std::to_string(frames) + " frames at " +
+                               std::to_string(f.rate) + " Hz is over the cap");
     const size_t width = size_t(f.bits / 8);
     std::vector<float> stereo(frames * 2);
     for (size_t i = 0; i < frames; ++i) {

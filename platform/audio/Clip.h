@@ -28,7 +28,8 @@ struct Clip {
 // samples as read or once converted, over these caps is refused before the
 // samples are allocated.
 constexpr uint64_t kMaxSoundFileBytes = uint64_t(64) << 20;
-constexpr size_t kMaxClipFrames = size_t(300) * kMixRate;  // 5 minutes, 110 MiB in the mixer's format
+constexpr size_t kMaxClipFrames =
+    size_t(300) * kMixRate;  // 5 minutes, 110 MiB in the mixer's format
 
 // A broken file must not poison the whole mix: a sample that is not a number is
 // silence, and one past kLoudestSample (+24 dBFS: damage, not sound) is held
@@ -38,7 +39,8 @@ float saneSample(double v);
 
 // The whole of a sound file; none (and a reason) when it cannot be read or is
 // over kMaxSoundFileBytes.
-std::optional<std::vector<uint8_t>> readSoundFile(const std::string& path, std::string* error = nullptr);
+std::optional<std::vector<uint8_t>> readSoundFile(const std::string& path,
+                                                  std::string* error = nullptr);
 
 // Reads a WAV file (8/16/24/32-bit PCM or 32/64-bit float, plain or extensible
 // header, mono or stereo, any rate) and converts it once to the mixer's format.

@@ -47,7 +47,8 @@ void ClipDecoder::run() {
         }
         std::string error;
         try {
-            if (auto decoded = loadClip(job.path, &error)) job.into->samples = std::move(decoded->samples);
+            if (auto decoded = loadClip(job.path, &error))
+                job.into->samples = std::move(decoded->samples);
         } catch (const std::bad_alloc&) {
             error = "out of memory";
         }

@@ -44,7 +44,8 @@ void addConstant(float* __restrict out, const float* __restrict in, size_t frame
 }
 
 // Side s of frame k: out += (g.s + step.s * k) * in.
-void addRamp(float* __restrict out, const float* __restrict in, size_t frames, Sides g, Sides step) {
+void addRamp(float* __restrict out, const float* __restrict in, size_t frames, Sides g,
+             Sides step) {
     f4 gv = {g.left, g.right, g.left + step.left, g.right + step.right};
     const f4 dv = {2 * step.left, 2 * step.right, 2 * step.left, 2 * step.right};
     size_t k = 0;
@@ -189,7 +190,8 @@ void mixPlayer(Player& p, float* out, size_t frames, float level) {
     if (!(want == p.target)) {
         const uint32_t length = (p.fresh || p.stopping) ? kEdgeRampFrames : kGainRampFrames;
         p.target = want;
-        p.step = {(want.left - p.gain.left) / float(length), (want.right - p.gain.right) / float(length)};
+        p.step = {(want.left - p.gain.left) / float(length),
+                  (want.right - p.gain.right) / float(length)};
         p.rampLeft = length;
     }
     p.fresh = false;

@@ -37,7 +37,9 @@ size_t readBytes(void* into, size_t size, size_t count, void* source) {
 
 int seekBytes(void* source, ogg_int64_t offset, int whence) {
     auto* r = static_cast<Reader*>(source);
-    const ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? ogg_int64_t(r->at) : ogg_int64_t(r->size);
+    const ogg_int64_t base = whence == SEEK_SET   ? 0
+                             : whence == SEEK_CUR ? ogg_int64_t(r->at)
+                                                  : ogg_int64_t(r->size);
     const ogg_int64_t to = base + offset;
     if (to < 0 || to > ogg_int64_t(r->size)) return -1;
     r->at = size_t(to);
@@ -150,7 +152,8 @@ std::shared_ptr<Clip> decodeVorbis(const uint8_t* bytes, size_t size, std::strin
     Reader reader{bytes, size};
     OggVorbis_File file;
     const ov_callbacks callbacks{readBytes, seekBytes, nullptr, tellBytes};
-    if (ov_open_callbacks(&reader, &file, nullptr, 0, callbacks) != 0) return fail(error, "not an Ogg Vorbis file");
+    if (ov_open_callbacks(&reader, &file, nullptr, 0, callbacks) != 0)
+        return fail(error, "not an Ogg Vorbis file");
     struct Closer {
         OggVorbis_File* f;
         ~Closer() { ov_clear(f); }
@@ -163,7 +166,8 @@ std::shared_ptr<Clip> decodeVorbis(const uint8_t* bytes, size_t size, std::strin
         return fail(error, "unsupported sample rate " + std::to_string(info->rate));
     const long rate = info->rate;
     // The clip's caps, both as read and once converted to the mixer's rate.
-    const size_t maxFrames = std::min(kMaxClipFrames, size_t(double(kMaxClipFrames) * double(rate) / kMixRate));
+    const size_t maxFrames =
+        std::min(kMaxClipFrames, size_t(double(kMaxClipFrames) * double(rate) / kMixRate));
     auto tooLong = [&] {
         return fail(error, "sound over the cap of " + std::to_string(maxFrames) + " frames at " +
                                std::to_string(rate) + " Hz");
@@ -191,7 +195,8 @@ std::shared_ptr<Clip> decodeVorbis(const uint8_t* bytes, size_t size, std::strin
         }
     }
     auto clip = std::make_shared<Clip>();
-    clip->samples = rate == kMixRate ? std::move(stereo) : resampleStereo(stereo, int(rate), kMixRate);
+    clip->samples =
+        rate == kMixRate ? std::move(stereo) : resampleStereo(stereo, int(rate), kMixRate);
     return clip;
 }
 

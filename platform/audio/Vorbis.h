@@ -39,7 +39,8 @@ private:
 };
 
 // The whole sound in one call.
-std::string encodeVorbis(const float* interleaved, size_t frames, float quality = 0.4f, int serial = 1);
+std::string encodeVorbis(const float* interleaved, size_t frames, float quality = 0.4f,
+                         int serial = 1);
 
 // Decodes an Ogg Vorbis file in memory (mono or stereo, any rate) into the mixer's
 // format; nullptr (and a reason) when it is not one or would be too long.

@@ -1,8 +1,8 @@
 #include "platform/sdl/AudioDevice.h"
 
-#include "platform/audio/SoftLimit.h"
-
 #include <SDL.h>
+
+#include "platform/audio/SoftLimit.h"
 #if PLUMTIK_ALSA
 #include <alsa/asoundlib.h>
 #endif

@@ -10,7 +10,9 @@ namespace pt {
 
 namespace {
 
-size_t mixHash(size_t seed, size_t value) { return seed ^ (value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2)); }
+size_t mixHash(size_t seed, size_t value) {
+    return seed ^ (value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2));
+}
 
 template <class T>
 size_t bitsOf(const T& value) {
@@ -33,7 +35,9 @@ struct LookEqual {
     bool operator()(const DrawOp* a, const DrawOp* b) const { return a->sameLook(*b); }
 };
 
-bool overlaps(const SDL_Rect& a, const SDL_Rect& b) { return SDL_HasIntersection(&a, &b) == SDL_TRUE; }
+bool overlaps(const SDL_Rect& a, const SDL_Rect& b) {
+    return SDL_HasIntersection(&a, &b) == SDL_TRUE;
+}
 
 // Adds an area, merging it with every area it overlaps (and those that then overlap).
 void addArea(std::vector<SDL_Rect>& areas, SDL_Rect r) {
@@ -61,7 +65,8 @@ bool placeBounds(DrawOp& op) {
     SDL_Rect grown{int(std::floor(op.to.x)) - 1, int(std::floor(op.to.y)) - 1, 0, 0};
     grown.w = int(std::ceil(op.to.x + op.to.w)) + 1 - grown.x;
     grown.h = int(std::ceil(op.to.y + op.to.h)) + 1 - grown.y;
-    return op.to.w > 0 && op.to.h > 0 && SDL_IntersectRect(&grown, &op.clip, &op.bounds) == SDL_TRUE;
+    return op.to.w > 0 && op.to.h > 0 &&
+           SDL_IntersectRect(&grown, &op.clip, &op.bounds) == SDL_TRUE;
 }
 
 bool changedAreas(const std::vector<DrawOp>& before, const std::vector<DrawOp>& now, SDL_Rect frame,

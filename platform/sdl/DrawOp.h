@@ -20,13 +20,13 @@ struct SDL_Texture;
 namespace pt {
 
 struct DrawOp {
-    SDL_Texture* texture = nullptr;  // good only in the frame that made the op
-    const void* source = nullptr;    // what the texture shows
+    SDL_Texture* texture = nullptr;    // good only in the frame that made the op
+    const void* source = nullptr;      // what the texture shows
     std::shared_ptr<const void> keep;  // holds the source while the op is remembered
-    uint32_t variant = 0;            // a label's colour baked into its texture, say
+    uint32_t variant = 0;              // a label's colour baked into its texture, say
     SDL_FRect to{};
-    int flip = 0;                    // SDL_RendererFlip bits
-    uint32_t mod = 0xFFFFFFFF;       // colour and alpha applied as it draws, ARGB
+    int flip = 0;               // SDL_RendererFlip bits
+    uint32_t mod = 0xFFFFFFFF;  // colour and alpha applied as it draws, ARGB
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_Rect clip{};
     SDL_Rect bounds{};  // every pixel it can touch: `to` grown to whole pixels, inside the clip

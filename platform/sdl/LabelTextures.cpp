@@ -21,7 +21,9 @@ constexpr size_t kColouredCopies = 2;
 // The texts of a few busy pages.
 constexpr size_t kBudget = size_t(8) << 20;
 
-Uint8 byte(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+Uint8 byte(float v) {
+    return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
 }  // namespace
 
 LabelTextures::~LabelTextures() {
@@ -92,7 +94,8 @@ SDL_Texture* LabelTextures::colouredCopy(Entry& entry, uint32_t argb) {
         // Never one used in this frame: the frame has not been drawn yet.
         auto oldest = entry.coloured.end();
         for (auto it = entry.coloured.begin(); it != entry.coloured.end(); ++it)
-            if (it->lastUsed != frame_ && (oldest == entry.coloured.end() || it->lastUsed < oldest->lastUsed))
+            if (it->lastUsed != frame_ &&
+                (oldest == entry.coloured.end() || it->lastUsed < oldest->lastUsed))
                 oldest = it;
         if (oldest != entry.coloured.end()) {
             SDL_DestroyTexture(oldest->texture);
@@ -154,23 +157,25 @@ void LabelTextures::render(Entry& entry, const Label& label, int pixelSize, int 
     for (const std::string& line : label.lines())
         for (const std::string& piece :
              (label.balanced ? wrapLineBalanced : wrapLine)(line, float(wrapWidth), measure)) {
-            SDL_Surface* s = piece.empty() ? nullptr
-                                           : TTF_RenderUTF8_Blended(font, piece.c_str(), {255, 255, 255, 255});
+            SDL_Surface* s =
+                piece.empty() ? nullptr
+                              : TTF_RenderUTF8_Blended(font, piece.c_str(), {255, 255, 255, 255});
             lines.push_back(s);
             if (s) width = std::max(width, s->w);
         }
-    int skip = std::max(
-        1, int(std::lround(TTF_FontLineSkip(font) * label.lineSpacing + label.lineGap * pixelSize / 100.0f)));
+    int skip = std::max(1, int(std::lround(TTF_FontLineSkip(font) * label.lineSpacing +
+                                           label.lineGap * pixelSize / 100.0f)));
     int height = skip * int(lines.size() - 1) + TTF_FontHeight(font);
     if (width > 0 && height > 0) {
-        SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* block =
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         // Transparent white, so the glyphs' soft edges blend to white and not to grey.
         SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 0));
         for (size_t i = 0; i < lines.size(); ++i) {
             if (!lines[i]) continue;
-            int x = label.align == Align::Left     ? 0
+            int x = label.align == Align::Left    ? 0
                     : label.align == Align::Right ? width - lines[i]->w
-                                                   : (width - lines[i]->w) / 2;
+                                                  : (width - lines[i]->w) / 2;
             SDL_Rect at{x, int(i) * skip, lines[i]->w, lines[i]->h};
             SDL_SetSurfaceBlendMode(lines[i], SDL_BLENDMODE_BLEND);
             SDL_BlitSurface(lines[i], nullptr, block, &at);
@@ -179,12 +184,15 @@ void LabelTextures::render(Entry& entry, const Label& label, int pixelSize, int 
         // stays a surface to colour them from.
         if (!colouredCopies_) {
             entry.white.texture = SDL_CreateTextureFromSurface(renderer_, block);
-            if (entry.white.texture) SDL_SetTextureBlendMode(entry.white.texture, SDL_BLENDMODE_BLEND);
+            if (entry.white.texture)
+                SDL_SetTextureBlendMode(entry.white.texture, SDL_BLENDMODE_BLEND);
         }
         entry.white.width = width;
         entry.white.height = height;
-        if (colouredCopies_) entry.surface = block;
-        else SDL_FreeSurface(block);
+        if (colouredCopies_)
+            entry.surface = block;
+        else
+            SDL_FreeSurface(block);
     }
     for (SDL_Surface* s : lines) SDL_FreeSurface(s);
 }

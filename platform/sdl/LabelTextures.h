@@ -25,8 +25,8 @@ class Label;
 struct LabelTexture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
-    bool coloured = false;  // the label's colour is in the texture already
-    uint32_t argb = 0;      // that colour
+    bool coloured = false;       // the label's colour is in the texture already
+    uint32_t argb = 0;           // that colour
     const void* text = nullptr;  // the same for every texture of one text and style
 };
 

@@ -26,10 +26,13 @@ constexpr size_t kMinTextureBytes = size_t(16) << 20;
 constexpr size_t kScreensOfTextures = 4;
 constexpr size_t kGpuTextureBytes = size_t(64) << 20;
 
-Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+Uint8 channel(float v) {
+    return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
 
 uint32_t argbOf(const Rgba& c) {
-    return uint32_t(channel(c.a)) << 24 | uint32_t(channel(c.r)) << 16 | uint32_t(channel(c.g)) << 8 | channel(c.b);
+    return uint32_t(channel(c.a)) << 24 | uint32_t(channel(c.r)) << 16 |
+           uint32_t(channel(c.g)) << 8 | channel(c.b);
 }
 
 bool software(SDL_Renderer* renderer) {
@@ -71,9 +74,11 @@ bool SceneRenderer::ensureFrame(int w, int h) {
     if (frame_) SDL_DestroyTexture(frame_);
     // SDL's software renderer copies the frame to the window fastest in the window's own format.
     SDL_Window* window = SDL_RenderGetWindow(renderer_);
-    Uint32 format = prescale_ && window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_ARGB8888);
+    Uint32 format =
+        prescale_ && window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_ARGB8888);
     if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_ARGB8888;
-    frame_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, std::max(w, 1), std::max(h, 1));
+    frame_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, std::max(w, 1),
+                               std::max(h, 1));
     frameW_ = w;
     frameH_ = h;
     if (frame_) SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
@@ -85,7 +90,8 @@ bool SceneRenderer::draw(Object& root, bool wait) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     const size_t screen = size_t(std::max(w, 0)) * size_t(std::max(h, 0)) * 4;
-    sprites_.setBudget(prescale_ ? std::max(kMinTextureBytes, kScreensOfTextures * screen) : kGpuTextureBytes);
+    sprites_.setBudget(prescale_ ? std::max(kMinTextureBytes, kScreensOfTextures * screen)
+                                 : kGpuTextureBytes);
     const uint64_t ticks = SDL_GetTicks64();
     sprites_.beginFrame(frames_, wait || (heldSince_ && ticks - heldSince_ >= kMaxHoldMs));
     std::vector<DrawOp> now = collect(root);
@@ -99,7 +105,8 @@ bool SceneRenderer::draw(Object& root, bool wait) {
     bool fresh = ensureFrame(w, h);
     const SDL_Rect whole{0, 0, w, h};
     std::vector<SDL_Rect> areas;
-    if (!frame_ || fresh || whole_ || !changedAreas(last_, now, whole, kMaxRedrawShare, areas)) areas = {whole};
+    if (!frame_ || fresh || whole_ || !changedAreas(last_, now, whole, kMaxRedrawShare, areas))
+        areas = {whole};
     redrawn_ = 0;
     if (!areas.empty()) {
         // Without a frame texture (a renderer without targets) the output is drawn whole.
@@ -163,7 +170,8 @@ void SceneRenderer::paint(const DrawOp& op, const SDL_Rect& area) {
     SDL_SetTextureAlphaMod(op.texture, Uint8(op.mod >> 24));
     SDL_SetTextureBlendMode(op.texture, op.blend);
     if (op.flip)
-        SDL_RenderCopyExF(renderer_, op.texture, nullptr, &op.to, 0, nullptr, SDL_RendererFlip(op.flip));
+        SDL_RenderCopyExF(renderer_, op.texture, nullptr, &op.to, 0, nullptr,
+                          SDL_RendererFlip(op.flip));
     else
         SDL_RenderCopyF(renderer_, op.texture, nullptr, &op.to);
 }
@@ -197,8 +205,9 @@ size_t SceneRenderer::firstSeen(const std::vector<DrawItem>& items) {
     for (size_t i = items.size(); i-- > 0;) {
         const DrawItem& item = items[i];
         auto* image = item.object->get<Image>();
-        if (!image || !image->enabled || !image->sprite || image->color.a < 1 || image->preserveAspect ||
-            item.clipped || item.rect.intersect(kCanvasRect) != kCanvasRect)
+        if (!image || !image->enabled || !image->sprite || image->color.a < 1 ||
+            image->preserveAspect || item.clipped ||
+            item.rect.intersect(kCanvasRect) != kCanvasRect)
             continue;
         if (sprites_.opaque(*image->sprite)) return i;
     }
@@ -224,8 +233,8 @@ void SceneRenderer::add(DrawOp op) {
     if (placeBounds(op)) listing_.push_back(std::move(op));
 }
 
-void SceneRenderer::addSprite(const std::shared_ptr<const Sprite>& sprite, const Rgba& colour, const PixelRect& to,
-                              const DrawItem& item) {
+void SceneRenderer::addSprite(const std::shared_ptr<const Sprite>& sprite, const Rgba& colour,
+                              const PixelRect& to, const DrawItem& item) {
     int flip = flipOf(item);
     DrawOp op;
     op.source = sprite.get();

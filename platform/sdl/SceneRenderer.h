@@ -70,8 +70,8 @@ private:
     void addImage(const DrawItem& item);
     void addSlider(const DrawItem& item);
     void addLabel(const DrawItem& item);
-    void addSprite(const std::shared_ptr<const Sprite>& sprite, const Rgba& colour, const PixelRect& to,
-                   const DrawItem& item);
+    void addSprite(const std::shared_ptr<const Sprite>& sprite, const Rgba& colour,
+                   const PixelRect& to, const DrawItem& item);
     void add(DrawOp op);
     bool ensureFrame(int w, int h);
     void paint(const DrawOp& op, const SDL_Rect& area);

@@ -20,8 +20,9 @@ bool onSomeDisplay(const WindowPlace& place) {
     const SDL_Rect window{place.x, place.y, place.width, place.height};
     for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
         SDL_Rect bounds, overlap;
-        if (SDL_GetDisplayUsableBounds(i, &bounds) == 0 && SDL_IntersectRect(&window, &bounds, &overlap) &&
-            overlap.w >= kOnScreen && overlap.h >= kOnScreen)
+        if (SDL_GetDisplayUsableBounds(i, &bounds) == 0 &&
+            SDL_IntersectRect(&window, &bounds, &overlap) && overlap.w >= kOnScreen &&
+            overlap.h >= kOnScreen)
             return true;
     }
     return false;
@@ -43,12 +44,14 @@ DisplayArea displayFor(const WindowPlace& place) {
     return {bounds.x, bounds.y, bounds.w, bounds.h};
 }
 
-SDL_Window* openWindow(const std::string& title, const WindowPlace& place, bool highDensity = true) {
+SDL_Window* openWindow(const std::string& title, const WindowPlace& place,
+                       bool highDensity = true) {
     // Hidden until its renderer is settled: choosing may take a second window.
     const bool placed = place.placed && onSomeDisplay(place);
     const int x = placed ? place.x : int(SDL_WINDOWPOS_CENTERED);
     const int y = placed ? place.y : int(SDL_WINDOWPOS_CENTERED);
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | (highDensity ? SDL_WINDOW_ALLOW_HIGHDPI : 0);
+    Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | (highDensity ? SDL_WINDOW_ALLOW_HIGHDPI : 0);
     if (place.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_Window* w = SDL_CreateWindow(title.c_str(), x, y, place.width, place.height, flags);
     if (!w) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
@@ -73,7 +76,9 @@ bool drawsInSoftware(SDL_Renderer* renderer) {
 // What the OpenGL context that the renderer made current runs on ("llvmpipe (LLVM 15...)").
 std::string glRenderer(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).rfind("opengl", 0) != 0) return {};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 ||
+        std::string_view(info.name).rfind("opengl", 0) != 0)
+        return {};
     using GetString = const unsigned char* (*)(unsigned);
     auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
     constexpr unsigned kGlRenderer = 0x1F01;
@@ -92,12 +97,16 @@ std::unique_ptr<Screen> Screen::window(const std::string& title, const WindowPla
     s->windowed_ = place;
     s->window_ = openWindow(title, place);
     if (choice != RendererChoice::Software) {
-        s->renderer_ = SDL_CreateRenderer(s->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        bool software = s->renderer_ && drawsInSoftware(s->renderer_);  // SDL_RENDER_DRIVER asked for it
+        s->renderer_ = SDL_CreateRenderer(s->window_, -1,
+                                          SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        bool software =
+            s->renderer_ && drawsInSoftware(s->renderer_);  // SDL_RENDER_DRIVER asked for it
         if (s->renderer_ && choice == RendererChoice::Auto && !software) {
             std::string gl = glRenderer(s->renderer_);
             software = isSoftwareRasteriser(gl);
-            if (software) log("OpenGL here is " + gl + ", a software rasteriser: drawing with SDL's software renderer");
+            if (software)
+                log("OpenGL here is " + gl +
+                    ", a software rasteriser: drawing with SDL's software renderer");
         }
         if (software) {
             // A fresh window, without the OpenGL one's context.
@@ -120,7 +129,8 @@ std::unique_ptr<Screen> Screen::window(const std::string& title, const WindowPla
             s->renderer_ = SDL_CreateRenderer(s->window_, -1, SDL_RENDERER_SOFTWARE);
         }
     }
-    if (!s->renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+    if (!s->renderer_)
+        throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
     s->scene_ = std::make_unique<SceneRenderer>(s->renderer_, fonts);
     SDL_ShowWindow(s->window_);
     return s;
@@ -130,9 +140,11 @@ std::unique_ptr<Screen> Screen::offscreen(int width, int height, Fonts& fonts) {
     std::unique_ptr<Screen> s(new Screen);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     s->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s->surface_) throw std::runtime_error(std::string("cannot make a frame: ") + SDL_GetError());
+    if (!s->surface_)
+        throw std::runtime_error(std::string("cannot make a frame: ") + SDL_GetError());
     s->renderer_ = SDL_CreateSoftwareRenderer(s->surface_);
-    if (!s->renderer_) throw std::runtime_error(std::string("cannot draw a frame: ") + SDL_GetError());
+    if (!s->renderer_)
+        throw std::runtime_error(std::string("cannot draw a frame: ") + SDL_GetError());
     s->scene_ = std::make_unique<SceneRenderer>(s->renderer_, fonts);
     return s;
 }
@@ -149,7 +161,9 @@ std::string Screen::rendererName() const {
     return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "";
 }
 
-bool Screen::draw(Object& root, bool wait) { return scene_->draw(root, wait); }
+bool Screen::draw(Object& root, bool wait) {
+    return scene_->draw(root, wait);
+}
 
 void Screen::present() {
     SDL_RenderPresent(renderer_);
@@ -157,7 +171,8 @@ void Screen::present() {
 }
 
 bool Screen::fullscreen() const {
-    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+                          SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
 WindowPlace Screen::place() const {

@@ -25,7 +25,8 @@ class Screen {
 public:
     // Needs SDL's video subsystem. Throws std::runtime_error when no window can be made.
     // The window opens at `place` (centred when it holds no position), full screen if it says so.
-    static std::unique_ptr<Screen> window(const std::string& title, const WindowPlace& place, Fonts& fonts,
+    static std::unique_ptr<Screen> window(const std::string& title, const WindowPlace& place,
+                                          Fonts& fonts,
                                           RendererChoice choice = RendererChoice::Auto);
     static std::unique_ptr<Screen> offscreen(int width, int height, Fonts& fonts);
     ~Screen();

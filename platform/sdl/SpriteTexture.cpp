@@ -70,12 +70,13 @@ struct Holder {
 };
 
 SDL_Surface* surfaceOf(const Picture& p) {
-    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(p.pixels.data()), p.width, p.height, 32,
-                                              p.width * 4, SDL_PIXELFORMAT_RGBA32);
+    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(p.pixels.data()), p.width,
+                                              p.height, 32, p.width * 4, SDL_PIXELFORMAT_RGBA32);
 }
 
 bool usable(const Picture& p) {
-    return p.width > 0 && p.height > 0 && p.channels == 4 && p.pixels.size() >= size_t(p.width) * p.height * 4;
+    return p.width > 0 && p.height > 0 && p.channels == 4 &&
+           p.pixels.size() >= size_t(p.width) * p.height * 4;
 }
 
 SDL_Texture* textureOf(SDL_Renderer* renderer, SDL_Surface* surface) {
@@ -149,11 +150,14 @@ void SpriteTextures::beginFrame(uint64_t frame, bool wait) {
     state_->pending = false;
 }
 
-bool SpriteTextures::pending() const { return state_->pending; }
+bool SpriteTextures::pending() const {
+    return state_->pending;
+}
 
 bool SpriteTextures::opaque(const Sprite& sprite) {
     Holder* holder = Holder::of(state_, sprite);
-    if (holder->opaque < 0) holder->opaque = sprite.file ? sprite.file->header.opaque : allOpaque(sprite.picture);
+    if (holder->opaque < 0)
+        holder->opaque = sprite.file ? sprite.file->header.opaque : allOpaque(sprite.picture);
     return holder->opaque > 0;
 }
 
@@ -188,7 +192,8 @@ SpriteTexture SpriteTextures::scaled(const Sprite& sprite, int w, int h, int fli
     if (holder->scaled.size() >= kScaledCopies) {
         auto oldest = holder->scaled.end();
         for (auto it = holder->scaled.begin(); it != holder->scaled.end(); ++it)
-            if (it->lastUsed != state.frame && (oldest == holder->scaled.end() || it->lastUsed < oldest->lastUsed))
+            if (it->lastUsed != state.frame &&
+                (oldest == holder->scaled.end() || it->lastUsed < oldest->lastUsed))
                 oldest = it;
         if (oldest != holder->scaled.end()) {
             holder->drop(state, *oldest);
@@ -232,8 +237,12 @@ void SpriteTextures::endFrame() {
             std::erase_if(holder->scaled, [](const Texture& t) { return !t.texture; });
 }
 
-void SpriteTextures::setBudget(size_t bytes) { state_->budget = bytes; }
+void SpriteTextures::setBudget(size_t bytes) {
+    state_->budget = bytes;
+}
 
-size_t SpriteTextures::bytes() const { return state_->bytes; }
+size_t SpriteTextures::bytes() const {
+    return state_->bytes;
+}
 
 }  // namespace pt

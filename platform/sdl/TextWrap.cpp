@@ -40,7 +40,9 @@ bool neverStartsLine(uint32_t c) {
     return kSet.find(char32_t(c)) != std::u32string_view::npos;
 }
 
-bool isSpace(uint32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
+bool isSpace(uint32_t c) {
+    return c == ' ' || c == '\t' || c == 0x3000;
+}
 
 // Words: runs that must stay together; a space is a word of its own.
 std::vector<std::string> words(std::string_view line) {
@@ -67,7 +69,8 @@ void trimRight(std::string& s) {
 
 }  // namespace
 
-std::vector<std::string> wrapLine(std::string_view line, float maxWidth, const MeasureText& measure) {
+std::vector<std::string> wrapLine(std::string_view line, float maxWidth,
+                                  const MeasureText& measure) {
     if (maxWidth <= 0 || measure(line) <= maxWidth) return {std::string(line)};
     std::vector<std::string> out;
     std::string current;

@@ -14,7 +14,8 @@ using MeasureText = std::function<float(std::string_view)>;
 
 // One line (no breaks inside) cut into lines no wider than maxWidth; maxWidth <= 0
 // leaves it whole. Spaces at a break are dropped.
-std::vector<std::string> wrapLine(std::string_view line, float maxWidth, const MeasureText& measure);
+std::vector<std::string> wrapLine(std::string_view line, float maxWidth,
+                                  const MeasureText& measure);
 // The same number of lines as wrapLine, as even as the breaks allow: the
 // narrowest width that needs no more lines, so a last line is never left with
 // a word or two ("す。") under full ones.

@@ -45,31 +45,23 @@ void WindowInput::key(int keycode, int modifiers, bool repeat) {
         case SDLK_AC_BACK: key = Key::Back; break;
         case SDLK_TAB: key = (modifiers & KMOD_SHIFT) ? Key::BackTab : Key::Tab; break;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            key = Key::Press;
-            break;
-        case SDLK_SPACE:
-            key = Key::Space;
-            break;
-        case SDLK_AUDIOPLAY:
-            key = Key::PlayPause;
-            break;
+        case SDLK_KP_ENTER: key = Key::Press; break;
+        case SDLK_SPACE: key = Key::Space; break;
+        case SDLK_AUDIOPLAY: key = Key::PlayPause; break;
         case SDLK_LEFT: key = Key::Left; break;
         case SDLK_RIGHT: key = Key::Right; break;
         case SDLK_UP: key = Key::Up; break;
         case SDLK_DOWN: key = Key::Down; break;
         default: return;
     }
-    const bool repeats = *key == Key::Left || *key == Key::Right || *key == Key::Up || *key == Key::Down ||
-                         *key == Key::Tab || *key == Key::BackTab;
+    const bool repeats = *key == Key::Left || *key == Key::Right || *key == Key::Up ||
+                         *key == Key::Down || *key == Key::Tab || *key == Key::BackTab;
     if (!repeat || repeats) keys_.press(*key);
 }
 
 void WindowInput::handle(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT:
-            closeRequested_ = true;
-            break;
+        case SDL_QUIT: closeRequested_ = true; break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST: unfocused_ = true; break;
@@ -85,12 +77,8 @@ void WindowInput::handle(const SDL_Event& e) {
             break;
         // The frame kept in a texture may be lost with the renderer's targets.
         case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET:
-            exposed_ = true;
-            break;
-        case SDL_KEYDOWN:
-            key(e.key.keysym.sym, e.key.keysym.mod, e.key.repeat != 0);
-            break;
+        case SDL_RENDER_DEVICE_RESET: exposed_ = true; break;
+        case SDL_KEYDOWN: key(e.key.keysym.sym, e.key.keysym.mod, e.key.repeat != 0); break;
         // Touches also arrive as mouse events; those are left to the finger events.
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
@@ -129,8 +117,7 @@ void WindowInput::handle(const SDL_Event& e) {
                 finger_ = -1;
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -38,12 +38,15 @@ WindowPlace fitToDisplay(WindowPlace place, const DisplayArea& area) {
     return place;
 }
 
-std::string windowPlaceFile(const std::string& dataFolder) { return dataFolder + "/window.json"; }
+std::string windowPlaceFile(const std::string& dataFolder) {
+    return dataFolder + "/window.json";
+}
 
 std::optional<WindowPlace> readWindowPlace(const std::string& path) {
     const FileRead read = readRegularFile(path, kMaxDataFileBytes);
     if (!read.bytes) {
-        // A FIFO, a folder or a link to a device is no place to keep it: set aside, as a bad save is.
+        // A FIFO, a folder or a link to a device is no place to keep it: set aside, as a bad save
+        // is.
         if (!read.missing) {
             const std::string aside = moveAside(path, "damaged");
             log("the window's place " + path + " cannot be read (" + read.problem + ")" +
@@ -54,9 +57,11 @@ std::optional<WindowPlace> readWindowPlace(const std::string& path) {
     auto j = nlohmann::json::parse(*read.bytes, nullptr, false);
     if (!j.is_object()) return std::nullopt;
     WindowPlace place;
-    if (!number(j, "width", kSmallest, kLargest, place.width) || !number(j, "height", kSmallest, kLargest, place.height))
+    if (!number(j, "width", kSmallest, kLargest, place.width) ||
+        !number(j, "height", kSmallest, kLargest, place.height))
         return std::nullopt;
-    place.placed = number(j, "x", -kFarthest, kFarthest, place.x) && number(j, "y", -kFarthest, kFarthest, place.y);
+    place.placed = number(j, "x", -kFarthest, kFarthest, place.x) &&
+                   number(j, "y", -kFarthest, kFarthest, place.y);
     if (!place.placed) place.x = place.y = 0;
     auto full = j.find("fullscreen");
     place.fullscreen = full != j.end() && full->is_boolean() && full->get<bool>();
@@ -64,7 +69,8 @@ std::optional<WindowPlace> readWindowPlace(const std::string& path) {
 }
 
 bool writeWindowPlace(const std::string& path, const WindowPlace& place) {
-    nlohmann::json j{{"width", place.width}, {"height", place.height}, {"fullscreen", place.fullscreen}};
+    nlohmann::json j{
+        {"width", place.width}, {"height", place.height}, {"fullscreen", place.fullscreen}};
     if (place.placed) {
         j["x"] = place.x;
         j["y"] = place.y;

@@ -13,8 +13,10 @@
 
 namespace measure {
 
-inline double integratedLoudness(const float* interleaved, size_t frames, double* truePeakDb = nullptr) {
-    ebur128_state* st = ebur128_init(2, unsigned(pt::kMixRate), EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK);
+inline double integratedLoudness(const float* interleaved, size_t frames,
+                                 double* truePeakDb = nullptr) {
+    ebur128_state* st =
+        ebur128_init(2, unsigned(pt::kMixRate), EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK);
     ebur128_add_frames_float(st, interleaved, frames);
     double lufs = -HUGE_VAL, peak = 0;
     ebur128_loudness_global(st, &lufs);
@@ -34,11 +36,13 @@ inline double integratedLoudness(const float* interleaved, size_t frames, double
 inline double loudness(const pt::Clip& c, double* truePeakDb = nullptr) {
     double lufs = integratedLoudness(c.samples.data(), c.frames(), truePeakDb);
     if (c.frames() >= size_t(0.4 * pt::kMixRate)) return lufs;
-    const size_t span = std::min(c.frames(), size_t(0.1 * pt::kMixRate)), step = size_t(0.005 * pt::kMixRate);
+    const size_t span = std::min(c.frames(), size_t(0.1 * pt::kMixRate)),
+                 step = size_t(0.005 * pt::kMixRate);
     double best = 0;
     for (size_t at = 0; at == 0 || at + span <= c.frames(); at += step) {
         double sum = 0;
-        for (size_t i = 2 * at; i < 2 * (at + span); ++i) sum += double(c.samples[i]) * c.samples[i];
+        for (size_t i = 2 * at; i < 2 * (at + span); ++i)
+            sum += double(c.samples[i]) * c.samples[i];
         best = std::max(best, sum / double(span));
     }
     return -0.691 + 10 * std::log10(std::max(best, 1e-20));
@@ -72,13 +76,16 @@ struct Fall {
     double atSeconds = 0;
 };
 inline Fall steepestFall(const pt::Clip& c, bool loops, double within = 40) {
-    const size_t w = size_t(0.005 * pt::kMixRate), hop = size_t(0.001 * pt::kMixRate), n = c.frames();
+    const size_t w = size_t(0.005 * pt::kMixRate), hop = size_t(0.001 * pt::kMixRate),
+                 n = c.frames();
     if (n < 2 * w) return {};
     // Prefix sums of power: every window in one pass.
     const size_t span = loops ? n + 2 * w : n;
     std::vector<double> sum(span + 1, 0.0);
     for (size_t i = 0; i < span; ++i) sum[i + 1] = sum[i] + framePower(c, i);
-    auto level = [&](size_t at) { return 10 * std::log10((sum[at + w] - sum[at]) / double(w) + 1e-30); };
+    auto level = [&](size_t at) {
+        return 10 * std::log10((sum[at + w] - sum[at]) / double(w) + 1e-30);
+    };
     const size_t starts = loops ? n : n - 2 * w + 1;
     double loudest = -HUGE_VAL;
     for (size_t at = 0; at < starts; at += hop) loudest = std::max(loudest, level(at));
@@ -155,7 +162,8 @@ inline double brightnessGapDb(const pt::Clip& c, double belowHz, double aboveHz)
             for (size_t i = 0; i < x.size(); ++i) x[i] = c.samples[2 * i + ch];
             for (double q : {0.5098, 0.6013, 0.9000, 2.5629}) {
                 const double alpha = std::sin(w) / (2 * q), a0 = 1 + alpha;
-                const double b0 = (high ? (1 + cw) : (1 - cw)) / 2 / a0, b1 = (high ? -(1 + cw) : (1 - cw)) / a0;
+                const double b0 = (high ? (1 + cw) : (1 - cw)) / 2 / a0,
+                             b1 = (high ? -(1 + cw) : (1 - cw)) / a0;
                 const double a1 = -2 * cw / a0, a2 = (1 - alpha) / a0;
                 double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
                 for (double& v : x) {

@@ -38,7 +38,9 @@ protected:
     // One loader for the suite: it keeps what it loaded, and the set is large.
     static void SetUpTestSuite() { resources = new pt::Resources("", kAssetDir); }
     static void TearDownTestSuite() { delete resources; }
-    static std::shared_ptr<const pt::Clip> clip(const std::string& name) { return resources->clip(name); }
+    static std::shared_ptr<const pt::Clip> clip(const std::string& name) {
+        return resources->clip(name);
+    }
     static pt::Resources* resources;
 };
 pt::Resources* GeneratedSet::resources = nullptr;
@@ -46,13 +48,15 @@ pt::Resources* GeneratedSet::resources = nullptr;
 TEST(AssetInventory, NamesAreUniqueAndCoverTheGame) {
     std::set<std::string> names;
     for (const Asset& a : assetgen::inventory()) EXPECT_TRUE(names.insert(a.name).second) << a.name;
-    for (const char* name : {"B00", "B12v", "Col_12", "C99p", "C00v", "C12", "D00", "D72a", "D01v",
-                             "Col_CD72", "D07_card", "Pack12", "canbuy", "cantbuy", "deadB", "liveB",
-                             "notget", "UnlockButton", "ADable_Jpn", "NOAD_Kor", "face2",
-                             "Toy5_coinpop", "TitleBG", "Logo", "AppIcon", "SliderHandle", "IconStage",
-                             "MusicPlayer", "B12cp", "C00cp", "C12cp2", "D72cp2", "newitem", "dial5",
-                             "toy3_4", "toy5_6", "AdArt3", "AdJingle3", "AdTag", "AdRing", "AdClose",
-                             "AdCheck", "AdBar"})
+    for (const char* name :
+         {"B00",        "B12v",         "Col_12",    "C99p",         "C00v",     "C12",
+          "D00",        "D72a",         "D01v",      "Col_CD72",     "D07_card", "Pack12",
+          "canbuy",     "cantbuy",      "deadB",     "liveB",        "notget",   "UnlockButton",
+          "ADable_Jpn", "NOAD_Kor",     "face2",     "Toy5_coinpop", "TitleBG",  "Logo",
+          "AppIcon",    "SliderHandle", "IconStage", "MusicPlayer",  "B12cp",    "C00cp",
+          "C12cp2",     "D72cp2",       "newitem",   "dial5",        "toy3_4",   "toy5_6",
+          "AdArt3",     "AdJingle3",    "AdTag",     "AdRing",       "AdClose",  "AdCheck",
+          "AdBar"})
         EXPECT_TRUE(names.count(name)) << name;
     for (const char* absent : {"B00cp", "C00cp2", "C99cp", "D00cp1", "toy3_5", "dial6"})
         EXPECT_FALSE(names.count(absent)) << absent;
@@ -64,14 +68,14 @@ TEST(AssetFigurineKinds, FollowWhatEachFigurineIs) {
         bool isShort, isMiddle;
     };
     const Case cases[] = {
-        {4, false, false},  // wall clock: ticks on
-        {12, false, false}, // puddle: rain
-        {15, false, false}, // frying: sizzles on
-        {37, true, false},  // hand bell: one ring
-        {72, true, false},  // mouse click
-        {67, false, true},  // telephone: rings for a few seconds
-        {6, false, true},   // a car passing
-        {27, true, true},   // gull: calls often
+        {4, false, false},   // wall clock: ticks on
+        {12, false, false},  // puddle: rain
+        {15, false, false},  // frying: sizzles on
+        {37, true, false},   // hand bell: one ring
+        {72, true, false},   // mouse click
+        {67, false, true},   // telephone: rings for a few seconds
+        {6, false, true},    // a car passing
+        {27, true, true},    // gull: calls often
     };
     for (const Case& c : cases) {
         EXPECT_EQ(kShortFigurines[c.number], c.isShort) << c.number;
@@ -126,8 +130,10 @@ TEST(AssetInstruments, PluckedStringsAreInTune) {
     }
 }
 
-// Small clips with the faults the set's checks once let through, each caught by the measure that took over.
-std::shared_ptr<const pt::Clip> synthetic(double seconds, const std::function<std::pair<double, double>(size_t)>& sample) {
+// Small clips with the faults the set's checks once let through, each caught by the measure that
+// took over.
+std::shared_ptr<const pt::Clip> synthetic(
+    double seconds, const std::function<std::pair<double, double>(size_t)>& sample) {
     auto c = std::make_shared<pt::Clip>();
     c->samples.resize(2 * size_t(seconds * pt::kMixRate));
     for (size_t i = 0; i < c->frames(); ++i) {
@@ -139,18 +145,24 @@ std::shared_ptr<const pt::Clip> synthetic(double seconds, const std::function<st
 
 TEST(AssetMeasures, CatchTheFaultsTheOldChecksMissed) {
     const double rate = pt::kMixRate;
-    auto tone = [&](size_t i, double amplitude) { return amplitude * std::sin(2 * M_PI * 1000 * double(i) / rate); };
+    auto tone = [&](size_t i, double amplitude) {
+        return amplitude * std::sin(2 * M_PI * 1000 * double(i) / rate);
+    };
 
     // A click at the join, with a louder transient half a second away. The old
     // check compared the join with the largest step anywhere in the clip.
     const auto clicking = synthetic(1.0, [&](size_t i) {
-        const double v = 0.2 * std::sin(2 * M_PI * 3 * double(i) / rate) + 0.01 * double(i) / rate + (i == 24000 ? 0.1 : 0);
+        const double v = 0.2 * std::sin(2 * M_PI * 3 * double(i) / rate) + 0.01 * double(i) / rate +
+                         (i == 24000 ? 0.1 : 0);
         return std::pair{v, v};
     });
     float largest = 0;
     for (size_t i = 1; i < clicking->frames(); ++i)
-        largest = std::max(largest, std::abs(clicking->samples[2 * i] - clicking->samples[2 * i - 2]));
-    EXPECT_LE(std::abs(clicking->samples[0] - clicking->samples[2 * clicking->frames() - 2]), largest) << "the old check";
+        largest =
+            std::max(largest, std::abs(clicking->samples[2 * i] - clicking->samples[2 * i - 2]));
+    EXPECT_LE(std::abs(clicking->samples[0] - clicking->samples[2 * clicking->frames() - 2]),
+              largest)
+        << "the old check";
     EXPECT_GT(measure::seamExcessDb(*clicking), kSeamToleranceDb + 20);
 
     // A 32 dB fall in the middle of a 5 ms window: a fixed grid of windows reads
@@ -162,18 +174,24 @@ TEST(AssetMeasures, CatchTheFaultsTheOldChecksMissed) {
     });
     const std::vector<double> grid = measure::windowLevels(*falling);
     double gridFall = 0;
-    for (size_t k = 0; k + 1 < grid.size(); ++k) gridFall = std::max(gridFall, grid[k] - grid[k + 1]);
+    for (size_t k = 0; k + 1 < grid.size(); ++k)
+        gridFall = std::max(gridFall, grid[k] - grid[k + 1]);
     EXPECT_LT(gridFall, 30) << "the old check";
     EXPECT_GT(measure::steepestFall(*falling, false).dB, 31);
 
     // The right side 4 dB louder; a tap answered after 50 ms of digital
     // silence; a loop silent between its strokes.
-    const auto leaning = synthetic(0.5, [&](size_t i) { return std::pair{tone(i, 0.3), tone(i, 0.3 * std::pow(10, 4.0 / 20))}; });
+    const auto leaning = synthetic(0.5, [&](size_t i) {
+        return std::pair{tone(i, 0.3), tone(i, 0.3 * std::pow(10, 4.0 / 20))};
+    });
     EXPECT_NEAR(measure::balanceDb(*leaning, 0, leaning->frames()), 4.0, 0.01);
-    const auto late = synthetic(0.5, [&](size_t i) { return std::pair{i < 2400 ? 0.0 : tone(i, 0.3), i < 2400 ? 0.0 : tone(i, 0.3)}; });
+    const auto late = synthetic(0.5, [&](size_t i) {
+        return std::pair{i < 2400 ? 0.0 : tone(i, 0.3), i < 2400 ? 0.0 : tone(i, 0.3)};
+    });
     EXPECT_NEAR(measure::onsetSeconds(*late), 0.05, 0.001);
     const auto strokes = synthetic(1.0, [&](size_t i) {
-        const double v = (i % 24000) < 18000 ? tone(i, 0.3) * std::sin(M_PI * double(i % 24000) / 18000) : 0.0;
+        const double v =
+            (i % 24000) < 18000 ? tone(i, 0.3) * std::sin(M_PI * double(i % 24000) / 18000) : 0.0;
         return std::pair{v, v};
     });
     EXPECT_LT(measure::quietestDb(*strokes), -200);
@@ -204,7 +222,8 @@ TEST_F(GeneratedSet, PopFramesAreVisiblyDifferent) {
         for (size_t i = 0; i < a.size(); i += 4) {
             covered += a[i + 3] > 64;
             int most = 0;
-            for (int c = 0; c < 4; ++c) most = std::max(most, std::abs(int(a[i + c]) - int(b[i + c])));
+            for (int c = 0; c < 4; ++c)
+                most = std::max(most, std::abs(int(a[i + c]) - int(b[i + c])));
             changed += most > 48;
         }
         // A fifth of what the figurine covers looks different when it pops.
@@ -242,7 +261,8 @@ TEST_F(GeneratedSet, NoSoundStopsDead) {
         if (a.isPicture || !clip(a.name)) continue;
         const bool loops = assetgen::soundClass(a.sound).loops;
         const measure::Fall fall = measure::steepestFall(*clip(a.name), loops);
-        EXPECT_LE(fall.dB, 30) << a.name << " falls " << fall.dB << " dB at " << fall.atSeconds << " s";
+        EXPECT_LE(fall.dB, 30) << a.name << " falls " << fall.dB << " dB at " << fall.atSeconds
+                               << " s";
         if (!loops) {
             const std::vector<double> level = measure::windowLevels(*clip(a.name));
             ASSERT_GE(level.size(), 2u) << a.name;
@@ -258,7 +278,8 @@ TEST_F(GeneratedSet, LoopsAreSeamless) {
         if (a.isPicture || !assetgen::soundClass(a.sound).loops) continue;
         const auto sound = clip(a.name);
         ASSERT_TRUE(sound) << a.name;
-        EXPECT_LE(measure::seamExcessDb(*sound), kSeamToleranceDb) << a.name << "'s join stands out (dB)";
+        EXPECT_LE(measure::seamExcessDb(*sound), kSeamToleranceDb)
+            << a.name << "'s join stands out (dB)";
     }
 }
 
@@ -267,7 +288,8 @@ TEST_F(GeneratedSet, LoopsNeverFallSilent) {
     for (const Asset& a : assetgen::inventory()) {
         const assetgen::SoundClassInfo& cls = assetgen::soundClass(a.sound);
         if (a.isPicture || !cls.loops || !clip(a.name)) continue;
-        EXPECT_GE(measure::quietestDb(*clip(a.name)), cls.lufs - 45) << a.name << "'s quietest 50 ms (dBFS)";
+        EXPECT_GE(measure::quietestDb(*clip(a.name)), cls.lufs - 45)
+            << a.name << "'s quietest 50 ms (dBFS)";
     }
 }
 
@@ -283,7 +305,9 @@ TEST_F(GeneratedSet, StagesAndEffectsSitInTheMiddle) {
 // A tapped figurine answers at once: its sounds start within 10 ms.
 TEST_F(GeneratedSet, TappedSoundsStartAtOnce) {
     for (const Asset& a : assetgen::inventory()) {
-        if (a.isPicture || (a.sound != SoundClass::FigurineMiddle && a.sound != SoundClass::FigurineShort)) continue;
+        if (a.isPicture ||
+            (a.sound != SoundClass::FigurineMiddle && a.sound != SoundClass::FigurineShort))
+            continue;
         ASSERT_TRUE(clip(a.name)) << a.name;
         EXPECT_LE(measure::onsetSeconds(*clip(a.name)), 0.010) << a.name << " starts late (s)";
     }
@@ -327,8 +351,8 @@ TEST_F(GeneratedSet, GenerationGivesTheSameBytesAgain) {
 #ifdef PLUMTIK_ASSETS_BORROWED
     GTEST_SKIP() << "the set was made by another build (PLUMTIK_ASSETS_DIR), whose test this is";
 #endif
-    const std::filesystem::path again =
-        std::filesystem::path(testing::TempDir()) / ("plumtik-assets-again-" + std::to_string(::getpid()));
+    const std::filesystem::path again = std::filesystem::path(testing::TempDir()) /
+                                        ("plumtik-assets-again-" + std::to_string(::getpid()));
     std::filesystem::remove_all(again);
     std::filesystem::create_directories(again);
     std::vector<const Asset*> all;
@@ -338,7 +362,8 @@ TEST_F(GeneratedSet, GenerationGivesTheSameBytesAgain) {
     for (const Asset* a : all) {
         auto onDisk = pt::readFile(kAssetDir + "/" + a->file());
         ASSERT_TRUE(onDisk) << a->name;
-        EXPECT_TRUE(pt::readFile((again / a->file()).string()) == *onDisk) << a->name << " differs from the build's copy";
+        EXPECT_TRUE(pt::readFile((again / a->file()).string()) == *onDisk)
+            << a->name << " differs from the build's copy";
     }
     std::filesystem::remove_all(again);
 }

@@ -47,13 +47,16 @@ struct FullTable {
                 loop(kGroupFigurine[k], code + "cp1", pan);
                 continue;
             }
-            oneShots.push_back({channel(kGroupFigurine[k], pan), {asset(code + "cp1"), asset(code + "cp2")}});
+            oneShots.push_back(
+                {channel(kGroupFigurine[k], pan), {asset(code + "cp1"), asset(code + "cp2")}});
             EXPECT_TRUE(oneShots.back().clips[0] && oneShots.back().clips[1]) << code;
         }
     }
 
     pt::AudioChannel* channel(std::string_view group, float pan = 0) {
-        auto* c = scene.root().addChild("place" + std::to_string(scene.root().childCount()))->add<pt::AudioChannel>();
+        auto* c = scene.root()
+                      .addChild("place" + std::to_string(scene.root().childCount()))
+                      ->add<pt::AudioChannel>();
         c->setOutput(scene.audio().group(group));
         c->setPan(pan);
         return c;
@@ -75,7 +78,8 @@ struct FullTable {
             for (size_t p = 0; p < oneShots.size(); ++p) {
                 const double t = double(at) / pt::kMixRate - 1.0 - 1.7 * double(p);
                 const int turn = int(std::floor(t / 6.0));
-                if (t >= 0 && t - 6.0 * turn < double(block) / pt::kMixRate && oneShots[p].clips[turn % 2])
+                if (t >= 0 && t - 6.0 * turn < double(block) / pt::kMixRate &&
+                    oneShots[p].clips[turn % 2])
                     oneShots[p].channel->playOneShot(oneShots[p].clips[turn % 2]);
             }
             scene.audio().render(&out[2 * at], std::min(block, total - at));

@@ -139,29 +139,36 @@ TEST(Channel, APanMovesTheSoundAndItsOneShotsBetweenTheSidesAtOnePower) {
         }
         const auto out = t.render(4800);
         double left = 0, right = 0;
-        for (size_t k = kSettle; k < 4800; ++k) left += double(out[2 * k]) * out[2 * k], right += double(out[2 * k + 1]) * out[2 * k + 1];
+        for (size_t k = kSettle; k < 4800; ++k)
+            left += double(out[2 * k]) * out[2 * k],
+                right += double(out[2 * k + 1]) * out[2 * k + 1];
         return std::pair{left, right};
     };
     const auto [middleL, middleR] = sides(0, false);
     for (bool oneShot : {false, true})
         for (float pan : {-1.0f, -0.6f, -0.3f, 0.0f, 0.3f, 0.6f, 1.0f}) {
-            SCOPED_TRACE(testing::Message() << (oneShot ? "one-shot" : "own clip") << " at " << pan);
+            SCOPED_TRACE(testing::Message()
+                         << (oneShot ? "one-shot" : "own clip") << " at " << pan);
             const auto [left, right] = sides(pan, oneShot);
-            EXPECT_NEAR(10 * std::log10((left + right) / (middleL + middleR)), 0.0, 0.01) << "a mono sum hears it as loud";
+            EXPECT_NEAR(10 * std::log10((left + right) / (middleL + middleR)), 0.0, 0.01)
+                << "a mono sum hears it as loud";
             EXPECT_EQ(left > 2 * right, pan < 0);
             EXPECT_EQ(right > 2 * left, pan > 0);
             if (pan == 0) {
                 EXPECT_EQ(left, right);
             }
             if (std::abs(pan) == 1) {
-                EXPECT_LT(std::min(left, right), 1e-9 * (left + right)) << "all the way to one side";
+                EXPECT_LT(std::min(left, right), 1e-9 * (left + right))
+                    << "all the way to one side";
             }
         }
-    // The middle leaves a stereo clip exactly as it is; NaN is the middle, and past the ends is the end.
+    // The middle leaves a stereo clip exactly as it is; NaN is the middle, and past the ends is the
+    // end.
     EXPECT_EQ(pt::panGains(0), (pt::Sides{1, 1}));
     Table t;
     pt::AudioChannel& c = t.channel(kGroupFigurine[0]);
-    for (auto [asked, kept] : {std::pair{NAN, 0.0f}, {-3.0f, -1.0f}, {2.0f, 1.0f}, {0.25f, 0.25f}}) {
+    for (auto [asked, kept] :
+         {std::pair{NAN, 0.0f}, {-3.0f, -1.0f}, {2.0f, 1.0f}, {0.25f, 0.25f}}) {
         c.setPan(asked);
         EXPECT_EQ(c.pan(), kept) << asked;
     }
@@ -430,7 +437,8 @@ TEST(Channel, ASoundWhoseClipIsStillDecodingStartsWhenItIsReady) {
         EXPECT_TRUE(silent(t.render(480), 0, 480)) << "nothing starts between frames";
         t.scene.advance(1.0 / 60);
         const auto out = t.render(4800);
-        EXPECT_NEAR(out[2 * 300], tone(4800, 0.5)->samples[2 * 300], 1e-3) << "from its start, past the fade-in";
+        EXPECT_NEAR(out[2 * 300], tone(4800, 0.5)->samples[2 * 300], 1e-3)
+            << "from its start, past the fade-in";
         EXPECT_NEAR(levelDb(out, kSettle, 4800), -6.02, 0.1);
     }
 }

@@ -1,5 +1,7 @@
 // The generated sounds as Ogg Vorbis: what the generator encodes, the game decodes
 // to the same length and close to the same samples; damaged files are refused.
+#include "platform/audio/Vorbis.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -10,7 +12,6 @@
 #include "AudioFixture.h"
 #include "platform/Resources.h"
 #include "platform/Storage.h"
-#include "platform/audio/Vorbis.h"
 #include "platform/audio/WavWriter.h"
 
 namespace {
@@ -34,7 +35,8 @@ TEST(Vorbis, ARoundTripKeepsTheLengthTheChannelsAndTheSound) {
     const size_t frames = 48000 + 123;
     const std::vector<float> original = twoTones(frames);
     const std::string bytes = pt::encodeVorbis(original.data(), frames);
-    EXPECT_EQ(bytes, pt::encodeVorbis(original.data(), frames)) << "the same sound must give the same bytes";
+    EXPECT_EQ(bytes, pt::encodeVorbis(original.data(), frames))
+        << "the same sound must give the same bytes";
     EXPECT_LT(bytes.size(), original.size() * sizeof(float) / 10);
 
     auto clip = decode(bytes);
@@ -96,8 +98,8 @@ TEST(Vorbis, GeneratedSoundsAreOggAndOnlyTheOverrideFolderTakesAWav) {
     ASSERT_TRUE(pt::writeFileAtomic(assetsDir + "/D01cp1.ogg", oggOf(1000)));
     ASSERT_TRUE(pt::writeFileAtomic(assetsDir + "/D02cp1.ogg", oggOf(1000)));
     ASSERT_TRUE(pt::writeFileAtomic(assetsDir + "/D03cp1.ogg", oggOf(1000)));
-    wavOf(assetsDir + "/D02cp1.wav", 2000);     // left over from an older build: ignored
-    wavOf(overrideDir + "/D03cp1.wav", 3000);   // a player's own recording: wins
+    wavOf(assetsDir + "/D02cp1.wav", 2000);    // left over from an older build: ignored
+    wavOf(overrideDir + "/D03cp1.wav", 3000);  // a player's own recording: wins
     ASSERT_TRUE(pt::writeFileAtomic(overrideDir + "/D01cp1.ogg", oggOf(4000)));
 
     pt::Resources resources(overrideDir, assetsDir);

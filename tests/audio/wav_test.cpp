@@ -50,8 +50,8 @@ struct WavFormat {
     int sampleRate = 48000;
     int bitsPerSample = 16;
     bool extensibleHeader = false;
-    bool chunkBeforeData = false;     // an odd-sized chunk before the data
-    bool unpatchedDataSize = false;   // data size left at its streaming placeholder
+    bool chunkBeforeData = false;    // an odd-sized chunk before the data
+    bool unpatchedDataSize = false;  // data size left at its streaming placeholder
 };
 
 std::vector<uint8_t> wavFile(const WavFormat& f, const std::vector<uint8_t>& data) {
@@ -92,7 +92,8 @@ std::shared_ptr<pt::Clip> decode(const std::vector<uint8_t>& file, std::string* 
 }
 
 std::string tempPath(const char* name) {
-    return (std::filesystem::temp_directory_path() / ("plumtik_audio_" + std::to_string(::getpid()) + "_" + name))
+    return (std::filesystem::temp_directory_path() /
+            ("plumtik_audio_" + std::to_string(::getpid()) + "_" + name))
         .string();
 }
 
@@ -119,7 +120,8 @@ TEST(Wav, EverySampleFormatDecodesExactly) {
     };
     for (const Row& row : table) {
         SCOPED_TRACE(row.what);
-        auto clip = decode(wavFile(row.format, encode(values, row.format.sampleFormat, row.format.bitsPerSample)));
+        auto clip = decode(
+            wavFile(row.format, encode(values, row.format.sampleFormat, row.format.bitsPerSample)));
         ASSERT_TRUE(clip);
         const size_t frames = values.size() / size_t(row.format.channels);
         ASSERT_EQ(clip->frames(), frames);
@@ -147,7 +149,8 @@ TEST(Wav, BrokenFloatSamplesNeverPoisonTheMix) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        auto clip = decode(wavFile({kFloat, 1, 48000, row.bits}, encode(row.values, kFloat, row.bits)));
+        auto clip =
+            decode(wavFile({kFloat, 1, 48000, row.bits}, encode(row.values, kFloat, row.bits)));
         ASSERT_TRUE(clip);
         std::vector<float> stereo;
         for (float s : row.heard) stereo.insert(stereo.end(), {s, s});

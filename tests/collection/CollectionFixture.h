@@ -25,7 +25,8 @@ protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         root = std::filesystem::temp_directory_path() / "plumtik-collection-tests" /
-               (std::string(info->test_suite_name()) + "." + info->name() + "-" + std::to_string(::getpid()));
+               (std::string(info->test_suite_name()) + "." + info->name() + "-" +
+                std::to_string(::getpid()));
         std::filesystem::remove_all(root);
         DataManager::configure({(root / "data").string(), (root / "cache").string()});
         data().Tutorial = true;
@@ -63,7 +64,9 @@ protected:
     // Shown by its own switch: the card page and the popup start hidden.
     bool shown(const std::string& path) { return at(path)->activeSelf(); }
 
-    static std::string cardPath(int figurine) { return kList + "/" + itemCode(kFigurine, figurine) + "_card"; }
+    static std::string cardPath(int figurine) {
+        return kList + "/" + itemCode(kFigurine, figurine) + "_card";
+    }
     CardScript& card(int figurine) { return *at(cardPath(figurine))->get<CardScript>(); }
     bool usable(const std::string& path) { return at(path)->get<pt::Button>()->interactable; }
 
@@ -76,7 +79,8 @@ protected:
     // The names of the effects sounding on the main effect channel, oldest first.
     std::vector<std::string> effects() {
         std::vector<std::string> names;
-        for (auto& clip : at("Main/SE/Effects")->get<pt::AudioChannel>()->oneShots()) names.push_back(clip->name);
+        for (auto& clip : at("Main/SE/Effects")->get<pt::AudioChannel>()->oneShots())
+            names.push_back(clip->name);
         return names;
     }
 

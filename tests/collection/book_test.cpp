@@ -114,7 +114,8 @@ TEST_F(CollectionTest, HeadingsFollowTheLanguageAtTheNextPageset) {
     book->pageset();
     EXPECT_EQ(labelAt("Collection/Book/Title"), "컬렉션 02");
     EXPECT_EQ(labelAt("Collection/Book/PackTitle"), "비 오는 날");
-    EXPECT_EQ(labelAt("Collection/CardPage/Title"), "キャラクタ-カ-ド") << "the card page waits for cardpagetext";
+    EXPECT_EQ(labelAt("Collection/CardPage/Title"), "キャラクタ-カ-ド")
+        << "the card page waits for cardpagetext";
     book->cardpagetext("Eng");
     EXPECT_EQ(labelAt("Collection/CardPage/Title"), "Character Card");
     EXPECT_EQ(labelAt("Collection/CardPage/Line"), "Collect five figurines and flip the card!");

@@ -16,8 +16,9 @@ TEST_F(CollectionTest, ACardsLookFollowsTheCopiesEverObtained) {
     };
     // -4 and 1000 come from damaged saves: nothing found, and more than enough.
     const Case cases[] = {
-        {1, 0, "0/5", false, "notget"}, {2, 1, "1/5", false, "D02v"},    {3, 4, "4/5", false, "D03v"},
-        {4, 5, "5/5", true, "D04v"},    {5, 7, "5/5", true, "D05v"},     {6, -4, "0/5", false, "notget"},
+        {1, 0, "0/5", false, "notget"}, {2, 1, "1/5", false, "D02v"},
+        {3, 4, "4/5", false, "D03v"},   {4, 5, "5/5", true, "D04v"},
+        {5, 7, "5/5", true, "D05v"},    {6, -4, "0/5", false, "notget"},
         {7, 1000, "5/5", true, "D07v"},
     };
     for (const Case& c : cases) data().DGet[size_t(c.figurine)] = c.copies;
@@ -30,12 +31,14 @@ TEST_F(CollectionTest, ACardsLookFollowsTheCopiesEverObtained) {
         EXPECT_EQ(labelAt(card + "/Figure/Count"), c.counter) << c.figurine;
         EXPECT_EQ(spriteAt(card + "/Figure"), c.picture) << c.figurine;
         EXPECT_EQ(usable(card + "/Turn"), c.turnable) << c.figurine;
-        EXPECT_EQ(spriteAt(card + "/Turn"), c.turnable ? "UnlockButton" : "LockButton") << c.figurine;
+        EXPECT_EQ(spriteAt(card + "/Turn"), c.turnable ? "UnlockButton" : "LockButton")
+            << c.figurine;
         EXPECT_TRUE(shown(card + "/Turn")) << c.figurine;
         EXPECT_FALSE(usable(card)) << "no popup before the turn: " << c.figurine;
         EXPECT_EQ(spriteAt(card), c.figurine <= 6 ? "CardBack01" : "CardBack02");
     }
-    EXPECT_EQ(game->resources().pictures().bytes(), 0u) << "the refresh decodes no picture: none has been drawn";
+    EXPECT_EQ(game->resources().pictures().bytes(), 0u)
+        << "the refresh decodes no picture: none has been drawn";
 
     // A card already turned shows its front whatever its count says.
     data().CardList[6] = true;
@@ -102,7 +105,8 @@ TEST_F(CollectionTest, TurningACardSavesAtOnceAndTheTurnShowsItsFront) {
     EXPECT_EQ(labelAt("Collection/Popup/Window/Bubble/Line"), text::cardField("D07", "P", "Jpn"));
     auto* line = at("Collection/Popup/Window/Bubble/Line")->get<pt::Label>();
     EXPECT_EQ(line->lineGap, -40);
-    for (auto [lang, gap] : {std::pair{"Kor", -10.0f}, {"Eng", -10.0f}, {"Fra", -10.0f}, {"Jpn", -40.0f}}) {
+    for (auto [lang, gap] :
+         {std::pair{"Kor", -10.0f}, {"Eng", -10.0f}, {"Fra", -10.0f}, {"Jpn", -40.0f}}) {
         data().Language = lang;
         card(7).cardinfo();
         EXPECT_EQ(line->lineGap, gap) << lang;

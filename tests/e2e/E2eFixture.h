@@ -1,8 +1,8 @@
 #pragma once
 // Plays scripts headless through the real session and script driver, in a
 // fresh data folder per test.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -54,7 +54,9 @@ protected:
     // Starts a session on the scene (the game's own by default) and plays the script in it.
     Outcome play(const std::string& script, const plumtik::SceneBuilder& build = buildGameScene) {
         Outcome out;
-        if (!session) session = std::make_unique<plumtik::Session>(options, PLUMTIK_BINARY_DIR "/assets", build);
+        if (!session)
+            session =
+                std::make_unique<plumtik::Session>(options, PLUMTIK_BINARY_DIR "/assets", build);
         std::ostringstream err;
         out.code = plumtik::runScript(*session, script, err);
         out.err = err.str();
@@ -75,8 +77,10 @@ inline int runProgram(std::string program, std::vector<std::string> args, const 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     std::vector<char*> argv{program.data()};
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -91,8 +95,9 @@ inline int runProgram(std::string program, std::vector<std::string> args, const 
 }
 
 // The same with the real executable of the build.
-inline int runExecutable(std::vector<std::string> args, const std::string& input, const fs::path& dir,
-                         std::string* err = nullptr, std::string* out = nullptr) {
+inline int runExecutable(std::vector<std::string> args, const std::string& input,
+                         const fs::path& dir, std::string* err = nullptr,
+                         std::string* out = nullptr) {
     return runProgram(PLUMTIK_BINARY_DIR "/plumtik-table", std::move(args), input, dir, err, out);
 }
 

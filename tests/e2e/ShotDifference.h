@@ -34,7 +34,8 @@ inline std::array<double, 3> meanColour(const pt::Picture& a, pt::Vec2 centre, f
     int n = 0;
     for (int y = std::max(y0, 0); y < std::min(y1, a.height); ++y)
         for (int x = std::max(x0, 0); x < std::min(x1, a.width); ++x, ++n)
-            for (int c = 0; c < 3; ++c) sum[size_t(c)] += a.pixels[(size_t(y) * a.width + x) * 4 + c];
+            for (int c = 0; c < 3; ++c)
+                sum[size_t(c)] += a.pixels[(size_t(y) * a.width + x) * 4 + c];
     for (double& v : sum) v = n ? v / n : 0;
     return sum;
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The real window on an Xvfb display of the test's own.
 #include <SDL.h>
-
 #include <signal.h>
 
 #include <functional>
@@ -21,15 +20,18 @@ public:
         int fds[2];
         if (pipe(fds) != 0) return;
         std::string program = "Xvfb", displayFd = std::to_string(fds[1]);
-        std::vector<std::string> args{program, "-displayfd", displayFd, "-screen", "0", "1024x1024x24", "-nolisten", "tcp"};
+        std::vector<std::string> args{program, "-displayfd",   displayFd,   "-screen",
+                                      "0",     "1024x1024x24", "-nolisten", "tcp"};
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
-        if (posix_spawnp(&pid_, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) pid_ = 0;
+        if (posix_spawnp(&pid_, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+            pid_ = 0;
         close(fds[1]);
         // Xvfb writes the display number once it accepts clients.
         char number[16] = {};
-        if (pid_ && read(fds[0], number, sizeof number - 1) > 0) display_ = ":" + std::string(number, strcspn(number, "\n"));
+        if (pid_ && read(fds[0], number, sizeof number - 1) > 0)
+            display_ = ":" + std::string(number, strcspn(number, "\n"));
         close(fds[0]);
     }
     ~VirtualDisplay() {
@@ -66,7 +68,8 @@ protected:
 #endif
         videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         if (SDL_Window* first = videoStarted ? SDL_CreateWindow("", 0, 0, 64, 64, 0) : nullptr) {
-            SDL_DestroyRenderer(SDL_CreateRenderer(first, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+            SDL_DestroyRenderer(SDL_CreateRenderer(
+                first, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
             SDL_PumpEvents();
             SDL_DestroyWindow(first);
         }

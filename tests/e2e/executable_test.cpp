@@ -39,7 +39,8 @@ TEST_F(Play, WithoutADisplayTheWindowedGameSaysSoInOneLineAndExitsTwo) {
         ::unsetenv(name);
     }
     std::string err;
-    const int code = runExecutable({"--data-dir", options.dataDir, "--cache-dir", options.cacheDir}, "", dir, &err);
+    const int code = runExecutable({"--data-dir", options.dataDir, "--cache-dir", options.cacheDir},
+                                   "", dir, &err);
     for (const auto& [name, value] : kept) ::setenv(name.c_str(), value.c_str(), 1);
     EXPECT_EQ(code, 2);
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
@@ -62,8 +63,8 @@ TEST_F(Play, TheExecutablePlaysAScriptFromStandardInput) {
     };
     for (const Case& c : cases) {
         std::string err;
-        int code = runExecutable({"--headless", "--data-dir", options.dataDir, "--cache-dir", options.cacheDir,
-                                  "--script", "-"},
+        int code = runExecutable({"--headless", "--data-dir", options.dataDir, "--cache-dir",
+                                  options.cacheDir, "--script", "-"},
                                  c.script, dir, &err);
         EXPECT_EQ(code, c.code) << c.script << err;
         if (c.says)
@@ -75,8 +76,8 @@ TEST_F(Play, TheExecutablePlaysAScriptFromStandardInput) {
 
 TEST_F(Play, AudioOutHoldsTheSoundOfTheWholeRun) {
     std::string wav = file("run.wav"), err;
-    ASSERT_EQ(runExecutable({"--headless", "--data-dir", options.dataDir, "--cache-dir", options.cacheDir,
-                             "--audio-out", wav, "--script", "-"},
+    ASSERT_EQ(runExecutable({"--headless", "--data-dir", options.dataDir, "--cache-dir",
+                             options.cacheDir, "--audio-out", wav, "--script", "-"},
                             "wait 1.5\nquit\n", dir, &err),
               0)
         << err;

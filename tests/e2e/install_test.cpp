@@ -67,8 +67,9 @@ TEST_F(Play, MakeInstallLaysOutTheGameAndTheInstalledGameRunsFromThere) {
     auto play = [&](const std::string& program, const std::string& name) {
         std::string said;
         const std::string lines = "wait 3.5\nshot " + file(name + ".png") + "\n";
-        EXPECT_EQ(runProgram(program, {"--headless", "--seed", "1", "--data-dir", file(name + "-data/"), "--cache-dir",
-                                       file(name + "-cache"), "--script", "-"},
+        EXPECT_EQ(runProgram(program,
+                             {"--headless", "--seed", "1", "--data-dir", file(name + "-data/"),
+                              "--cache-dir", file(name + "-cache"), "--script", "-"},
                              lines, dir, &said),
                   0)
             << said;

@@ -31,18 +31,22 @@ pid_t holderOf(const std::string& folder) {
 }  // namespace
 
 TEST_F(Play, ASecondGameOnTheSameFolderSaysSoInOneLineAndExitsThree) {
-    const std::vector<std::string> args = {"--headless", "--data-dir", options.dataDir, "--cache-dir",
-                                           options.cacheDir, "--script", "-"};
+    const std::vector<std::string> args = {
+        "--headless", "--data-dir", options.dataDir, "--cache-dir", options.cacheDir,
+        "--script",   "-"};
     ASSERT_EQ(play("wait 0.1").code, 0);  // this game holds the folder
     std::string err;
     EXPECT_EQ(runExecutable(args, "quit\n", dir, &err), 3);
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-    EXPECT_NE(err.find("already running on the data folder " + options.dataDir), std::string::npos) << err;
-    EXPECT_THROW(plumtik::Session(options, PLUMTIK_BINARY_DIR "/assets", buildGameScene), plumtik::AlreadyRunning)
+    EXPECT_NE(err.find("already running on the data folder " + options.dataDir), std::string::npos)
+        << err;
+    EXPECT_THROW(plumtik::Session(options, PLUMTIK_BINARY_DIR "/assets", buildGameScene),
+                 plumtik::AlreadyRunning)
         << "in the same process too";
 
     session.reset();
-    EXPECT_EQ(runExecutable(args, "quit\n", dir, &err), 0) << "a game that ended lets the folder go: " << err;
+    EXPECT_EQ(runExecutable(args, "quit\n", dir, &err), 0)
+        << "a game that ended lets the folder go: " << err;
 
     // SIGKILL gives the game no time to tidy: the lock goes with the process all the same.
     const pid_t holder = holderOf(options.dataDir);

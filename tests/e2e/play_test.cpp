@@ -34,7 +34,9 @@ plumtik::SceneBuilder buttonScene(int* taps, bool blocked) {
     return [=](pt::Scene& scene) {
         Object* page = place(&scene.root(), "Page", {0, 0}, {1080, 1920});
         page->add<pt::Canvas>()->order = 0;
-        place(page, "Go", {0, -400}, {300, 150})->add<pt::Button>()->bind("Test.go()", [taps](Object&) { ++*taps; });
+        place(page, "Go", {0, -400}, {300, 150})
+            ->add<pt::Button>()
+            ->bind("Test.go()", [taps](Object&) { ++*taps; });
         if (blocked) {
             Object* dim = place(&scene.root(), "Dim", {0, 0}, {1080, 1920});
             dim->add<pt::Canvas>()->order = 10;
@@ -45,7 +47,8 @@ plumtik::SceneBuilder buttonScene(int* taps, bool blocked) {
 
 // Bytes 24 and 25 of a PNG: bit depth and colour type (2: RGB without alpha).
 bool isRgb24(const std::string& png) {
-    return png.size() > 26 && png.compare(1, 3, "PNG") == 0 && uint8_t(png[24]) == 8 && uint8_t(png[25]) == 2;
+    return png.size() > 26 && png.compare(1, 3, "PNG") == 0 && uint8_t(png[24]) == 8 &&
+           uint8_t(png[25]) == 2;
 }
 
 int inkInRows(const pt::Picture& p, int top, int bottom) {
@@ -72,7 +75,8 @@ TEST_F(Play, AShotOfKoreanJapaneseAndEnglishLabelsShowsAllThree) {
     EXPECT_EQ(picture->width, 540);
     EXPECT_EQ(picture->height, 960);
     // Each label's band of rows (layout y 500, 0, -500 land at pixel rows 230, 480, 730) has ink.
-    for (int centre : {230, 480, 730}) EXPECT_GT(inkInRows(*picture, centre - 50, centre + 50), 500) << centre;
+    for (int centre : {230, 480, 730})
+        EXPECT_GT(inkInRows(*picture, centre - 50, centre + 50), 500) << centre;
     EXPECT_EQ(inkInRows(*picture, 0, 100), 0) << "and nothing where there is no label";
 }
 
@@ -82,7 +86,8 @@ TEST_F(Play, ATapReachesTheButtonUnlessABlockingLayerIsInFront) {
         int taps;
         const char* note;
     };
-    const Case cases[] = {{false, 1, ""}, {true, 0, "line 1: note: the tap on Page/Go went to Dim"}};
+    const Case cases[] = {{false, 1, ""},
+                          {true, 0, "line 1: note: the tap on Page/Go went to Dim"}};
     for (const Case& c : cases) {
         int taps = 0;
         session.reset();
@@ -103,8 +108,10 @@ TEST_F(Play, AFailingCommandStopsTheRunWithItsLineNumber) {
         {"tap Page/Off\ndump {dump}\n", "line 1: Page/Off is not active\n"},
         {"# sliders only\ndrag Page/Go 3\ndump {dump}\n", "line 2: Page/Go has no slider\n"},
         {"scroll Page/Go 100\ndump {dump}\n", "line 1: Page/Go has no scroll view\n"},
-        {"shot /nonexistent-folder/x.png\ndump {dump}\n", "line 1: cannot write /nonexistent-folder/x.png\n"},
-        {"dump {dump}\nwait 1\nwiat 2\n", "line 3: unknown command 'wiat'\n"},  // checked before anything runs
+        {"shot /nonexistent-folder/x.png\ndump {dump}\n",
+         "line 1: cannot write /nonexistent-folder/x.png\n"},
+        {"dump {dump}\nwait 1\nwiat 2\n",
+         "line 3: unknown command 'wiat'\n"},  // checked before anything runs
     };
     int taps = 0;
     auto build = [&](pt::Scene& scene) {
@@ -129,15 +136,17 @@ TEST_F(Play, DragAndScrollMoveTheControlsAsAFingerWould) {
         auto* slider = volume->add<pt::Slider>();
         slider->minValue = -80;
         slider->maxValue = 0;
-        slider->bind("AudioController.ControllD3(value)", [&](Object&, float v) { heard.push_back(v); });
+        slider->bind("AudioController.ControllD3(value)",
+                     [&](Object&, float v) { heard.push_back(v); });
         Object* list = place(&scene.root(), "List", {0, -200}, {800, 600});
         Object* content = place(list, "Content", {0, 0}, {800, 2000});
         list->add<pt::ScrollView>()->content = content;
-        place(content, "Entry", {0, 900}, {800, 2000})->add<pt::Button>()->bind("Entry()", [&](Object&) {
-            ++entryTaps;
-        });
+        place(content, "Entry", {0, 900}, {800, 2000})
+            ->add<pt::Button>()
+            ->bind("Entry()", [&](Object&) { ++entryTaps; });
     };
-    Outcome run = play("drag Volume -20\nwait 0.1\nscroll List 300\nscroll List -10\ndrag Volume 0\n", build);
+    Outcome run =
+        play("drag Volume -20\nwait 0.1\nscroll List 300\nscroll List -10\ndrag Volume 0\n", build);
     ASSERT_EQ(run.code, 0) << run.err;
     ASSERT_FALSE(heard.empty());
     EXPECT_EQ(heard.front(), -20);
@@ -190,8 +199,8 @@ TEST_F(Play, DumpWritesTheWholeState) {
 
     std::vector<std::string> paths;
     for (auto& o : j["objects"]) paths.push_back(o["path"]);
-    EXPECT_EQ(paths, (std::vector<std::string>{"Page", "Page/Go", "Page/Go/Caption", "Page/Vol", "Page/Figure",
-                                                "Page/Music", "Page/Hidden"}));
+    EXPECT_EQ(paths, (std::vector<std::string>{"Page", "Page/Go", "Page/Go/Caption", "Page/Vol",
+                                               "Page/Figure", "Page/Music", "Page/Hidden"}));
     auto& page = j["objects"][0];
     EXPECT_EQ(page["tag"], "page");
     EXPECT_EQ(page["order"], -20);
@@ -200,13 +209,15 @@ TEST_F(Play, DumpWritesTheWholeState) {
     EXPECT_EQ(go["components"], nlohmann::ordered_json({"Image", "Button"}));
     EXPECT_TRUE(go["sprite"].is_null());
     EXPECT_EQ(go["interactable"], false);
-    EXPECT_EQ(go["calls"], nlohmann::ordered_json({"EditMode.CallList(\"D1\")", "soundeffect.SEplay(\"set\")"}));
+    EXPECT_EQ(go["calls"],
+              nlohmann::ordered_json({"EditMode.CallList(\"D1\")", "soundeffect.SEplay(\"set\")"}));
     EXPECT_EQ(go["rotationY"], 180.0);
     EXPECT_EQ(go["position"], nlohmann::ordered_json({10.5, -400.0}));
     EXPECT_FALSE(go.contains("label"));
     EXPECT_EQ(j["objects"][2]["label"], "CLEAR All");
     EXPECT_EQ(j["objects"][3]["slider"], 0.1) << "written as the float reads, not 0.10000000149";
-    EXPECT_EQ(j["objects"][3]["calls"], nlohmann::ordered_json({"AudioController.ControllD1(value)"}));
+    EXPECT_EQ(j["objects"][3]["calls"],
+              nlohmann::ordered_json({"AudioController.ControllD1(value)"}));
     EXPECT_EQ(j["objects"][4]["anim"], "pop");
     EXPECT_EQ(j["objects"][6]["active"], false);
 
@@ -222,7 +233,8 @@ TEST_F(Play, DumpWritesTheWholeState) {
 
 TEST_F(Play, TheGamesSceneRunsHeadlessInVirtualTime) {
     options.seed = 7;
-    Outcome run = play("wait 1\nshot " + file("title.png") + "\nwait 2.5\ndump " + file("state.json") + "\n");
+    Outcome run =
+        play("wait 1\nshot " + file("title.png") + "\nwait 2.5\ndump " + file("state.json") + "\n");
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_TRUE(isRgb24(readAll(file("title.png"))));
     auto j = nlohmann::json::parse(readAll(file("state.json")));

@@ -17,10 +17,10 @@ TEST_F(Play, TwoSessionsInOneProcessKeepTheirOwnRecordsPreferencesAndFolders) {
         std::string mark;
     };
     Game games[] = {
-        {std::make_unique<plumtik::Session>(options, PLUMTIK_BINARY_DIR "/assets", buildGameScene), options.dataDir,
-         7, "first"},
-        {std::make_unique<plumtik::Session>(other, PLUMTIK_BINARY_DIR "/assets", buildGameScene), other.dataDir, 2,
-         "second"},
+        {std::make_unique<plumtik::Session>(options, PLUMTIK_BINARY_DIR "/assets", buildGameScene),
+         options.dataDir, 7, "first"},
+        {std::make_unique<plumtik::Session>(other, PLUMTIK_BINARY_DIR "/assets", buildGameScene),
+         other.dataDir, 2, "second"},
     };
     // Each changes its own record and preferences while it runs, then saves.
     for (Game& g : games) {
@@ -42,5 +42,6 @@ TEST_F(Play, TwoSessionsInOneProcessKeepTheirOwnRecordsPreferencesAndFolders) {
     }
     games[1].session.reset();
     games[0].session->run(0.1);
-    EXPECT_EQ(DataManager::Instance().gameData().Coin, 7) << "the other's going takes nothing of this one's";
+    EXPECT_EQ(DataManager::Instance().gameData().Coin, 7)
+        << "the other's going takes nothing of this one's";
 }

@@ -22,7 +22,8 @@ protected:
     // A size reaches the renderer with the window's events: wait for them.
     bool sized(int width, int height) {
         return runUntil([&] {
-            return session->screen().pixelWidth() == width && session->screen().pixelHeight() == height;
+            return session->screen().pixelWidth() == width &&
+                   session->screen().pixelHeight() == height;
         });
     }
     bool fullscreen(bool on) {
@@ -30,7 +31,8 @@ protected:
     }
     void key(const char* name) {
         std::ostringstream err;
-        EXPECT_EQ(plumtik::runScript(*session, std::string("key ") + name + "\n", err), 0) << err.str();
+        EXPECT_EQ(plumtik::runScript(*session, std::string("key ") + name + "\n", err), 0)
+            << err.str();
     }
     std::string placeFile() const { return pt::windowPlaceFile(options.dataDir); }
 };
@@ -53,8 +55,10 @@ TEST_F(WindowPlacePlay, TheSizeAndFullScreenAreRememberedAcrossRuns) {
     EXPECT_TRUE(sized(450, 800));
     key("F11");
     EXPECT_TRUE(fullscreen(true));
-    EXPECT_TRUE(runUntil([&] { return session->screen().pixelWidth() == 1024; })) << "the whole of the virtual display";
-    EXPECT_EQ(session->screen().letterbox().offsetX, (1024 - 1024 * 9.0f / 16) / 2) << "letterboxed";
+    EXPECT_TRUE(runUntil([&] { return session->screen().pixelWidth() == 1024; }))
+        << "the whole of the virtual display";
+    EXPECT_EQ(session->screen().letterbox().offsetX, (1024 - 1024 * 9.0f / 16) / 2)
+        << "letterboxed";
     session.reset();
     kept = pt::readWindowPlace(placeFile());
     ASSERT_TRUE(kept);
@@ -114,7 +118,8 @@ TEST_F(WindowPlacePlay, UnderAWindowManagerTheWindowStaysWhereItWasLeft) {
     // Quiet and on no terminal of the test's: its messages are not the test's output.
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
-    for (int fd : {0, 1, 2}) posix_spawn_file_actions_addopen(&quiet, fd, "/dev/null", fd ? O_WRONLY : O_RDONLY, 0);
+    for (int fd : {0, 1, 2})
+        posix_spawn_file_actions_addopen(&quiet, fd, "/dev/null", fd ? O_WRONLY : O_RDONLY, 0);
     const int spawned = posix_spawnp(&wm, program.c_str(), &quiet, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&quiet);
     if (spawned != 0) GTEST_SKIP() << "openbox is not installed";

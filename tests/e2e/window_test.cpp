@@ -11,7 +11,9 @@ namespace {
 
 // A small square that slides along while it is enabled, so that frames change.
 struct Drift : pt::ComponentOf<Drift> {
-    void update(float dt) override { object()->position.x = std::fmod(object()->position.x + 200 * dt, 400.0f); }
+    void update(float dt) override {
+        object()->position.x = std::fmod(object()->position.x + 200 * dt, 400.0f);
+    }
 };
 
 pt::Object* drifting(pt::Scene& scene) {
@@ -45,12 +47,15 @@ TEST_F(WindowPlay, AWindowPresentsFramesAndAClickCallsTheButton) {
     open(build);
     ASSERT_FALSE(session->headless());
     EXPECT_TRUE(runUntil([&] { return session->screen().framesPresented() > 3; }));
-    // Nothing moving, nothing new to show: the last moved frame goes out, then a dozen steps show nothing.
+    // Nothing moving, nothing new to show: the last moved frame goes out, then a dozen steps show
+    // nothing.
     session->scene().find("Drift")->get<Drift>()->enabled = false;
     EXPECT_TRUE(runSteps(3));  // steps come with the wall clock, so one of them is drawn
-    const uint64_t still = session->screen().framesPresented(), steps = session->scene().frameCount();
+    const uint64_t still = session->screen().framesPresented(),
+                   steps = session->scene().frameCount();
     EXPECT_TRUE(runUntil([&] { return session->scene().frameCount() >= steps + 12; }));
-    EXPECT_EQ(session->screen().framesPresented(), still) << "a frame that did not change is not shown again";
+    EXPECT_EQ(session->screen().framesPresented(), still)
+        << "a frame that did not change is not shown again";
     // The window plays whole steps of the headless run's length, never a measured frame time.
     const pt::Scene& scene = session->scene();
     EXPECT_NEAR(scene.time(), double(scene.frameCount()) * pt::kFrameSeconds, 1e-9);
@@ -99,7 +104,8 @@ TEST_F(WindowPlay, AWindowPresentsFramesAndAClickCallsTheButton) {
     EXPECT_NEAR(px[1], 204, 3) << "the window shows the button";
 }
 
-TEST_F(WindowPlay, InTheBackgroundTimeStopsUnlessTheGameAskedToRunThereAndAHiddenWindowDrawsNothing) {
+TEST_F(WindowPlay,
+       InTheBackgroundTimeStopsUnlessTheGameAskedToRunThereAndAHiddenWindowDrawsNothing) {
     open([](pt::Scene& scene) { drifting(scene); });
     auto windowEvent = [&](Uint8 what) {
         SDL_Event e{};
@@ -117,20 +123,24 @@ TEST_F(WindowPlay, InTheBackgroundTimeStopsUnlessTheGameAskedToRunThereAndAHidde
         bool runInBackground;
         bool timePasses, draws;
     };
-    for (Case c : {Case{SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED, false, false, false},
-                   Case{SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED, true, true, true},
-                   Case{SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN, true, true, false},
-                   Case{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, true, true, false},
-                   Case{SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN, false, false, false}}) {
-        std::string what = "event " + std::to_string(c.away) + ", runInBackground " + std::to_string(c.runInBackground);
+    for (Case c :
+         {Case{SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED, false, false, false},
+          Case{SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED, true, true, true},
+          Case{SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN, true, true, false},
+          Case{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, true, true, false},
+          Case{SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN, false, false, false}}) {
+        std::string what = "event " + std::to_string(c.away) + ", runInBackground " +
+                           std::to_string(c.runInBackground);
         session->scene().app().setRunInBackground(c.runInBackground);
         windowEvent(c.away);
-        session->run(0.05);  // the event is taken (a run pumps the events at least once, time stopped or not)
+        session->run(0.05);  // the event is taken (a run pumps the events at least once, time
+                             // stopped or not)
         double before = session->scene().time();
         uint64_t presented = session->screen().framesPresented();
         // What should happen is waited for; what should not gets the whole limit's chance.
         const bool passed = runUntil([&] { return session->scene().time() > before + 0.1; }, 0.3);
-        const bool drew = runUntil([&] { return session->screen().framesPresented() > presented; }, 0.3);
+        const bool drew =
+            runUntil([&] { return session->screen().framesPresented() > presented; }, 0.3);
         EXPECT_EQ(passed, c.timePasses) << what;
         EXPECT_EQ(drew, c.draws) << what;
         windowEvent(c.back);
@@ -138,7 +148,8 @@ TEST_F(WindowPlay, InTheBackgroundTimeStopsUnlessTheGameAskedToRunThereAndAHidde
             << what << ": back, it draws";
     }
     double before = session->scene().time();
-    EXPECT_TRUE(runUntil([&] { return session->scene().time() > before + 0.1; })) << "back in front, time goes on";
+    EXPECT_TRUE(runUntil([&] { return session->scene().time() > before + 0.1; }))
+        << "back in front, time goes on";
 }
 
 // Xvfb's OpenGL is always a software rasteriser, so by itself the game draws with SDL's own.

@@ -53,7 +53,9 @@ protected:
         for (auto& clip : channel->oneShots()) names.push_back(clip->name);
         return names;
     }
-    pt::Picture shotOf(const std::string& path) { return pt::decodePng(path).value_or(pt::Picture{}); }
+    pt::Picture shotOf(const std::string& path) {
+        return pt::decodePng(path).value_or(pt::Picture{});
+    }
 
     size_t logStart = 0;
 };

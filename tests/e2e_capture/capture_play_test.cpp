@@ -22,8 +22,9 @@ struct Region {
     float half;
 };
 constexpr Region kHidden[] = {
-    {"capture control", {440, -735}, 50}, {"edit button", {-370, -880}, 40}, {"volume control", {440, -880}, 50},
-    {"music display", {0, -690}, 80},     {"music level", {0, -818}, 20},    {"coin display", {-440, 858}, 30},
+    {"capture control", {440, -735}, 50},  {"edit button", {-370, -880}, 40},
+    {"volume control", {440, -880}, 50},   {"music display", {0, -690}, 80},
+    {"music level", {0, -818}, 20},        {"coin display", {-440, 858}, 30},
     {"collection button", {430, 850}, 40},
 };
 
@@ -58,7 +59,8 @@ TEST_F(CapturePlay, ThePictureShowsTheLogoWithoutTheControlsAndThePopupFollowsAS
     const std::string after = file("after.png");
     d = step("wait 0.55\nshot " + after);
     const pt::Picture page = shotOf(before);
-    for (const Region& r : kHidden) EXPECT_LT(e2e::difference(page, shotOf(after), r.centre, r.half), 0.5) << r.what;
+    for (const Region& r : kHidden)
+        EXPECT_LT(e2e::difference(page, shotOf(after), r.centre, r.half), 0.5) << r.what;
     EXPECT_FALSE(activeAt(d, kPopup)) << "not yet a second after the flash";
     d = step("wait 0.15");
     EXPECT_TRUE(activeAt(d, kPopup));
@@ -75,15 +77,18 @@ TEST_F(CapturePlay, ThePictureShowsTheLogoWithoutTheControlsAndThePopupFollowsAS
     ASSERT_EQ(shot.width, 540);
     ASSERT_EQ(shot.height, 960);
     EXPECT_GT(e2e::difference(page, shot, {0, 700}, 120), 20) << "the logo";
-    for (const Region& r : kHidden) EXPECT_GT(e2e::difference(page, shot, r.centre, r.half), 8) << r.what;
+    for (const Region& r : kHidden)
+        EXPECT_GT(e2e::difference(page, shot, r.centre, r.half), 8) << r.what;
     EXPECT_LT(e2e::difference(page, shot, {0, 250}, 60), 0.5) << "the table itself";
 }
 
 TEST_F(CapturePlay, TheSleepTimersTimeIsLeftOutAndComesBack) {
     prepareLanguages("Eng", "Eng");
     const std::string before = file("before.png");
-    auto d = step("wait 3.2\ntap Main/VolumeButton\ntap Main/Volume/VolumePanel/Window/Sleep/Sleep15\n"
-                  "tap Main/Volume/VolumePanel/Window/Close\nwait 0.1\nshot " + before + "\ntap Main/Camera");
+    auto d = step(
+        "wait 3.2\ntap Main/VolumeButton\ntap Main/Volume/VolumePanel/Window/Sleep/Sleep15\n"
+        "tap Main/Volume/VolumePanel/Window/Close\nwait 0.1\nshot " +
+        before + "\ntap Main/Camera");
     EXPECT_FALSE(activeAt(d, "Main/SleepRemaining"));
     d = step("wait 1.1");
     EXPECT_TRUE(activeAt(d, "Main/SleepRemaining"));
@@ -99,20 +104,25 @@ TEST_F(CapturePlay, SharesGoThroughTheSheetAndTheLinkShareReplacesTheCaptureFile
     EXPECT_TRUE(activeAt(d, "ShareSheet"));
     EXPECT_EQ(object(d, "ShareSheet/Sheet/Message")["label"], "#PlumtikTable");
     EXPECT_EQ(object(d, "ShareSheet/Sheet/Link")["label"], "");
-    step("tap ShareSheet/Sheet/Targets/Save\ntap " + kWindow + "/Share\nwait 0.4\ntap ShareSheet/Sheet/Targets/Save");
+    step("tap ShareSheet/Sheet/Targets/Save\ntap " + kWindow +
+         "/Share\nwait 0.4\ntap ShareSheet/Sheet/Targets/Save");
     EXPECT_EQ(pictures().size(), 2u);
-    for (const std::string& name : pictures()) EXPECT_EQ(e2e::readAll(options.picturesDir + "/" + name), e2e::readAll(captureFile()));
+    for (const std::string& name : pictures())
+        EXPECT_EQ(e2e::readAll(options.picturesDir + "/" + name), e2e::readAll(captureFile()));
 
     // The link share takes a new picture of the screen, popup and all, into the capture file.
     const std::string first = e2e::readAll(captureFile());
     d = step("tap " + kWindow + "/Link\nwait 0.4");
-    EXPECT_EQ(object(d, "ShareSheet/Sheet/Message")["label"],
-              "Plumtik Table: ASMR Figurines\nCollect figures that heal you every day!\n#PlumtikTable");
+    EXPECT_EQ(
+        object(d, "ShareSheet/Sheet/Message")["label"],
+        "Plumtik Table: ASMR Figurines\nCollect figures that heal you every day!\n#PlumtikTable");
     EXPECT_EQ(object(d, "ShareSheet/Sheet/Link")["label"], kStoreLink);
-    EXPECT_FALSE(activeAt(d, "ShareSheet/Sheet/Targets/Save")) << "the link share attaches no picture";
+    EXPECT_FALSE(activeAt(d, "ShareSheet/Sheet/Targets/Save"))
+        << "the link share attaches no picture";
     step("tap ShareSheet/Sheet/Targets/Copy");
     EXPECT_EQ(session->scene().app().copiedText(),
-              std::string("Plumtik Table: ASMR Figurines\nCollect figures that heal you every day!\n#PlumtikTable\n") +
+              std::string("Plumtik Table: ASMR Figurines\nCollect figures that heal you every "
+                          "day!\n#PlumtikTable\n") +
                   kStoreLink);
 
     // A picture share after it sends that newer picture.
@@ -166,7 +176,8 @@ TEST_F(CapturePlay, ThePopupSpeaksTheRecordsLanguageAndTheSharesThePreferences) 
             step("tap ShareSheet/Sheet/Cancel");
         }
         d = step("tap " + kWindow + "/Link\nwait 0.4");
-        EXPECT_EQ(activeAt(d, "ShareSheet"), c.hashtag != nullptr) << "a language of its own shares nothing";
+        EXPECT_EQ(activeAt(d, "ShareSheet"), c.hashtag != nullptr)
+            << "a language of its own shares nothing";
     }
 }
 

@@ -22,7 +22,9 @@ GameData recordIn(const char* lang) {
     return r;
 }
 
-std::string pageCode(int p) { return (p < 10 ? "B0" : "B") + std::to_string(p); }
+std::string pageCode(int p) {
+    return (p < 10 ? "B0" : "B") + std::to_string(p);
+}
 
 }  // namespace
 
@@ -32,7 +34,8 @@ protected:
     static std::vector<std::string> shownPages(const nlohmann::json& d) {
         std::vector<std::string> shown;
         for (int p = 1; p <= 12; ++p)
-            if (object(d, kPages + "/" + pageCode(p))["active"] == true) shown.push_back(pageCode(p));
+            if (object(d, kPages + "/" + pageCode(p))["active"] == true)
+                shown.push_back(pageCode(p));
         return shown;
     }
 };
@@ -104,7 +107,8 @@ TEST_F(CollectPlay, TheItemViewShowsAFoundItemAndQuestionMarksForOneNeverFound) 
     EXPECT_EQ(object(d, "Collection/ItemView/Window/Picture")["sprite"], "notget");
     EXPECT_EQ(object(d, kPages + "/B01/C01")["sprite"], "Col_none01");
     d = step("tap Collection/ItemView/Dim\nwait 0.1");
-    EXPECT_EQ(object(d, "Collection/ItemView")["active"], false) << "a tap beside the view closes it too";
+    EXPECT_EQ(object(d, "Collection/ItemView")["active"], false)
+        << "a tap beside the view closes it too";
 }
 
 TEST_F(CollectPlay, ATurnedCardIsSavedAtOnceStaysTurnedAfterARestartAndOpensItsPopup) {
@@ -114,7 +118,8 @@ TEST_F(CollectPlay, ATurnedCardIsSavedAtOnceStaysTurnedAfterARestartAndOpensItsP
     prepare(r);
     const std::string card = kList + "/D40_card";
 
-    auto d = step(kOpen + "\ntap " + kBook + "/CardButton\nwait 0.2\nscroll Collection/CardPage/Scroll 5200\nwait 0.2");
+    auto d = step(kOpen + "\ntap " + kBook +
+                  "/CardButton\nwait 0.2\nscroll Collection/CardPage/Scroll 5200\nwait 0.2");
     EXPECT_EQ(object(d, "Collection/CardPage")["active"], true);
     EXPECT_EQ(object(d, "Collection/CardPage/Title")["label"], "キャラクタ-カ-ド");
     EXPECT_EQ(object(d, card + "/Figure/Count")["label"], "5/5");
@@ -131,7 +136,8 @@ TEST_F(CollectPlay, ATurnedCardIsSavedAtOnceStaysTurnedAfterARestartAndOpensItsP
 
     // A new run reads the card back turned.
     session.reset();
-    d = step(kOpen + "\ntap " + kBook + "/CardButton\nwait 0.2\nscroll Collection/CardPage/Scroll 5200\nwait 0.2");
+    d = step(kOpen + "\ntap " + kBook +
+             "/CardButton\nwait 0.2\nscroll Collection/CardPage/Scroll 5200\nwait 0.2");
     EXPECT_EQ(object(d, card)["sprite"], "D40_card");
     EXPECT_EQ(object(d, card + "/Figure")["active"], false);
     EXPECT_EQ(object(d, card + "/Turn")["active"], false);
@@ -142,10 +148,14 @@ TEST_F(CollectPlay, ATurnedCardIsSavedAtOnceStaysTurnedAfterARestartAndOpensItsP
     const auto& line = object(d, "Collection/Popup/Window/Bubble/Line");
     EXPECT_EQ(line["lineGap"], -40.0);
     EXPECT_EQ(line["label"], text::cardField("D40", "P", "Jpn"));
-    EXPECT_EQ(object(d, "Collection/Popup/Window/Name")["label"], text::cardField("D40", "name", "Jpn"));
-    EXPECT_EQ(object(d, "Collection/Popup/Window/Likes/Text")["label"], text::cardField("D40", "L", "Jpn"));
-    EXPECT_EQ(object(d, "Collection/Popup/Window/Dislikes/Text")["label"], text::cardField("D40", "D", "Jpn"));
-    EXPECT_EQ(object(d, "Collection/Popup/Window/Birthday/Text")["label"], text::cardField("D40", "B", "Jpn"));
+    EXPECT_EQ(object(d, "Collection/Popup/Window/Name")["label"],
+              text::cardField("D40", "name", "Jpn"));
+    EXPECT_EQ(object(d, "Collection/Popup/Window/Likes/Text")["label"],
+              text::cardField("D40", "L", "Jpn"));
+    EXPECT_EQ(object(d, "Collection/Popup/Window/Dislikes/Text")["label"],
+              text::cardField("D40", "D", "Jpn"));
+    EXPECT_EQ(object(d, "Collection/Popup/Window/Birthday/Text")["label"],
+              text::cardField("D40", "B", "Jpn"));
     d = step("tap Collection/Popup/Window/Close\ntap Collection/CardPage/Back\nwait 0.1");
     EXPECT_EQ(object(d, "Collection/Popup")["active"], false);
     EXPECT_EQ(object(d, "Collection/CardPage")["active"], false);
@@ -163,7 +173,8 @@ TEST_F(CollectPlay, PurchasesBringTheBookAndTheCardsUpToDate) {
     prepare(r);
     const std::string buy = "Shop/BuyPage";
     const std::string card = kList + "/D05_card";
-    auto d = step("wait 3.2\ntap UI/Navigation/ShopButton\nwait 0.2\ntap Shop/Packs/Pack01\nwait 0.2");
+    auto d =
+        step("wait 3.2\ntap UI/Navigation/ShopButton\nwait 0.2\ntap Shop/Packs/Pack01\nwait 0.2");
     EXPECT_EQ(object(d, card + "/Figure/Count")["label"], "4/5");
     EXPECT_EQ(object(d, kPages + "/B01/pack1")["active"], false);
 
@@ -176,7 +187,8 @@ TEST_F(CollectPlay, PurchasesBringTheBookAndTheCardsUpToDate) {
         const GameData after = record(d);
         if (after.DGet[5] > before.DGet[5] && !fifth) {
             fifth = true;
-            EXPECT_EQ(object(d, card + "/Figure/Count")["label"], "4/5") << "the cards wait for 2.1 s";
+            EXPECT_EQ(object(d, card + "/Figure/Count")["label"], "4/5")
+                << "the cards wait for 2.1 s";
             d = step("wait 0.1");
             EXPECT_EQ(object(d, card + "/Figure/Count")["label"], "5/5");
             EXPECT_EQ(object(d, card + "/Turn")["interactable"], true);
@@ -186,10 +198,12 @@ TEST_F(CollectPlay, PurchasesBringTheBookAndTheCardsUpToDate) {
         }
         if (after.DGet[6] > before.DGet[6] && !sixth) {
             sixth = true;
-            EXPECT_EQ(object(d, kPages + "/B01/pack1")["active"], false) << "not before the result panel";
+            EXPECT_EQ(object(d, kPages + "/B01/pack1")["active"], false)
+                << "not before the result panel";
             d = step("tap " + buy + "/TouchA\nwait 0.6\ntap " + buy + "/TouchB\nwait 1.1");
             EXPECT_EQ(object(d, kPages + "/B01/D06")["sprite"], "Col_CD06");
-            EXPECT_EQ(object(d, kPages + "/B01/pack1")["active"], true) << "the sixth figurine completes the pack";
+            EXPECT_EQ(object(d, kPages + "/B01/pack1")["active"], true)
+                << "the sixth figurine completes the pack";
         } else {
             d = step("tap " + buy + "/TouchC\nwait 1.1");
         }
@@ -209,8 +223,10 @@ TEST_F(CollectPlay, ADamagedSaveIsBrowsedWithoutACrashOrAWrite) {
     const std::string text = j.dump();
     std::ofstream(savePath()) << text;
 
-    auto d = step(kOpen + "\ntap " + kPages + "/B01/D01\nwait 0.1\ntap Collection/ItemView/Window/Close\n"
-                  "tap " + kPages + "/B01/D02\nwait 0.1");
+    auto d = step(kOpen + "\ntap " + kPages +
+                  "/B01/D01\nwait 0.1\ntap Collection/ItemView/Window/Close\n"
+                  "tap " +
+                  kPages + "/B01/D02\nwait 0.1");
     EXPECT_EQ(object(d, "Collection/ItemView/Window/Kind")["label"], "피규어 02");
     EXPECT_EQ(object(d, kPages + "/B01/D01")["sprite"], "Col_none01");
     d = step("tap Collection/ItemView/Window/Close\ntap " + kBook + "/CardButton\nwait 0.2");

@@ -18,9 +18,14 @@ TEST_F(CollectLook, TheBookTheItemViewTheCardsATurnAndThePopupInKorean) {
     prepare(r);
     const std::string list = "Collection/CardPage/Scroll/Content";
 
-    const std::string book = "Collection/Book", view = "Collection/ItemView/Window", popup = "Collection/Popup/Window";
-    auto sprite = [](const nlohmann::json& dump, const std::string& path) { return object(dump, path)["sprite"]; };
-    auto label = [](const nlohmann::json& dump, const std::string& path) { return object(dump, path)["label"]; };
+    const std::string book = "Collection/Book", view = "Collection/ItemView/Window",
+                      popup = "Collection/Popup/Window";
+    auto sprite = [](const nlohmann::json& dump, const std::string& path) {
+        return object(dump, path)["sprite"];
+    };
+    auto label = [](const nlohmann::json& dump, const std::string& path) {
+        return object(dump, path)["label"];
+    };
 
     shoot("wait 3.2\ntap UI/Navigation/CollectButton\nwait 0.3", "collect-book-Kor.png");
     nlohmann::json dump = lastDump();
@@ -28,16 +33,20 @@ TEST_F(CollectLook, TheBookTheItemViewTheCardsATurnAndThePopupInKorean) {
     // Half the first page collected: a picture for each item obtained, the blank for the others.
     for (std::string code : {"D01", "D02", "D03", "D04", "D05", "D06"}) {
         const bool got = r.DGet[size_t(std::stoi(code.substr(1)))] > 0;
-        EXPECT_EQ(sprite(dump, book + "/collector/B01/" + code), got ? "Col_C" + code : "Col_none01") << code;
+        EXPECT_EQ(sprite(dump, book + "/collector/B01/" + code),
+                  got ? "Col_C" + code : "Col_none01")
+            << code;
     }
     shoot("tap Collection/Book/collector/B01/D02\nwait 0.3", "collect-view-Kor.png");
     dump = lastDump();
     EXPECT_EQ(sprite(dump, view + "/Picture"), "D02v");
     EXPECT_EQ(label(dump, view + "/Name"), text::itemName("D02", "Kor"));
-    const pt::Picture before = shoot("tap Collection/ItemView/Window/Close\ntap Collection/Book/CardButton\nwait 0.3",
-                                     "collect-cards-top.png");
+    const pt::Picture before =
+        shoot("tap Collection/ItemView/Window/Close\ntap Collection/Book/CardButton\nwait 0.3",
+              "collect-cards-top.png");
     // Edge-on a quarter of a second into the turn, its front just taken.
-    const pt::Picture turning = shoot("tap " + list + "/D07_card/Turn\nwait 0.25", "collect-card-turning.png");
+    const pt::Picture turning =
+        shoot("tap " + list + "/D07_card/Turn\nwait 0.25", "collect-card-turning.png");
     EXPECT_NE(before.pixels, turning.pixels);
     dump = lastDump();
     const nlohmann::json& card = object(dump, list + "/D07_card");

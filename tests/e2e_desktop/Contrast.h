@@ -40,7 +40,9 @@ inline double luminance(const uint8_t* rgb) {
     return 0.2126 * linear(rgb[0]) + 0.7152 * linear(rgb[1]) + 0.0722 * linear(rgb[2]);
 }
 
-inline double ratio(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+inline double ratio(double a, double b) {
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
 
 struct Measure {
     std::string path, text;
@@ -62,15 +64,20 @@ inline Measure measure(const pt::Object& o, const pt::Label& label, const pt::Pi
     int left = w, right = -1, top = h, bottom = -1;
     const size_t stride = size_t(w) * 3;
     for (int y = 0; y < h; ++y) {
-        if (std::memcmp(&with.pixels[size_t(y) * stride], &without.pixels[size_t(y) * stride], stride) == 0) continue;
+        if (std::memcmp(&with.pixels[size_t(y) * stride], &without.pixels[size_t(y) * stride],
+                        stride) == 0)
+            continue;
         for (int x = 0; x < w; ++x) {
             const size_t i = (size_t(y) * size_t(w) + size_t(x)) * 3;
             bool moved = false;
-            for (int c = 0; c < 3; ++c) moved |= std::abs(int(with.pixels[i + c]) - int(without.pixels[i + c])) > kChangeThreshold;
+            for (int c = 0; c < 3; ++c)
+                moved |= std::abs(int(with.pixels[i + c]) - int(without.pixels[i + c])) >
+                         kChangeThreshold;
             if (!moved) continue;
             mask[size_t(y) * size_t(w) + size_t(x)] = 1;
             change.push_back(std::fabs(luminance(&with.pixels[i]) - luminance(&without.pixels[i])));
-            left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+            left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+            bottom = std::max(bottom, y);
         }
     }
     if (change.empty()) return m;
@@ -97,7 +104,8 @@ inline Measure measure(const pt::Object& o, const pt::Label& label, const pt::Pi
             for (int dy = -kRing; dy <= kRing && !near; ++dy)
                 for (int dx = -kRing; dx <= kRing && !near; ++dx) {
                     const int nx = x + dx, ny = y + dy;
-                    near = nx >= 0 && ny >= 0 && nx < w && ny < h && mask[size_t(ny) * size_t(w) + size_t(nx)];
+                    near = nx >= 0 && ny >= 0 && nx < w && ny < h &&
+                           mask[size_t(ny) * size_t(w) + size_t(nx)];
                 }
             if (!near) continue;
             const double l = luminance(&with.pixels[(size_t(y) * size_t(w) + size_t(x)) * 3]);

@@ -12,7 +12,8 @@ const std::string kShop = "wait 3.5\ntap UI/Navigation/ShopButton\nwait 0.3\n";
 const std::string kPurchase = kShop + "tap Shop/Packs/Pack03\nwait 0.3\n";
 const std::string kBought = kPurchase + "tap Shop/BuyPage/BuyButton\n";
 const std::string kToy = kShop + "tap Shop/ToyEntry\nwait 0.3\n";
-const std::string kChallenge = kToy + "tap Shop/Toy/gamebutton2\nwait 0.2\ntap Shop/Toy/ChallInfo/Window/gamebutton\n";
+const std::string kChallenge =
+    kToy + "tap Shop/Toy/gamebutton2\nwait 0.2\ntap Shop/Toy/ChallInfo/Window/gamebutton\n";
 const std::string kEdit = "wait 3.5\ntap Main/EditButton\nwait 0.5\n";
 const std::string kPopup = "wait 3.5\ntap Main/Camera\nwait 1.2\n";
 const std::string kBook = "wait 3.5\ntap UI/Navigation/CollectButton\nwait 0.3\n";
@@ -26,7 +27,9 @@ struct Case {
     std::string closes;     // an object the key hides, or ""
 };
 
-void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.what;
+}
 
 const Case kCases[] = {
     {"the shop", kShop, "tap Shop/shopBack", ""},  // it goes behind the table, as it stays
@@ -34,21 +37,24 @@ const Case kCases[] = {
     {"the toy", kToy, "tap Shop/Toy/back", "Shop/Toy"},
     {"the challenge's explanation", kToy + "tap Shop/Toy/gamebutton2\nwait 0.2\n",
      "tap Shop/Toy/ChallInfo/Window/Close", "Shop/Toy/ChallInfo"},
-    {"practice", kToy + "tap Shop/Toy/justbutton\nwait 0.5\n", "tap Shop/Toy/exit", "Shop/Toy/exit"},
+    {"practice", kToy + "tap Shop/Toy/justbutton\nwait 0.5\n", "tap Shop/Toy/exit",
+     "Shop/Toy/exit"},
     {"the toy's result panel", kChallenge + "wait 61\n", "tap Shop/Toy/gameresult/Window/Close",
      "Shop/Toy/gameresult"},
     {"the volume panel", "wait 3.5\ntap Main/VolumeButton\nwait 0.5\n",
      "tap Main/Volume/VolumePanel/Window/Close", "Main/Volume/VolumePanel"},
-    {"the edit list", kEdit + "tap Main/Edit/Slot1edit\nwait 0.5\n", "tap Main/Edit/EditList/Window/Close",
-     "Main/Edit/EditList"},
-    {"the preset question", kEdit + "tap Main/Edit/Preset1/Save\nwait 0.2\ntap Main/Edit/Preset1/Save\nwait 0.3\n",
+    {"the edit list", kEdit + "tap Main/Edit/Slot1edit\nwait 0.5\n",
+     "tap Main/Edit/EditList/Window/Close", "Main/Edit/EditList"},
+    {"the preset question",
+     kEdit + "tap Main/Edit/Preset1/Save\nwait 0.2\ntap Main/Edit/Preset1/Save\nwait 0.3\n",
      "tap Main/Edit/PresetQuestion/Window/No", "Main/Edit/PresetQuestion"},
     {"the capture popup", kPopup, "tap Main/Capture/Popup/Window/Close", "Main/Capture/Popup"},
-    {"the share sheet", kPopup + "tap Main/Capture/Popup/Window/Share\nwait 0.4\n", "tap ShareSheet/Sheet/Cancel",
-     "ShareSheet"},
-    {"an advert, closed early", "wait 3.5\ntap UI/ADButton\nwait 2\n", "tap AdNetwork/AdvertPage/Close",
-     "AdNetwork/AdvertPage"},
-    {"the collection book", kBook, "tap Collection/Book/collectionBack", ""},  // behind the table, as it stays
+    {"the share sheet", kPopup + "tap Main/Capture/Popup/Window/Share\nwait 0.4\n",
+     "tap ShareSheet/Sheet/Cancel", "ShareSheet"},
+    {"an advert, closed early", "wait 3.5\ntap UI/ADButton\nwait 2\n",
+     "tap AdNetwork/AdvertPage/Close", "AdNetwork/AdvertPage"},
+    {"the collection book", kBook, "tap Collection/Book/collectionBack",
+     ""},  // behind the table, as it stays
     {"the item view", kBook + "tap Collection/Book/collector/B01/D01\nwait 0.3\n",
      "tap Collection/ItemView/Window/Close", "Collection/ItemView"},
     {"the card page", kCards, "tap Collection/CardPage/Back", "Collection/CardPage"},
@@ -63,7 +69,8 @@ const Case kCases[] = {
     {"a pack shaking open", kBought + "wait 0.5\n", "", ""},
     {"the pack waiting for its first tap", kBought + "wait 2.2\n", "", ""},
     {"the opening's result panel",
-     kBought + "wait 2.2\ntap Shop/BuyPage/TouchA\nwait 0.6\ntap Shop/BuyPage/TouchB\nwait 1.2\n", "", ""},
+     kBought + "wait 2.2\ntap Shop/BuyPage/TouchA\nwait 0.6\ntap Shop/BuyPage/TouchB\nwait 1.2\n",
+     "", ""},
     {"the pack going back after its result",
      kBought + "wait 2.2\ntap Shop/BuyPage/TouchA\nwait 0.6\ntap Shop/BuyPage/TouchB\nwait 1.2\n"
                "tap Shop/BuyPage/CheckPage/Window/OK\nwait 0.4\n",
@@ -97,7 +104,8 @@ std::string differences(const nlohmann::json& a, const nlohmann::json& b) {
     int shown = 0;
     for (auto it = a.begin(); it != a.end() && shown < 6; ++it) {
         if (b.contains(it.key()) && b[it.key()] == it.value()) continue;
-        if (it.key() != "objects" || !b.contains("objects") || b["objects"].size() != it.value().size()) {
+        if (it.key() != "objects" || !b.contains("objects") ||
+            b["objects"].size() != it.value().size()) {
             out += " " + it.key();
             ++shown;
             continue;
@@ -122,7 +130,8 @@ protected:
         std::filesystem::remove_all(dir / "cache");
         prepare(startingRecord());
         std::filesystem::create_directories(options.dataDir);
-        std::ofstream(options.dataDir + "/prefs.json") << R"({"lang":"Eng"})";  // the share texts' language
+        std::ofstream(options.dataDir + "/prefs.json")
+            << R"({"lang":"Eng"})";  // the share texts' language
         nlohmann::json d = step(lines + "\nwait 0.5");
         // The log runs on over the runs; the charger's start follows the wall clock.
         d.erase("log");
@@ -169,7 +178,7 @@ TEST_F(BackKeyPlay, LeavingTheShopByKeyBringsTheTableSoundBackAndTheAndroidBackK
         prepare(r);
         nlohmann::json shop = step(kShop);
         EXPECT_EQ(shop["mixer"]["Dmixer"], -80);
-    EXPECT_EQ(shop["mixer"]["Cvol2"], -80);
+        EXPECT_EQ(shop["mixer"]["Cvol2"], -80);
         EXPECT_EQ(shop["mixer"]["Cvol"], -12);
         nlohmann::json table = step(std::string("key ") + key + "\nwait 0.3");
         EXPECT_EQ(table["mixer"]["Dmixer"], 0);

@@ -34,25 +34,33 @@ const Page kPages[] = {
     {"EditMode", kEdit + "tap Main/Edit/Preset1/Save\nwait 4\n"},
     {"EditList", kEdit + "tap Main/Edit/Slot1edit\nwait 0.6\n"},
     {"EmptyList", kEdit + "tap Main/Edit/StageButton\nwait 0.6\n"},
-    {"PresetQuestion", kEdit + "tap Main/Edit/Preset1/Save\nwait 0.2\ntap Main/Edit/Preset1/Save\nwait 0.5\n"},
+    {"PresetQuestion",
+     kEdit + "tap Main/Edit/Preset1/Save\nwait 0.2\ntap Main/Edit/Preset1/Save\nwait 0.5\n"},
     {"PresetMessage", kEdit + "tap Main/Edit/Preset2/Save\nwait 0.5\n"},
     {"VolumePanel", "wait 3.5\ntap Main/VolumeButton\nwait 0.6\n"},
-    {"SleepTimer", "wait 3.5\ntap Main/VolumeButton\nwait 0.6\ntap Main/Volume/VolumePanel/Window/Sleep/Sleep15\n"
-                   "wait 0.2\ntap Main/Volume/VolumePanel/Window/Close\nwait 0.5\n"},
+    {"SleepTimer",
+     "wait 3.5\ntap Main/VolumeButton\nwait 0.6\ntap Main/Volume/VolumePanel/Window/Sleep/Sleep15\n"
+     "wait 0.2\ntap Main/Volume/VolumePanel/Window/Close\nwait 0.5\n"},
     {"CapturePopup", kPopup},
     {"ShareSheet", kPopup + "tap Main/Capture/Popup/Window/Share\nwait 0.6\n"},
     {"LinkShare", kPopup + "tap Main/Capture/Popup/Window/Link\nwait 0.6\n"},
-    {"ShareNote", kPopup + "tap Main/Capture/Popup/Window/Share\nwait 0.6\ntap ShareSheet/Sheet/Targets/Copy\nwait 0.8\n"},
+    {"ShareNote", kPopup + "tap Main/Capture/Popup/Window/Share\nwait 0.6\ntap "
+                           "ShareSheet/Sheet/Targets/Copy\nwait 0.8\n"},
     {"Shop", kShop},
     {"PurchasePage", kPurchase},
     {"TapToContinue", kBought},
-    {"PurchaseResult", kBought + "tap Shop/BuyPage/TouchA\nwait 0.6\ntap Shop/BuyPage/TouchB\nwait 1.5\n"},
+    {"PurchaseResult",
+     kBought + "tap Shop/BuyPage/TouchA\nwait 0.6\ntap Shop/BuyPage/TouchB\nwait 1.5\n"},
     {"Toy", kToy},
     {"ChallengeExplanation", kToy + "tap Shop/Toy/gamebutton2\nwait 0.5\n"},
-    {"Practice", kToy + "tap Shop/Toy/justbutton\nwait 0.5\ntap Shop/Toy/Sheets/Toy1/Bubble1\nwait 0.5\n"},
-    {"Challenge", kToy + "tap Shop/Toy/gamebutton2\nwait 0.2\ntap Shop/Toy/ChallInfo/Window/gamebutton\nwait 5\n"},
+    {"Practice",
+     kToy + "tap Shop/Toy/justbutton\nwait 0.5\ntap Shop/Toy/Sheets/Toy1/Bubble1\nwait 0.5\n"},
+    {"Challenge",
+     kToy +
+         "tap Shop/Toy/gamebutton2\nwait 0.2\ntap Shop/Toy/ChallInfo/Window/gamebutton\nwait 5\n"},
     {"ChallengeResult",
-     kToy + "tap Shop/Toy/gamebutton2\nwait 0.2\ntap Shop/Toy/ChallInfo/Window/gamebutton\nwait 61\n"},
+     kToy +
+         "tap Shop/Toy/gamebutton2\nwait 0.2\ntap Shop/Toy/ChallInfo/Window/gamebutton\nwait 61\n"},
     {"Advert", "wait 3.5\ntap UI/ADButton\nwait 2\n"},
     {"CollectionBook", kBook},
     {"ItemView", kBook + "tap Collection/Book/collector/B01/D01\nwait 0.5\n"},
@@ -70,7 +78,9 @@ struct Case {
     const char* lang;
 };
 
-void PrintTo(const Case& c, std::ostream* out) { *out << c.page->name << " in " << c.lang; }
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.page->name << " in " << c.lang;
+}
 
 std::vector<Case> everyPageInEveryLanguage() {
     std::vector<Case> cases;
@@ -118,8 +128,9 @@ TEST_P(ContrastPlay, EveryLabelMeetsTheAaRatio) {
     const std::vector<contrast::Measure> measures = contrast::measureAll(*session);
     EXPECT_GE(measures.size(), 1u) << "the page shows labels";
     for (const contrast::Measure& m : measures) {
-        EXPECT_GE(m.ratio, m.required()) << m.path << " \"" << m.text << "\": " << m.ratio << ":1 (text luminance "
-                                         << m.textLuminance << ", background " << m.backgroundLuminance << ")";
+        EXPECT_GE(m.ratio, m.required())
+            << m.path << " \"" << m.text << "\": " << m.ratio << ":1 (text luminance "
+            << m.textLuminance << ", background " << m.backgroundLuminance << ")";
     }
 }
 

@@ -13,7 +13,9 @@ GameData startingRecord(int coins) {
     return r;
 }
 
-nlohmann::json focusOf(const nlohmann::json& dump) { return dump["focus"]; }
+nlohmann::json focusOf(const nlohmann::json& dump) {
+    return dump["focus"];
+}
 
 }  // namespace
 
@@ -58,11 +60,13 @@ TEST_F(KeyboardPlay, TabAndEnterBuyAPackAndPutItAway) {
             << key;
     d = step("key Return\nwait 1.2");
     EXPECT_FALSE(object(d, "Shop/BuyPage/CheckPage")["active"].get<bool>());
-    EXPECT_TRUE(object(d, "Shop/BuyPage/BuyButton")["active"].get<bool>()) << "the pack is back, ready for another";
+    EXPECT_TRUE(object(d, "Shop/BuyPage/BuyButton")["active"].get<bool>())
+        << "the pack is back, ready for another";
     const GameData after = saved();
     EXPECT_EQ(after.Coin, 1);
     int got = 0;
-    for (int n = 0; n < 99; ++n) got += after.BGet[size_t(n)] + after.CGet[size_t(n)] + after.DGet[size_t(n)];
+    for (int n = 0; n < 99; ++n)
+        got += after.BGet[size_t(n)] + after.CGet[size_t(n)] + after.DGet[size_t(n)];
     EXPECT_EQ(got, 1) << "one item from the pack";
 
     // Back out with Esc: the purchase page, then the shop.
@@ -82,7 +86,8 @@ TEST_F(KeyboardPlay, TheRingGoesRoundInReadingOrderAndBack) {
     }
     // The top row first (the back arrow beside the coins), the advert button under
     // the coins, then the tiles row by row, left to right, the toy's entry last.
-    const std::vector<std::string> start{"Shop/shopBack", "UI/ADButton", "Shop/Packs/Pack01", "Shop/Packs/Pack02",
+    const std::vector<std::string> start{"Shop/shopBack",     "UI/ADButton",
+                                         "Shop/Packs/Pack01", "Shop/Packs/Pack02",
                                          "Shop/Packs/Pack03", "Shop/Packs/Pack04"};
     ASSERT_GE(order.size(), start.size() + 9);
     EXPECT_EQ(std::vector<std::string>(order.begin(), order.begin() + long(start.size())), start);

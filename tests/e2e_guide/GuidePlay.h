@@ -31,8 +31,12 @@ protected:
     Tutorial& tutorial() { return *session->scene().find(kPanel)->get<Tutorial>(); }
     Setting& setting() { return *session->scene().find(kPage)->get<Setting>(); }
 
-    static bool on(const nlohmann::json& dump, const std::string& path) { return object(dump, path)["active"] == true; }
-    static std::string label(const nlohmann::json& dump, const std::string& path) { return object(dump, path)["label"]; }
+    static bool on(const nlohmann::json& dump, const std::string& path) {
+        return object(dump, path)["active"] == true;
+    }
+    static std::string label(const nlohmann::json& dump, const std::string& path) {
+        return object(dump, path)["label"];
+    }
     static std::string sprite(const nlohmann::json& dump, const std::string& path) {
         const auto& s = object(dump, path)["sprite"];
         return s.is_string() ? std::string(s) : std::string();

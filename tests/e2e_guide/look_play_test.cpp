@@ -36,8 +36,8 @@ TEST_F(GuideLook, TheLanguagePageAndATypedLineInEachLanguage) {
         restart();
         prepare(recordWith(false, false, 0, line.lang.c_str()));
         // Two lines: the Japanese ones sit closer together.
-        typed.push_back(
-            shoot("wait 3.2\ntap UI/Tutorial/Page1/Done\nwait 1\n" + kTapNext, "guide-line-" + line.lang + ".png"));
+        typed.push_back(shoot("wait 3.2\ntap UI/Tutorial/Page1/Done\nwait 1\n" + kTapNext,
+                              "guide-line-" + line.lang + ".png"));
         const nlohmann::json dump = lastDump();
         EXPECT_FALSE(on(dump, "UI/Tutorial/Page1")) << line.lang;
         EXPECT_EQ(label(dump, kText), line.text) << line.lang << ": the whole line, typed out";
@@ -53,9 +53,11 @@ TEST_F(GuideLook, TheSettingsPageInJapaneseAndTheResetsConfirmation) {
     r.Tutorial3 = true;
     prepare(r);
     const pt::Picture table = shoot("wait 3.5", "guide-table-Jpn.png");
-    const pt::Picture page = shoot("tap UI/Navigation/SettingButton\nwait 0.3", "guide-setting-Jpn.png");
+    const pt::Picture page =
+        shoot("tap UI/Navigation/SettingButton\nwait 0.3", "guide-setting-Jpn.png");
     const nlohmann::json pageDump = lastDump();
-    const pt::Picture confirm = shoot("tap UI/Setting/Window/DataReset\nwait 0.3", "guide-reset-confirm-Jpn.png");
+    const pt::Picture confirm =
+        shoot("tap UI/Setting/Window/DataReset\nwait 0.3", "guide-reset-confirm-Jpn.png");
     const nlohmann::json confirmDump = lastDump();
     EXPECT_GT(difference(table, page, {0, 0}, 400), 10) << "the page over the table";
     EXPECT_GT(difference(page, confirm, {0, 40}, 300), 10) << "the confirmation over the page";
@@ -69,5 +71,6 @@ TEST_F(GuideLook, TheSettingsPageInJapaneseAndTheResetsConfirmation) {
     const pt::Vec2 inPopup{-300, 100}, pageOnly{-380, -650};
     for (const auto& cream : {meanColour(page, inPopup, 30), meanColour(confirm, inPopup, 30)})
         EXPECT_GT(std::min({cream[0], cream[1], cream[2]}), 225) << "cream";
-    EXPECT_LT(meanColour(confirm, pageOnly, 30)[1], meanColour(page, pageOnly, 30)[1] - 60) << "the page dimmed";
+    EXPECT_LT(meanColour(confirm, pageOnly, 30)[1], meanColour(page, pageOnly, 30)[1] - 60)
+        << "the page dimmed";
 }

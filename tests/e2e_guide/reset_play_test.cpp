@@ -14,8 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kReset = "wait 3.2\ntap UI/Navigation/SettingButton\nwait 0.2\ntap UI/Setting/Window/DataReset\n"
-                           "wait 0.2\ntap UI/Setting/DeletePopup/Window/Confirm\n";
+const std::string kReset =
+    "wait 3.2\ntap UI/Navigation/SettingButton\nwait 0.2\ntap UI/Setting/Window/DataReset\n"
+    "wait 0.2\ntap UI/Setting/DeletePopup/Window/Confirm\n";
 
 bool logged(const nlohmann::json& dump, const std::string& line) {
     return std::find(dump["log"].begin(), dump["log"].end(), line) != dump["log"].end();
@@ -26,15 +27,18 @@ bool logged(const nlohmann::json& dump, const std::string& line) {
 class ResetPlay : public GuidePlay {
 protected:
     int runGame(const std::string& script, std::string* err) {
-        return e2e::runExecutable(
-            {"--headless", "--script", "-", "--data-dir", options.dataDir, "--cache-dir", options.cacheDir}, script,
-            dir, err);
+        return e2e::runExecutable({"--headless", "--script", "-", "--data-dir", options.dataDir,
+                                   "--cache-dir", options.cacheDir},
+                                  script, dir, err);
     }
-    static void write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+    static void write(const std::string& path, const std::string& text) {
+        std::ofstream(path) << text;
+    }
     // Nothing left in the preference store: no file, or a file without keys.
     bool noPreferences() const {
         if (!fs::exists(prefsPath())) return true;
-        return nlohmann::json::parse(e2e::readAll(prefsPath()), nullptr, false) == nlohmann::json::object();
+        return nlohmann::json::parse(e2e::readAll(prefsPath()), nullptr, false) ==
+               nlohmann::json::object();
     }
 };
 
@@ -51,7 +55,8 @@ TEST_F(ResetPlay, TheGameStopsWithItsSaveEveryPreferenceAndThePresetsGoneAndStar
         r.Tutorial3 = true;
         prepare(r);
         if (c.preferencesAndPresets) {
-            write(prefsPath(), R"({"lang":"Eng","LastCoin":"638500000000000000","BackgroundPlay":"off"})");
+            write(prefsPath(),
+                  R"({"lang":"Eng","LastCoin":"638500000000000000","BackgroundPlay":"off"})");
             write(presetsPath(), R"({"presets":[null,null,null]})");
             write(alarmPath(), R"({"on":true,"hour":7,"minute":0})");
         }

@@ -27,7 +27,9 @@ protected:
     struct Caption {
         std::string path;
         const char *kor, *eng, *jpn;
-        const char* in(const std::string& lang) const { return lang == "Kor" ? kor : lang == "Eng" ? eng : jpn; }
+        const char* in(const std::string& lang) const {
+            return lang == "Kor" ? kor : lang == "Eng" ? eng : jpn;
+        }
     };
     std::vector<Caption> captions() {
         pt::Scene& scene = session->scene();
@@ -37,7 +39,8 @@ protected:
         auto* book = CollectManager::of(scene.find("Collection"));
         std::vector<Caption> all = {
             {pathOf(page.Title), Scripts::Kor_Setting, Scripts::Eng_Setting, Scripts::Jpn_Setting},
-            {pathOf(page.MasterVolText), Scripts::Kor_MasterVol, Scripts::Eng_MasterVol, Scripts::Jpn_MasterVol},
+            {pathOf(page.MasterVolText), Scripts::Kor_MasterVol, Scripts::Eng_MasterVol,
+             Scripts::Jpn_MasterVol},
             {pathOf(page.SEVolText), Scripts::Kor_SEVol, Scripts::Eng_SEVol, Scripts::Jpn_SEVol},
             {pathOf(page.BackPlayText1), Scripts::Kor_BackgroundPlay1, Scripts::Eng_BackgroundPlay1,
              Scripts::Jpn_BackgroundPlay1},
@@ -57,25 +60,33 @@ protected:
             {pathOf(page.shottitle), Scripts::Kor_shot, Scripts::Eng_shot, Scripts::Jpn_shot},
             {pathOf(page.sharebutton), Scripts::Kor_share, Scripts::Eng_share, Scripts::Jpn_share},
             // The shell, the card page, the shop and the toy.
-            {"UI/Navigation/SettingButton/Caption", Scripts::Kor_Setting, Scripts::Eng_Setting, Scripts::Jpn_Setting},
+            {"UI/Navigation/SettingButton/Caption", Scripts::Kor_Setting, Scripts::Eng_Setting,
+             Scripts::Jpn_Setting},
             {"UI/Navigation/ShopButton/Caption", Scripts::Kor_ShopButton, Scripts::Eng_ShopButton,
              Scripts::Jpn_ShopButton},
-            {"UI/Navigation/CollectButton/Caption", Scripts::Kor_CollectButton, Scripts::Eng_CollectButton,
-             Scripts::Jpn_CollectButton},
-            {"Main/EditButton", Scripts::Kor_EditButton1, Scripts::Eng_EditButton1, Scripts::Jpn_EditButton1},
-            {pathOf(book->cardtitle), Scripts::Kor_CardText1, Scripts::Eng_CardText1, Scripts::Jpn_CardText1},
-            {pathOf(book->cardtscript), Scripts::Kor_CardText2, Scripts::Eng_CardText2, Scripts::Jpn_CardText2},
+            {"UI/Navigation/CollectButton/Caption", Scripts::Kor_CollectButton,
+             Scripts::Eng_CollectButton, Scripts::Jpn_CollectButton},
+            {"Main/EditButton", Scripts::Kor_EditButton1, Scripts::Eng_EditButton1,
+             Scripts::Jpn_EditButton1},
+            {pathOf(book->cardtitle), Scripts::Kor_CardText1, Scripts::Eng_CardText1,
+             Scripts::Jpn_CardText1},
+            {pathOf(book->cardtscript), Scripts::Kor_CardText2, Scripts::Eng_CardText2,
+             Scripts::Jpn_CardText2},
             {pathOf(shop->ToyText), Scripts::Kor_Toy, Scripts::Eng_Toy, Scripts::Jpn_Toy},
-            {pathOf(toy->ChallT), Scripts::Kor_ToyChall, Scripts::Eng_ToyChall, Scripts::Jpn_ToyChall},
+            {pathOf(toy->ChallT), Scripts::Kor_ToyChall, Scripts::Eng_ToyChall,
+             Scripts::Jpn_ToyChall},
             {pathOf(toy->InfT), Scripts::Kor_ToyInf, Scripts::Eng_ToyInf, Scripts::Jpn_ToyInf},
-            {pathOf(toy->HighScoreT), Scripts::Kor_ToyHigh, Scripts::Eng_ToyHigh, Scripts::Jpn_ToyHigh},
+            {pathOf(toy->HighScoreT), Scripts::Kor_ToyHigh, Scripts::Eng_ToyHigh,
+             Scripts::Jpn_ToyHigh},
         };
         return all;
     }
     void expectCaptionsIn(const nlohmann::json& d, const std::string& lang) {
-        for (const Caption& c : captions()) EXPECT_EQ(label(d, c.path), c.in(lang)) << c.path << " in " << lang;
+        for (const Caption& c : captions())
+            EXPECT_EQ(label(d, c.path), c.in(lang)) << c.path << " in " << lang;
         for (int n = 1; n <= 12; ++n) {
-            const std::string path = "Shop/Packs/Pack" + std::string(n < 10 ? "0" : "") + std::to_string(n) + "/Title";
+            const std::string path =
+                "Shop/Packs/Pack" + std::string(n < 10 ? "0" : "") + std::to_string(n) + "/Title";
             EXPECT_EQ(label(d, path), text::packTitle(n, lang)) << path << " in " << lang;
         }
     }
@@ -105,7 +116,8 @@ TEST_F(SettingPlay, ALanguageChangeRelabelsEveryPageAtOnceAndIsSavedAsThePageClo
 
     restart();
     d = step("wait 3.2");
-    EXPECT_EQ(label(d, "UI/Navigation/ShopButton/Caption"), Scripts::Eng_ShopButton) << "the next start";
+    EXPECT_EQ(label(d, "UI/Navigation/ShopButton/Caption"), Scripts::Eng_ShopButton)
+        << "the next start";
     EXPECT_EQ(label(d, "Main/EditButton"), Scripts::Eng_EditButton1);
 }
 
@@ -153,8 +165,10 @@ TEST_F(SettingPlay, TheMasterAndEffectSlidersLiveOnThePageFromTheirOffValuesToZe
     EXPECT_EQ(object(d, kWindow + "MasterS")["slider"], -10) << "the stored levels";
     EXPECT_EQ(object(d, kWindow + "SES")["slider"], -40);
     EXPECT_EQ(channel(d, "Main/SE/Effects")["mute"], true) << "stored at its off value";
-    EXPECT_EQ(object(d, kWindow + "MasterS")["calls"], nlohmann::json({"AudioController.ControllMaster(value)"}));
-    EXPECT_EQ(object(d, kWindow + "SES")["calls"], nlohmann::json({"AudioController.ControllSE(value)"}));
+    EXPECT_EQ(object(d, kWindow + "MasterS")["calls"],
+              nlohmann::json({"AudioController.ControllMaster(value)"}));
+    EXPECT_EQ(object(d, kWindow + "SES")["calls"],
+              nlohmann::json({"AudioController.ControllSE(value)"}));
 
     struct Case {
         const char* slider;
@@ -167,7 +181,8 @@ TEST_F(SettingPlay, TheMasterAndEffectSlidersLiveOnThePageFromTheirOffValuesToZe
         {"SES", -40, -40, -80, "SEVol", &GameData::SEvol},
         {"MasterS", -25, -25, -80, "MasterVol", &GameData::Mastervol},
         {"MasterS", -1, -1, -1, "MasterVol", &GameData::Mastervol},
-        {"MasterS", -60, -25, -80, "MasterVol", &GameData::Mastervol},  // no lower than the off value
+        {"MasterS", -60, -25, -80, "MasterVol",
+         &GameData::Mastervol},  // no lower than the off value
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.slider) + " " + std::to_string(c.value));
@@ -184,7 +199,8 @@ TEST_F(SettingPlay, TheMasterAndEffectSlidersLiveOnThePageFromTheirOffValuesToZe
     d = step("tap Main/VolumeButton\nwait 0.2");
     const auto rows = children(d, "Main/Volume/VolumePanel/Window");
     EXPECT_NE(std::find(rows.begin(), rows.end(), "BvolS"), rows.end());
-    for (const char* moved : {"MasterS", "SES"}) EXPECT_EQ(std::find(rows.begin(), rows.end(), moved), rows.end());
+    for (const char* moved : {"MasterS", "SES"})
+        EXPECT_EQ(std::find(rows.begin(), rows.end(), moved), rows.end());
 }
 
 TEST_F(SettingPlay, BackgroundPlayIsOnUntilItsSwitchTurnsItOffForThisRunAndTheNext) {
@@ -210,7 +226,8 @@ TEST_F(SettingPlay, BackgroundPlayIsOnUntilItsSwitchTurnsItOffForThisRunAndTheNe
 TEST_F(SettingPlay, TheOtherGamesControlOpensTheMakersPageWhichAHeadlessRunOnlyLogs) {
     prepare(recordWith(true, false, 3, "Eng"));
     auto d = step("wait 3.2\n" + kOpen + "\ntap " + kWindow + "OtherGames");
-    const std::string logged = "headless: not opening https://play.google.com/store/apps/developer?id=Wexmoor";
+    const std::string logged =
+        "headless: not opening https://play.google.com/store/apps/developer?id=Wexmoor";
     EXPECT_NE(std::find(d["log"].begin(), d["log"].end(), logged), d["log"].end());
     EXPECT_FALSE(session->quitting());
 }
@@ -220,7 +237,8 @@ TEST_F(SettingPlay, TheResetAsksFirstAndItsCancelKeepsEverything) {
     auto d = step("wait 3.2\n" + kOpen + "\ntap " + kWindow + "DataReset\nwait 0.2");
     EXPECT_TRUE(on(d, kPage + "/DeletePopup"));
     EXPECT_EQ(label(d, kPage + "/DeletePopup/Window/Question"), Scripts::Jpn_Del2);
-    EXPECT_EQ(object(d, kPage + "/DeletePopup/Window/Confirm")["calls"], nlohmann::json({"Setting.DataReset()"}));
+    EXPECT_EQ(object(d, kPage + "/DeletePopup/Window/Confirm")["calls"],
+              nlohmann::json({"Setting.DataReset()"}));
     const GameData before = saved();
 
     d = step("tap UI/Setting/DeletePopup/Window/Close");

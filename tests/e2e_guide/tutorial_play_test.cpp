@@ -12,10 +12,11 @@
 
 namespace {
 
-const std::string kBuy = "tap UI/Navigation/ShopButton\nwait 0.2\ntap Shop/Packs/Pack01\nwait 0.2\n"
-                         "tap Shop/BuyPage/BuyButton\nwait 2.1\ntap Shop/BuyPage/TouchA\nwait 0.6\n"
-                         "tap Shop/BuyPage/TouchB\nwait 1.1\ntap Shop/BuyPage/CheckPage/Window/OK\nwait 1.1\n"
-                         "tap Shop/BuyPage/BackButton\nwait 0.2";
+const std::string kBuy =
+    "tap UI/Navigation/ShopButton\nwait 0.2\ntap Shop/Packs/Pack01\nwait 0.2\n"
+    "tap Shop/BuyPage/BuyButton\nwait 2.1\ntap Shop/BuyPage/TouchA\nwait 0.6\n"
+    "tap Shop/BuyPage/TouchB\nwait 1.1\ntap Shop/BuyPage/CheckPage/Window/OK\nwait 1.1\n"
+    "tap Shop/BuyPage/BackButton\nwait 0.2";
 const std::vector<std::string> kArrows = {"CoinArrow", "EditArrow", "BoxArrow", "ShopArrow"};
 
 // The characters of a UTF-8 text: a Hangul syllable or a kana is one, as the typewriter types them.
@@ -36,9 +37,10 @@ std::string firstCharacters(const std::string& text, size_t count) {
 }  // namespace
 
 class TutorialPlay : public GuidePlay {
-protected:    // A typing sound is playing on the coin channel, where the dial sounds go.
+protected:  // A typing sound is playing on the coin channel, where the dial sounds go.
     bool dialing() {
-        for (const auto& clip : session->scene().find("Main/SE/Coin")->get<pt::AudioChannel>()->oneShots())
+        for (const auto& clip :
+             session->scene().find("Main/SE/Coin")->get<pt::AudioChannel>()->oneShots())
             if (clip->name.starts_with("dial")) return true;
         return false;
     }
@@ -95,7 +97,8 @@ TEST_F(TutorialPlay, ANewPlayerGoesFromTheLanguageThroughThePackToTheTable) {
     EXPECT_EQ(label(d, kText), Scripts::Eng_Tuto1) << "at once, without the typewriter";
     EXPECT_EQ(d["prefs"]["lang"], "Eng");
     EXPECT_EQ(record(d).Language, "Eng");
-    EXPECT_EQ(label(d, "UI/Navigation/ShopButton/Caption"), "Shop") << "the whole game in the language";
+    EXPECT_EQ(label(d, "UI/Navigation/ShopButton/Caption"), "Shop")
+        << "the whole game in the language";
 
     d = step("tap UI/Tutorial/Page1/Done\nwait 1");
     EXPECT_EQ(saved().Language, "Eng") << "Done saves the record";
@@ -154,7 +157,9 @@ TEST_F(TutorialPlay, TheGiftOfTwentyComesOnlyToAWalletAtZeroOrLess) {
         int coins, after;
         const char* line;
     };
-    const Case cases[] = {{0, 20, Scripts::Eng_Tuto6}, {3, 3, Scripts::Eng_Tuto6a}, {-2, 20, Scripts::Eng_Tuto6}};  // a balance below 0 reads as none
+    const Case cases[] = {{0, 20, Scripts::Eng_Tuto6},
+                          {3, 3, Scripts::Eng_Tuto6a},
+                          {-2, 20, Scripts::Eng_Tuto6}};  // a balance below 0 reads as none
     for (const Case& c : cases) {
         SCOPED_TRACE(c.coins);
         restart();

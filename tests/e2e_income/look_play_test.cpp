@@ -12,7 +12,8 @@ TEST_F(IncomeLook, TheShellWithItsCountdownAndAnAdvertMidCountdown) {
     const pt::Picture shell =
         shoot("wait 0.1", "income-shell-Eng.png");  // the booked "+1" still shows
     nlohmann::json dump = lastDump();
-    // Two and a half hours away: a coin booked, and the next half an hour off (less the opening's seconds).
+    // Two and a half hours away: a coin booked, and the next half an hour off (less the opening's
+    // seconds).
     EXPECT_NEAR(countdownSeconds(dump), 30 * 60 - 3, 1);
     EXPECT_EQ(label(dump, "UI/Charger/PlusT"), "+1");
     EXPECT_EQ(label(dump, "UI/Coin/CoinText"), "13");
@@ -21,5 +22,6 @@ TEST_F(IncomeLook, TheShellWithItsCountdownAndAnAdvertMidCountdown) {
     EXPECT_NE(shell.pixels, advert.pixels);
     dump = lastDump();
     EXPECT_TRUE(object(dump, "AdNetwork/AdvertPage")["active"]);
-    EXPECT_EQ(label(dump, "AdNetwork/AdvertPage/Timer/Seconds"), "9") << "six of fifteen seconds gone";
+    EXPECT_EQ(label(dump, "AdNetwork/AdvertPage/Timer/Seconds"), "9")
+        << "six of fifteen seconds gone";
 }

@@ -33,7 +33,8 @@ TEST_F(KilledPlay, AGameKilledASecondAfterAPurchaseStartsAgainWithTheCoinSpentAn
     EXPECT_EQ(onDisk.Coin, 2);
     EXPECT_FALSE(onDisk.Tutorial2) << "killed before the opening's own save";
     int obtained = 0;
-    for (int n = 0; n < 99; ++n) obtained += onDisk.BGet[size_t(n)] + onDisk.CGet[size_t(n)] + onDisk.DGet[size_t(n)];
+    for (int n = 0; n < 99; ++n)
+        obtained += onDisk.BGet[size_t(n)] + onDisk.CGet[size_t(n)] + onDisk.DGet[size_t(n)];
     EXPECT_EQ(obtained, 1) << "the item came with its coin";
 
     // Started again: the coin spent, the item in stock and in the edit mode's list.
@@ -45,6 +46,7 @@ TEST_F(KilledPlay, AGameKilledASecondAfterAPurchaseStartsAgainWithTheCoinSpentAn
     listed.insert(listed.end(), restarted.CItemList.begin(), restarted.CItemList.end());
     listed.insert(listed.end(), restarted.DItemList.begin(), restarted.DItemList.end());
     bool inList = false;
-    for (const std::string& code : listed) inList |= code != "B00" && code != "C00" && packOf(code) == 2;
+    for (const std::string& code : listed)
+        inList |= code != "B00" && code != "C00" && packOf(code) == 2;
     EXPECT_TRUE(inList);
 }

@@ -45,7 +45,8 @@ TEST_F(ShopLook, ANewItemsOpeningStageByStage) {
         EXPECT_NE(shots[i - 1].pixels, shots[i].pixels) << stages[i].name;
 
     // What each stage shows, and in Japanese.
-    const std::string item = object(dumps[3], page + "PackView/PackItem")["sprite"].get<std::string>().substr(0, 3);
+    const std::string item =
+        object(dumps[3], page + "PackView/PackItem")["sprite"].get<std::string>().substr(0, 3);
     struct Seen {
         size_t stage;
         std::string path;
@@ -74,7 +75,8 @@ TEST_F(ShopLook, ANewItemsOpeningStageByStage) {
     }
     // The result panel is drawn: where the reveal showed the pink backdrop, the panel's cream.
     const pt::Vec2 inPanel{-300, -580};
-    const auto panel = e2e::meanColour(shots[8], inPanel, 30), backdrop = e2e::meanColour(shots[7], inPanel, 30);
+    const auto panel = e2e::meanColour(shots[8], inPanel, 30),
+               backdrop = e2e::meanColour(shots[7], inPanel, 30);
     EXPECT_GT(std::min({panel[0], panel[1], panel[2]}), 225) << "cream";
     EXPECT_LT(backdrop[1], backdrop[0] - 20) << "pink";
 

@@ -30,13 +30,17 @@ std::string drawn(const GameData& before, const GameData& after) {
     return "";
 }
 
-bool on(const nlohmann::json& o) { return o["active"] == true; }
+bool on(const nlohmann::json& o) {
+    return o["active"] == true;
+}
 
 }  // namespace
 
 class PurchasePlay : public TablePlay {
 protected:
-    bool shown(const nlohmann::json& d, const std::string& part) { return on(object(d, kPage + part)); }
+    bool shown(const nlohmann::json& d, const std::string& part) {
+        return on(object(d, kPage + part));
+    }
 };
 
 TEST_F(PurchasePlay, ANewItemOpensInTwoTapsOnTheTimelineAndIsSavedWithItsCoin) {
@@ -44,12 +48,14 @@ TEST_F(PurchasePlay, ANewItemOpensInTwoTapsOnTheTimelineAndIsSavedWithItsCoin) {
     const GameData before = recordWith(2, "Eng");
     prepare(before);
 
-    auto d = step("wait 3.2\ntap UI/Navigation/ShopButton\nwait 0.2\ntap Shop/Packs/Pack03\nwait 0.2");
+    auto d =
+        step("wait 3.2\ntap UI/Navigation/ShopButton\nwait 0.2\ntap Shop/Packs/Pack03\nwait 0.2");
     EXPECT_TRUE(shown(d, ""));
     EXPECT_EQ(object(d, kPage + "/packname")["label"], "Happy Kitchen");
     EXPECT_EQ(object(d, kPage + "/PackView/Pack")["sprite"], "Pack03");
     EXPECT_EQ(object(d, kPage + "/BuyButton")["sprite"], "canbuy");
-    for (const char* part : {"/TouchA", "/TouchB", "/TouchC", "/CheckPage"}) EXPECT_FALSE(shown(d, part)) << part;
+    for (const char* part : {"/TouchA", "/TouchB", "/TouchC", "/CheckPage"})
+        EXPECT_FALSE(shown(d, part)) << part;
 
     // The tap on the buy control: one coin, the item, one save holding both.
     d = step("tap " + kPage + "/BuyButton");
@@ -62,7 +68,8 @@ TEST_F(PurchasePlay, ANewItemOpensInTwoTapsOnTheTimelineAndIsSavedWithItsCoin) {
     EXPECT_EQ(object(d, "UI/Coin/CoinText")["anim"], "CoinLess");
     EXPECT_EQ(object(d, kPage + "/PackView")["anim"], "PackOpen");
     EXPECT_EQ(object(d, kPage + "/PackView/PackItem")["sprite"], code + "v");
-    for (const char* part : {"/BuyButton", "/BackButton", "/packname"}) EXPECT_FALSE(shown(d, part)) << part;
+    for (const char* part : {"/BuyButton", "/BackButton", "/packname"})
+        EXPECT_FALSE(shown(d, part)) << part;
     EXPECT_FALSE(after.Tutorial2);
 
     d = step("wait 1.95");
@@ -90,14 +97,16 @@ TEST_F(PurchasePlay, ANewItemOpensInTwoTapsOnTheTimelineAndIsSavedWithItsCoin) {
     EXPECT_TRUE(shown(d, "/CheckPage/Effect"));
     const std::string kind = code[0] == 'B' ? "Stage" : code[0] == 'C' ? "Music" : "Figurine";
     EXPECT_EQ(object(d, kPage + "/CheckPage/Window/ItemNum")["label"], kind + code.substr(1));
-    EXPECT_EQ(object(d, kPage + "/CheckPage/Window/ItemName")["label"], std::string(text::itemName(code, "Eng")));
+    EXPECT_EQ(object(d, kPage + "/CheckPage/Window/ItemName")["label"],
+              std::string(text::itemName(code, "Eng")));
 
     d = step("tap " + kPage + "/CheckPage/Window/OK\nwait 0.95");
     EXPECT_FALSE(shown(d, "/CheckPage"));
     EXPECT_EQ(object(d, kPage + "/PackView")["anim"], "PackGrab");
     EXPECT_FALSE(shown(d, "/BuyButton"));
     d = step("wait 0.1");
-    for (const char* part : {"/BuyButton", "/BackButton", "/packname"}) EXPECT_TRUE(shown(d, part)) << part;
+    for (const char* part : {"/BuyButton", "/BackButton", "/packname"})
+        EXPECT_TRUE(shown(d, part)) << part;
     EXPECT_EQ(object(d, kPage + "/BuyButton")["sprite"], "canbuy") << "one coin left";
     EXPECT_EQ(saved(), record(d));
 }
@@ -108,14 +117,17 @@ TEST_F(PurchasePlay, ARepeatItemOpensInOneTapAndTheLastCoinLeavesTheBuyControlGr
         const size_t n = size_t(*itemNumber(code));
         auto& got = code[0] == 'B' ? before.BGet : code[0] == 'C' ? before.CGet : before.DGet;
         auto& stock = code[0] == 'B' ? before.Blist : code[0] == 'C' ? before.Clist : before.Dlist;
-        auto& list = code[0] == 'B' ? before.BItemList : code[0] == 'C' ? before.CItemList : before.DItemList;
+        auto& list = code[0] == 'B'   ? before.BItemList
+                     : code[0] == 'C' ? before.CItemList
+                                      : before.DItemList;
         got[n] = stock[n] = 1;
         list.push_back(code);
     }
     prepare(before);
 
-    auto d = step("wait 3.2\ntap UI/Navigation/ShopButton\nwait 0.2\ntap Shop/Packs/Pack06\nwait 0.2\ntap " + kPage +
-                  "/BuyButton\nwait 2.05");
+    auto d = step(
+        "wait 3.2\ntap UI/Navigation/ShopButton\nwait 0.2\ntap Shop/Packs/Pack06\nwait 0.2\ntap " +
+        kPage + "/BuyButton\nwait 2.05");
     const std::string code = drawn(before, saved());
     ASSERT_EQ(code.size(), 3u);
     EXPECT_TRUE(shown(d, "/TouchC"));
@@ -132,7 +144,8 @@ TEST_F(PurchasePlay, ARepeatItemOpensInOneTapAndTheLastCoinLeavesTheBuyControlGr
     EXPECT_FALSE(shown(d, "/CheckPage/Effect"));
     const std::string kind = code[0] == 'B' ? "스테이지" : code[0] == 'C' ? "음악" : "피규어";
     EXPECT_EQ(object(d, kPage + "/CheckPage/Window/ItemNum")["label"], kind + code.substr(1));
-    const std::string name = code == "C06" ? "마을에 울려퍼지는\n피아노 소리" : std::string(text::itemName(code, "Kor"));
+    const std::string name =
+        code == "C06" ? "마을에 울려퍼지는\n피아노 소리" : std::string(text::itemName(code, "Kor"));
     EXPECT_EQ(object(d, kPage + "/CheckPage/Window/ItemName")["label"], name);
 
     d = step("tap " + kPage + "/CheckPage/Window/OK\nwait 1.05");
@@ -167,7 +180,8 @@ TEST_F(PurchasePlay, TheKoreanRevealWritesTheLongMusicNamesOnTwoLines) {
         d = step(isNew ? "tap " + kPage + "/TouchA\nwait 0.6\ntap " + kPage + "/TouchB\nwait 1.1"
                        : "tap " + kPage + "/TouchC\nwait 1.1");
         if (code == "C04") {
-            EXPECT_EQ(object(d, kPage + "/CheckPage/Window/ItemName")["label"], "나의 로파이\n플레이 리스트");
+            EXPECT_EQ(object(d, kPage + "/CheckPage/Window/ItemName")["label"],
+                      "나의 로파이\n플레이 리스트");
         }
         step("tap " + kPage + "/CheckPage/Window/OK\nwait 1.1");
     }

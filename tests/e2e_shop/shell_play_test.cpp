@@ -43,8 +43,9 @@ TEST_F(ShellPlay, TheShopComesInFrontSilencingTheTableAndGoesBackBehindIt) {
     EXPECT_EQ(object(d, "UI/Navigation/ShopButton/Caption")["label"], "Shop");
     EXPECT_EQ(object(d, "UI/Navigation/CollectButton/Caption")["label"], "Box");
     EXPECT_EQ(object(d, "Main/EditButton")["label"], "Table Edit");
-    EXPECT_EQ(object(d, "UI/Navigation/ShopButton")["calls"],
-              nlohmann::json({"TitleManager.NavigateButton(\"shopGo\")", "SEsender.send(\"click\")"}));
+    EXPECT_EQ(
+        object(d, "UI/Navigation/ShopButton")["calls"],
+        nlohmann::json({"TitleManager.NavigateButton(\"shopGo\")", "SEsender.send(\"click\")"}));
     EXPECT_EQ(d["mixer"]["Cvol2"], -20.0);
     EXPECT_EQ(d["mixer"]["Cvol"], -80.0);
 

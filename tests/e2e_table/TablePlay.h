@@ -1,9 +1,8 @@
 #pragma once
 // The game played headless through the script driver, on a save prepared by the
 // test: each step is a short script ending in a dump, read back with the save file.
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "../e2e/E2eFixture.h"
@@ -41,7 +40,9 @@ protected:
     }
 
     // The dump the last step ended in (a shot's too).
-    nlohmann::json lastDump() const { return nlohmann::json::parse(e2e::readAll(file("step.json"))); }
+    nlohmann::json lastDump() const {
+        return nlohmann::json::parse(e2e::readAll(file("step.json")));
+    }
 
     static const nlohmann::json& object(const nlohmann::json& dump, const std::string& path) {
         for (auto& o : dump["objects"])

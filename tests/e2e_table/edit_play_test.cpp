@@ -70,7 +70,8 @@ TEST_F(TablePlay, AnEditSessionPlacesTakesBackFlipsAndSavesAsItGoes) {
     EXPECT_EQ(object(d, "Main/Table/Slot2pos/SlotD2")["sprite"], "D07");
     EXPECT_EQ(object(d, "Main/Table/Slot2pos")["anim"], "SlotChange");
     EXPECT_EQ(channel(d, "Main/Table/Slot2pos/SlotD2")["clip"], "D07cp1");
-    EXPECT_EQ(channel(d, "Main/Table/Slot2pos/SlotD2")["playing"], false) << "a middle one waits for its chances";
+    EXPECT_EQ(channel(d, "Main/Table/Slot2pos/SlotD2")["playing"], false)
+        << "a middle one waits for its chances";
 
     // A stage: the basic stage goes into stock, the places take the stage's layout.
     d = step("tap Main/Edit/StageButton\nwait 0.1");
@@ -140,7 +141,8 @@ TEST_F(TablePlay, AnEditSessionPlacesTakesBackFlipsAndSavesAsItGoes) {
     EXPECT_EQ(channel(d, "Main/SlotM/CAudio")["clip"], "C00cp");
     EXPECT_EQ(channel(d, "Main/SlotM/CAudio2")["clip"], "C00cp");
     for (int n = 1; n <= 6; ++n) {
-        const std::string figurine = "Main/Table/Slot" + std::to_string(n) + "pos/SlotD" + std::to_string(n);
+        const std::string figurine =
+            "Main/Table/Slot" + std::to_string(n) + "pos/SlotD" + std::to_string(n);
         EXPECT_EQ(object(d, figurine)["sprite"], "D00") << n;
         EXPECT_EQ(channel(d, figurine)["playing"], false) << n;
     }

@@ -21,9 +21,9 @@ TEST_F(TablePlay, AnExportIsTheSavedTableFadedInAndOutTheSameEveryTime) {
     const std::string saveBefore = e2e::readAll(savePath());
     auto exportTo = [&](const std::string& name, const char* minutes) {
         std::string err;
-        const int code = e2e::runExecutable({"--export", file(name), "--minutes", minutes, "--data-dir",
-                                             options.dataDir},
-                                            "", dir, &err);
+        const int code = e2e::runExecutable(
+            {"--export", file(name), "--minutes", minutes, "--data-dir", options.dataDir}, "", dir,
+            &err);
         EXPECT_EQ(code, 0) << err;
         return e2e::readAll(file(name));
     };
@@ -54,8 +54,9 @@ TEST_F(TablePlay, AnExportHearsEachFigurineFromItsPlace) {
     r.Slot = {"", "D31", "D00", "D00", "D00", "D00", "D00", "B00", "C99"};
     prepare(r);
     std::string err;
-    ASSERT_EQ(e2e::runExecutable({"--export", file("fan.wav"), "--minutes", "0.1", "--data-dir", options.dataDir}, "",
-                                 dir, &err),
+    ASSERT_EQ(e2e::runExecutable(
+                  {"--export", file("fan.wav"), "--minutes", "0.1", "--data-dir", options.dataDir},
+                  "", dir, &err),
               0)
         << err;
     auto heard = pt::loadWav(file("fan.wav"));
@@ -79,8 +80,9 @@ TEST_F(TablePlay, AnExportThatCannotBeWrittenSaysWhyAndLeavesNoFile) {
     };
     for (const Row& row : rows) {
         std::string err;
-        EXPECT_EQ(e2e::runExecutable({"--export", row.target, "--minutes", "0.1", "--data-dir", options.dataDir},
-                                     "", dir, &err),
+        EXPECT_EQ(e2e::runExecutable(
+                      {"--export", row.target, "--minutes", "0.1", "--data-dir", options.dataDir},
+                      "", dir, &err),
                   1)
             << row.target;
         EXPECT_NE(err.find(row.says), std::string::npos) << err;

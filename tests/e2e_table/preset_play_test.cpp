@@ -6,7 +6,8 @@
 #include "state/ItemCode.h"
 
 namespace {
-const std::array<std::string, 9> kBeach = {"", "D25", "D26", "D27", "D28", "D29", "D30", "B05", "C05"};
+const std::array<std::string, 9> kBeach = {"",    "D25", "D26", "D27", "D28",
+                                           "D29", "D30", "B05", "C05"};
 }
 
 class PresetPlay : public TablePlay {
@@ -69,11 +70,14 @@ TEST_F(PresetPlay, ADamagedFileIsKeptAsideAndMissingItemsAreSaid) {
     session.reset();
     nlohmann::json slot = kBeach;
     slot[1] = "D01";
-    nlohmann::json p = {{"Slot", slot}, {"Slotturn", std::vector<bool>(9, false)},
+    nlohmann::json p = {{"Slot", slot},
+                        {"Slotturn", std::vector<bool>(9, false)},
                         {"SlotVol", std::vector<float>(9, 0.0f)}};
-    ASSERT_TRUE(pt::writeFileAtomic(presetsPath(), nlohmann::json{{"presets", {nullptr, nullptr, p}}}.dump()));
+    ASSERT_TRUE(pt::writeFileAtomic(presetsPath(),
+                                    nlohmann::json{{"presets", {nullptr, nullptr, p}}}.dump()));
     auto d = step("wait 3.5\ntap Main/EditButton\nwait 0.3\ntap Main/Edit/Preset3\nwait 0.3");
-    EXPECT_EQ(saved().Slot[1], "D00") << "the place of a figurine the record does not hold stays empty";
+    EXPECT_EQ(saved().Slot[1], "D00")
+        << "the place of a figurine the record does not hold stays empty";
     EXPECT_EQ(saved().Slot[2], "D26");
     EXPECT_EQ(saved().Dlist[25], 1) << "D25, no longer in the preset, went into stock";
     EXPECT_EQ(object(d, "Main/Edit/PresetMessage")["active"], true);

@@ -17,11 +17,12 @@ TEST_F(TablePlay, EveryFrameDrawnInPartIsTheWholeRedrawsPicture) {
         const char* lines;
         bool idle;  // nothing but the table's own moving parts
     };
-    for (const Stage& s : {Stage{"wait 1", true}, Stage{"tap Main/EditButton", false},
-                           Stage{"tap Main/Edit/Slot2edit", false},
-                           Stage{"tap Main/Edit/EditList/Window/Delete", false},
-                           Stage{"tap Main/EditButton", false}, Stage{"tap Main/Table/Slot1pos/SlotD1", false},
-                           Stage{"tap UI/Navigation/ShopButton", false}, Stage{"tap Shop/shopBack", false}}) {
+    for (const Stage& s :
+         {Stage{"wait 1", true}, Stage{"tap Main/EditButton", false},
+          Stage{"tap Main/Edit/Slot2edit", false},
+          Stage{"tap Main/Edit/EditList/Window/Delete", false}, Stage{"tap Main/EditButton", false},
+          Stage{"tap Main/Table/Slot1pos/SlotD1", false},
+          Stage{"tap UI/Navigation/ShopButton", false}, Stage{"tap Shop/shopBack", false}}) {
         step(s.lines);
         long partial = 0;
         for (int frame = 0; frame < 20; ++frame) {

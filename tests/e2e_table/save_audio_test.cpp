@@ -75,8 +75,8 @@ TEST_F(SaveAudioPlay, ASaveSoundsAtTheLevelsJustSet) {
     EXPECT_EQ(saved().SlotVol[7], 0) << "the file has not been saved since";
     EXPECT_EQ(saveAndWait(), "Saved to Music");
     // Named after its table: the stage alone, as no music plays.
-    const std::string bytes =
-        e2e::readAll(options.musicDir + "/Plumtik Table - " + std::string(text::itemName("B05", "Eng")) + ".ogg");
+    const std::string bytes = e2e::readAll(options.musicDir + "/Plumtik Table - " +
+                                           std::string(text::itemName("B05", "Eng")) + ".ogg");
     auto clip = pt::decodeVorbis(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     ASSERT_TRUE(clip);
     float loudest = 0;
@@ -95,7 +95,8 @@ TEST_F(SaveAudioPlay, ASaveTakesAwayWhatAStoppedGameLeftInTheCache) {
     const std::string left = cache + "soundscape-" + std::to_string(gone) + ".ogg";
     const std::string running = cache + "soundscape-" + std::to_string(getppid()) + ".ogg";
     std::filesystem::create_directories(cache);
-    for (const std::string& f : {left, left + ".part77", running}) std::ofstream(f) << "five minutes";
+    for (const std::string& f : {left, left + ".part77", running})
+        std::ofstream(f) << "five minutes";
     step("wait 3.5\ntap Main/VolumeButton\nwait 0.2");
     EXPECT_EQ(saveAndWait(), "Saved to Music");
     EXPECT_FALSE(std::filesystem::exists(left));

@@ -11,9 +11,10 @@ TEST_F(TablePlay, TheSleepTimerFadesTheTableOutAndATouchBringsItBack) {
     prepare(r);
     const std::string panel = "Main/Volume/VolumePanel/Window/";
     // The effects off on the settings page, so that only the table sounds.
-    step("wait 3.5\ntap UI/Navigation/SettingButton\nwait 0.2\ndrag UI/Setting/Window/SES -40\n"
-         "tap UI/Setting/Window/Close\ntap Main/VolumeButton\nwait 0.2\ntap " + panel + "Sleep/Sleep15\ntap " +
-         panel + "Close");
+    step(
+        "wait 3.5\ntap UI/Navigation/SettingButton\nwait 0.2\ndrag UI/Setting/Window/SES -40\n"
+        "tap UI/Setting/Window/Close\ntap Main/VolumeButton\nwait 0.2\ntap " +
+        panel + "Sleep/Sleep15\ntap " + panel + "Close");
     HeardLevels heard;
     session->setSoundTap([&](const float* s, size_t n) { heard.add(s, n); });
 

@@ -13,7 +13,9 @@ namespace {
 
 using ClipPtr = std::shared_ptr<pt::Clip>;
 
-ClipPtr asset(const std::string& name) { return pt::loadClip(PLUMTIK_BINARY_DIR "/assets/" + name + ".ogg"); }
+ClipPtr asset(const std::string& name) {
+    return pt::loadClip(PLUMTIK_BINARY_DIR "/assets/" + name + ".ogg");
+}
 
 struct Part {
     ClipPtr clip;
@@ -35,8 +37,8 @@ std::vector<float> expectedIn(Span s, size_t start, const std::vector<Part>& par
         const size_t frames = p.clip->frames();
         for (size_t f = s.from; f < s.to; ++f)
             for (int ch = 0; ch < 2; ++ch)
-                out[2 * (f - s.from) + ch] +=
-                    gain * (ch ? sides.right : sides.left) * p.clip->samples[2 * ((f - start) % frames) + ch];
+                out[2 * (f - s.from) + ch] += gain * (ch ? sides.right : sides.left) *
+                                              p.clip->samples[2 * ((f - start) % frames) + ch];
     }
     return out;
 }
@@ -70,8 +72,9 @@ TEST_F(TablePlay, TheStageTheMusicAndALoopingFigurineAreHeardAtTheirLevels) {
     const std::string sliders = "\ndrag Main/Volume/VolumePanel/Window/";
     // Past the opening's ramp; the effects off so that only the table sounds.
     const std::string settings = "\ndrag UI/Setting/Window/";
-    step("wait 3.2\ntap UI/Navigation/SettingButton\nwait 0.5" + settings + "SES -40\ntap UI/Setting/Window/Close" +
-         "\ntap Main/VolumeButton\nwait 0.5" + sliders + "BvolS -20" + sliders + "D1volS -20\nwait 0.2");
+    step("wait 3.2\ntap UI/Navigation/SettingButton\nwait 0.5" + settings +
+         "SES -40\ntap UI/Setting/Window/Close" + "\ntap Main/VolumeButton\nwait 0.5" + sliders +
+         "BvolS -20" + sliders + "D1volS -20\nwait 0.2");
     auto span = [&](const std::string& lines) {
         step(lines + "\nwait 0.2");  // every level has glided to its new value
         size_t from = size_t(std::lround(session->scene().time() * pt::kMixRate));
@@ -82,15 +85,17 @@ TEST_F(TablePlay, TheStageTheMusicAndALoopingFigurineAreHeardAtTheirLevels) {
     const Span stageAtMinus10 = span(sliders + "CvolS -40" + sliders + "BvolS -10");
     const Span figurineAtMinus6 = span(sliders + "BvolS -20" + sliders + "D1volS -6");
     const Span bothOff = span(sliders + "D1volS -20");
-    const Span masterOff = span("\ntap Main/Volume/VolumePanel/Window/Close\ntap UI/Navigation/SettingButton\nwait 0.2" +
-                                settings + "MasterS -25");
+    const Span masterOff = span(
+        "\ntap Main/Volume/VolumePanel/Window/Close\ntap UI/Navigation/SettingButton\nwait 0.2" +
+        settings + "MasterS -25");
     std::string why;
     ASSERT_TRUE(session->finish(why)) << why;
 
     auto heard = pt::loadWav(file("table.wav"));
     ASSERT_TRUE(heard);
     ASSERT_GE(heard->frames(), masterOff.to);
-    ClipPtr stage = asset("B03cp"), page = asset("C05cp"), table = asset("C05cp2"), loop = asset("D02cp1");
+    ClipPtr stage = asset("B03cp"), page = asset("C05cp"), table = asset("C05cp2"),
+            loop = asset("D02cp1");
     ASSERT_TRUE(stage && page && table && loop);
 
     // The three started together when the table opened; find that frame from the music.
@@ -106,7 +111,9 @@ TEST_F(TablePlay, TheStageTheMusicAndALoopingFigurineAreHeardAtTheirLevels) {
         << "the table plays the music's second clip (\"Cvol2\") at 0 dB";
     EXPECT_GT(mismatchDb(*heard, musicAlone, expectedIn(musicAlone, start, {{page, 0}})), -20)
         << "and not its first, which the page music plays";
-    EXPECT_LT(mismatchDb(*heard, stageAtMinus10, expectedIn(stageAtMinus10, start, {{stage, -10}, {table, -40}})), -60);
+    EXPECT_LT(mismatchDb(*heard, stageAtMinus10,
+                         expectedIn(stageAtMinus10, start, {{stage, -10}, {table, -40}})),
+              -60);
     // Place 1 of the restaurant stands left of the middle, and is heard there.
     const float place1 = placePan(float(kStagePlaces[3][0].x));
     EXPECT_LT(place1, -0.5f);
@@ -141,8 +148,9 @@ double sharpestBend(const pt::Clip& c, Span s) {
     double most = 0;
     for (size_t f = s.from + 1; f + 1 < s.to; ++f)
         for (size_t ch = 0; ch < 2; ++ch)
-            most = std::max(most, std::abs(double(c.samples[2 * (f + 1) + ch]) - 2 * c.samples[2 * f + ch] +
-                                           c.samples[2 * (f - 1) + ch]));
+            most =
+                std::max(most, std::abs(double(c.samples[2 * (f + 1) + ch]) -
+                                        2 * c.samples[2 * f + ch] + c.samples[2 * (f - 1) + ch]));
     return most;
 }
 
@@ -161,10 +169,14 @@ TEST_F(TablePlay, AFigurineIsHeardFromItsPlaceAndGlidesWhenThePlaceMoves) {
     ASSERT_LT(kStagePlaces[0][0].x, -300);
     ASSERT_EQ(kStagePlaces[4][0].x, 0);
     options.audioOut = file("pan.wav");
-    // Past the opening's ramp; the effects and the stage's ambience off, so that only the figurine sounds.
-    step("wait 3.2\ntap UI/Navigation/SettingButton\nwait 0.5\ndrag UI/Setting/Window/SES -40\n"
-         "tap UI/Setting/Window/Close\ntap Main/VolumeButton\nwait 0.5\ndrag Main/Volume/VolumePanel/Window/BvolS -20\n"
-         "tap Main/Volume/VolumePanel/Window/Close\ntap Main/EditButton\nwait 0.1\ntap Main/Edit/StageButton\nwait 3.1");
+    // Past the opening's ramp; the effects and the stage's ambience off, so that only the figurine
+    // sounds.
+    step(
+        "wait 3.2\ntap UI/Navigation/SettingButton\nwait 0.5\ndrag UI/Setting/Window/SES -40\n"
+        "tap UI/Setting/Window/Close\ntap Main/VolumeButton\nwait 0.5\ndrag "
+        "Main/Volume/VolumePanel/Window/BvolS -20\n"
+        "tap Main/Volume/VolumePanel/Window/Close\ntap Main/EditButton\nwait 0.1\ntap "
+        "Main/Edit/StageButton\nwait 3.1");
     auto now = [&] { return size_t(std::lround(session->scene().time() * pt::kMixRate)); };
     const ClipPtr fan = asset("D31cp1");
     ASSERT_TRUE(fan);
@@ -184,7 +196,9 @@ TEST_F(TablePlay, AFigurineIsHeardFromItsPlaceAndGlidesWhenThePlaceMoves) {
     EXPECT_LT(atLeft.leanDb(), -6) << "place 1 of the basic stage is heard on the left";
     EXPECT_NEAR(atMiddle.leanDb(), powerOf(*fan, {0, loop}).leanDb(), 0.5)
         << "in the middle the clip is heard as it is";
-    EXPECT_NEAR(atLeft.sumDb(), atMiddle.sumDb(), 0.5) << "both sides together as loud wherever it stands";
-    EXPECT_LE(sharpestBend(*heard, move), std::max(sharpestBend(*heard, left), sharpestBend(*heard, middle)))
+    EXPECT_NEAR(atLeft.sumDb(), atMiddle.sumDb(), 0.5)
+        << "both sides together as loud wherever it stands";
+    EXPECT_LE(sharpestBend(*heard, move),
+              std::max(sharpestBend(*heard, left), sharpestBend(*heard, middle)))
         << "the move glides, with no click";
 }

@@ -8,7 +8,9 @@
 
 // The toy's page and its controls.
 inline const std::string kPage = "Shop/Toy";
-inline std::string onPage(const std::string& name) { return kPage + "/" + name; }
+inline std::string onPage(const std::string& name) {
+    return kPage + "/" + name;
+}
 inline const std::string kOffer = onPage("gamebutton2");
 inline const std::string kStart = onPage("ChallInfo/Window/gamebutton");
 inline const std::string kPractice = onPage("justbutton");

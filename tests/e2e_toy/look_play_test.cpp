@@ -17,10 +17,12 @@ TEST_F(ToyLook, EverySheetLooksItsOwn) {
         const nlohmann::json dump = lastDump();
         EXPECT_EQ(object(dump, sheet(n))["sprite"], kind + "_sheet");
         for (int k = 1; k <= toyKind(n)->bubbles; ++k)
-            EXPECT_EQ(object(dump, bubble(n, k))["sprite"], kind + "_unpop") << kind << " bubble " << k;
+            EXPECT_EQ(object(dump, bubble(n, k))["sprite"], kind + "_unpop")
+                << kind << " bubble " << k;
     }
     for (size_t a = 0; a < shots.size(); ++a)
-        for (size_t b = a + 1; b < shots.size(); ++b) EXPECT_NE(shots[a].pixels, shots[b].pixels) << a + 1 << b + 1;
+        for (size_t b = a + 1; b < shots.size(); ++b)
+            EXPECT_NE(shots[a].pixels, shots[b].pixels) << a + 1 << b + 1;
 }
 
 TEST_F(ToyLook, AChallengeHalfPoppedAroundItsCoinThenItsResult) {
@@ -32,9 +34,15 @@ TEST_F(ToyLook, AChallengeHalfPoppedAroundItsCoinThenItsResult) {
     std::string lines;
     int coin = 0;
     for (int k = 1; k <= toyKind(n)->bubbles; ++k) {
-        const bool isCoin = toy().toyObject(n)->child(size_t(k - 1))->get<pt::Image>()->sprite->name.ends_with("_coinpop");
-        if (isCoin) coin = k;
-        else if (k % 2) lines += "tap " + bubble(n, k) + "\n";
+        const bool isCoin = toy()
+                                .toyObject(n)
+                                ->child(size_t(k - 1))
+                                ->get<pt::Image>()
+                                ->sprite->name.ends_with("_coinpop");
+        if (isCoin)
+            coin = k;
+        else if (k % 2)
+            lines += "tap " + bubble(n, k) + "\n";
     }
     ASSERT_GT(coin, 0) << "this seed hides a coin in the first sheet";
     const pt::Picture half = shoot(lines + "wait 0.4", "toy-half-popped.png");
@@ -66,7 +74,8 @@ TEST_F(ToyLook, PracticeWithItsCounterThenTheVeilBetweenGames) {
     nlohmann::json dump = lastDump();
     EXPECT_EQ(label(dump, onPage("Pophistory")), "1239") << "every bubble ever popped";
     EXPECT_FALSE(object(dump, onPage("touchshield"))["active"]);
-    const pt::Picture between = shoot("tap " + onPage("exit") + "\nwait 0.3", "toy-between-games.png");
+    const pt::Picture between =
+        shoot("tap " + onPage("exit") + "\nwait 0.3", "toy-between-games.png");
     EXPECT_NE(practice.pixels, between.pixels);
     dump = lastDump();
     EXPECT_TRUE(object(dump, onPage("touchshield"))["active"]) << "the veil over the sheet";

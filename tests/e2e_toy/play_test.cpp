@@ -14,7 +14,8 @@ protected:
     // The number of the coin bubble on sheet n as the dump shows it; 0 if none.
     int coinBubble(const nlohmann::json& d, int n) {
         for (int k = 1; k <= bubbles(n); ++k)
-            if (object(d, bubble(n, k))["sprite"] == "Toy" + std::to_string(n) + "_coinpop") return k;
+            if (object(d, bubble(n, k))["sprite"] == "Toy" + std::to_string(n) + "_coinpop")
+                return k;
         return 0;
     }
 };
@@ -25,7 +26,8 @@ TEST_F(ToyGame, AChallengeNeedsFiveCoinsAndTakesThem) {
         bool starts;
         int left;
     };
-    for (const Case c : {Case{4, false, 4}, Case{5, true, 0}, Case{-2, false, 0}}) {  // a balance below 0 reads as none
+    for (const Case c : {Case{4, false, 4}, Case{5, true, 0},
+                         Case{-2, false, 0}}) {  // a balance below 0 reads as none
         SCOPED_TRACE(c.coins);
         session.reset();
         openToy(recordWith(c.coins));
@@ -41,7 +43,8 @@ TEST_F(ToyGame, AChallengeNeedsFiveCoinsAndTakesThem) {
         EXPECT_EQ(saved().Coin, c.left);
         EXPECT_EQ(label(d, "UI/Coin/CoinText"), std::to_string(c.left));
         EXPECT_EQ(object(d, at("timetext"))["active"], c.starts);
-        EXPECT_EQ(object(d, at("ChallInfo"))["active"], !c.starts) << "a start control that cannot be used stays";
+        EXPECT_EQ(object(d, at("ChallInfo"))["active"], !c.starts)
+            << "a start control that cannot be used stays";
         EXPECT_EQ(object(d, at("back"))["active"], !c.starts);
     }
 }
@@ -55,7 +58,8 @@ TEST_F(ToyGame, TheClockCountsDownSixtySecondsAndBeatsInTheLastTen) {
         const char* shown;
         bool beating;
     };
-    for (const Tick t : {Tick{1, "59", false}, Tick{49, "10", true}, Tick{1, "09", true}, Tick{8, "01", true}}) {
+    for (const Tick t :
+         {Tick{1, "59", false}, Tick{49, "10", true}, Tick{1, "09", true}, Tick{8, "01", true}}) {
         d = step("wait " + std::to_string(t.wait));
         EXPECT_EQ(label(d, at("timetext")), t.shown);
         EXPECT_EQ(object(d, at("timetext"))["active"], true);

@@ -12,7 +12,8 @@
 namespace fixture {
 
 // A w x h sprite of one colour; the left half of a "split" one is red, its right half blue.
-inline std::shared_ptr<pt::Sprite> solid(int w, int h, uint8_t r, uint8_t g, uint8_t b, bool split = false) {
+inline std::shared_ptr<pt::Sprite> solid(int w, int h, uint8_t r, uint8_t g, uint8_t b,
+                                         bool split = false) {
     auto s = std::make_shared<pt::Sprite>();
     s->name = "solid";
     s->picture.width = w;
@@ -35,7 +36,8 @@ inline pt::Object* place(pt::Object* parent, std::string name, pt::Vec2 position
 }
 
 // A button whose calls add one to *taps.
-inline pt::Object* button(pt::Object* parent, std::string name, pt::Vec2 position, pt::Vec2 size, int* taps) {
+inline pt::Object* button(pt::Object* parent, std::string name, pt::Vec2 position, pt::Vec2 size,
+                          int* taps) {
     pt::Object* o = place(parent, std::move(name), position, size);
     o->add<pt::Button>()->bind("Test.tap()", [taps](pt::Object&) { ++*taps; });
     return o;

@@ -7,10 +7,34 @@ using namespace plumtik;
 
 TEST(CommandLine, EveryOptionIsRead) {
     std::string error;
-    auto o = parseCommandLine({"--data-dir", "/d", "--cache-dir=/c", "--assets", "/a", "--headless", "--script",
-                               "-", "--seed", "42", "--size", "300x500", "--audio-out", "run.wav", "--font",
-                               "/f.ttc", "--renderer", "software", "--ad-seconds", "0.5", "--no-ad-fill",
-                               "--ad-unit", "u1", "--ad-test-unit=t1", "--pictures-dir", "/p", "--dev", "--version"},
+    auto o = parseCommandLine({"--data-dir",
+                               "/d",
+                               "--cache-dir=/c",
+                               "--assets",
+                               "/a",
+                               "--headless",
+                               "--script",
+                               "-",
+                               "--seed",
+                               "42",
+                               "--size",
+                               "300x500",
+                               "--audio-out",
+                               "run.wav",
+                               "--font",
+                               "/f.ttc",
+                               "--renderer",
+                               "software",
+                               "--ad-seconds",
+                               "0.5",
+                               "--no-ad-fill",
+                               "--ad-unit",
+                               "u1",
+                               "--ad-test-unit=t1",
+                               "--pictures-dir",
+                               "/p",
+                               "--dev",
+                               "--version"},
                               error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->dataDir, "/d");
@@ -108,9 +132,15 @@ TEST(Script, CommandsWithTheirArguments) {
         double number;
     };
     const Expect expected[] = {
-        {K::Wait, 2, "", 1.5},          {K::Tap, 3, "Main/Edit Button", 0}, {K::Drag, 5, "UI/Volume", -20},
-        {K::Scroll, 6, "Main/List", 300}, {K::Shot, 7, "out/table.png", 0}, {K::Dump, 8, "out/state.json", 0},
-        {K::Clock, 9, "", -7200},       {K::Key, 10, "Escape", 0},          {K::Key, 11, "Shift+Tab", 0},
+        {K::Wait, 2, "", 1.5},
+        {K::Tap, 3, "Main/Edit Button", 0},
+        {K::Drag, 5, "UI/Volume", -20},
+        {K::Scroll, 6, "Main/List", 300},
+        {K::Shot, 7, "out/table.png", 0},
+        {K::Dump, 8, "out/state.json", 0},
+        {K::Clock, 9, "", -7200},
+        {K::Key, 10, "Escape", 0},
+        {K::Key, 11, "Shift+Tab", 0},
         {K::Quit, 12, "", 0},
     };
     ASSERT_EQ(script->size(), std::size(expected));

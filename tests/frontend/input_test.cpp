@@ -1,7 +1,8 @@
+#include "platform/Input.h"
+
 #include <gtest/gtest.h>
 
 #include "FrontendFixture.h"
-#include "platform/Input.h"
 
 using namespace pt;
 
@@ -26,12 +27,18 @@ TEST(HitTest, TopmostObjectThatTakesTapsWins) {
     const Case cases[] = {
         {"a button alone", [](InputScene&) {}, "OK"},
         {"a later sibling is in front",
-         [](InputScene& s) { fixture::place(&s.scene.root(), "Front", {0, 0}, {50, 50})->add<Image>()->takesTaps = true; },
+         [](InputScene& s) {
+             fixture::place(&s.scene.root(), "Front", {0, 0}, {50, 50})->add<Image>()->takesTaps =
+                 true;
+         },
          "Front"},
         {"an image that does not take taps lets them through",
-         [](InputScene& s) { fixture::place(&s.scene.root(), "Deco", {0, 0}, {50, 50})->add<Image>(); }, "OK"},
-        {"a blocking layer on a higher canvas swallows them", [](InputScene& s) { fixture::blocker(&s.scene.root(), 5); },
-         "Blocker"},
+         [](InputScene& s) {
+             fixture::place(&s.scene.root(), "Deco", {0, 0}, {50, 50})->add<Image>();
+         },
+         "OK"},
+        {"a blocking layer on a higher canvas swallows them",
+         [](InputScene& s) { fixture::blocker(&s.scene.root(), 5); }, "Blocker"},
         {"a blocker on a lower canvas is behind",
          [](InputScene& s) {
              s.ok->add<Canvas>()->order = 10;
@@ -40,7 +47,8 @@ TEST(HitTest, TopmostObjectThatTakesTapsWins) {
          "OK"},
         {"an inactive blocker does nothing",
          [](InputScene& s) { fixture::blocker(&s.scene.root(), 5)->setActive(false); }, "OK"},
-        {"a disabled button takes nothing", [](InputScene& s) { s.ok->get<Button>()->enabled = false; }, ""},
+        {"a disabled button takes nothing",
+         [](InputScene& s) { s.ok->get<Button>()->enabled = false; }, ""},
         {"a non-interactable button still takes (and wastes) the tap",
          [](InputScene& s) { s.ok->get<Button>()->interactable = false; }, "OK"},
     };
@@ -59,7 +67,8 @@ TEST(HitTest, NothingOffTheCanvasIsHit) {
     fixture::button(&scene.root(), "Wide", {0, 0}, {3000, 100}, &taps);
     scene.start();
     EXPECT_NE(hitTest(drawList(scene.root()), {530, 0}), nullptr);
-    EXPECT_EQ(hitTest(drawList(scene.root()), {600, 0}), nullptr) << "a press on the bars beside the canvas";
+    EXPECT_EQ(hitTest(drawList(scene.root()), {600, 0}), nullptr)
+        << "a press on the bars beside the canvas";
 }
 
 TEST(HitTest, EntriesScrolledOutOfTheirListAreNotHit) {
@@ -70,7 +79,8 @@ TEST(HitTest, EntriesScrolledOutOfTheirListAreNotHit) {
     fixture::button(list, "Straddling", {0, -120}, {400, 100}, &taps);
     scene.start();
     EXPECT_EQ(hitTest(drawList(scene.root()), {0, -150}), nullptr);
-    EXPECT_NE(hitTest(drawList(scene.root()), {0, -90}), nullptr) << "the visible part still takes taps";
+    EXPECT_NE(hitTest(drawList(scene.root()), {0, -90}), nullptr)
+        << "the visible part still takes taps";
 }
 
 TEST(Pointer, TapIsPressAndReleaseOnTheSameObjectWithoutADrag) {

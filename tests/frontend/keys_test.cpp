@@ -1,9 +1,10 @@
 // The keyboard on small scenes: which back control the back key presses, the
 // focus ring's order and its going, Enter on a screen-wide tap area.
+#include "platform/Keys.h"
+
 #include <gtest/gtest.h>
 
 #include "FrontendFixture.h"
-#include "platform/Keys.h"
 
 using namespace pt;
 
@@ -19,7 +20,8 @@ struct KeyScene {
         page = fixture::place(&scene.root(), "Page", {0, 0}, {1080, 1920});
         page->add<Image>()->takesTaps = true;
         fixture::button(page, "Back", {436, 850}, {150, 150}, &pageBack)->add<BackControl>();
-        popup = fixture::place(page, "Popup", {0, 0}, {1080, 1920});  // over a dim, as the game's popups
+        popup = fixture::place(page, "Popup", {0, 0},
+                               {1080, 1920});  // over a dim, as the game's popups
         popup->add<Image>()->takesTaps = true;
         fixture::button(popup, "Close", {330, 330}, {100, 100}, &popupBack)->add<BackControl>();
     }
@@ -39,9 +41,10 @@ TEST(BackKey, PressesTheTopmostBackControlWhenATapCouldReachIt) {
     };
     const Case cases[] = {
         {"the popup's, over the page's", [](KeyScene&) {}, "Close"},
-        {"the page's once the popup is gone", [](KeyScene& s) { s.popup->setActive(false); }, "Back"},
-        {"a layer in front keeps both",
-         [](KeyScene& s) { fixture::blocker(&s.scene.root(), 5); }, ""},
+        {"the page's once the popup is gone", [](KeyScene& s) { s.popup->setActive(false); },
+         "Back"},
+        {"a layer in front keeps both", [](KeyScene& s) { fixture::blocker(&s.scene.root(), 5); },
+         ""},
         {"a hidden popup control does not hand the key to the page behind the popup",
          [](KeyScene& s) { s.popup->child("Close")->setActive(false); }, ""},
         {"a control the player cannot use is passed over",
@@ -65,18 +68,21 @@ TEST(FocusRing, FollowsReadingOrderAroundItsControlAndGoesWithThePointer) {
     KeyInput keys(scene.root());
     int taps = 0;
     // Out of tree order on purpose: the ring reads rows from the top, left to right.
-    fixture::button(&scene.root(), "Screen", {0, 0}, {1080, 1920}, &taps);  // a tap-anywhere layer behind
+    fixture::button(&scene.root(), "Screen", {0, 0}, {1080, 1920},
+                    &taps);  // a tap-anywhere layer behind
     fixture::button(&scene.root(), "Bottom", {0, -500}, {200, 100}, &taps);
     fixture::button(&scene.root(), "TopRight", {300, 500}, {200, 100}, &taps);
     fixture::button(&scene.root(), "TopLeft", {-300, 520}, {200, 100}, &taps);
-    fixture::button(&scene.root(), "Front", {0, -500}, {100, 50}, &taps);     // in front of Bottom's middle
+    fixture::button(&scene.root(), "Front", {0, -500}, {100, 50},
+                    &taps);  // in front of Bottom's middle
     scene.start();
     std::vector<std::string> order;
     for (Object* o : reachableControls(scene.root())) order.push_back(o->name);
     EXPECT_EQ(order, (std::vector<std::string>{"TopLeft", "TopRight", "Front"}))
         << "a control under another is out of reach, a screen-wide one is no stop of the ring";
 
-    EXPECT_EQ(keys.press(Key::Press)->name, "Screen") << "with nothing focused, Enter taps the screen-wide control";
+    EXPECT_EQ(keys.press(Key::Press)->name, "Screen")
+        << "with nothing focused, Enter taps the screen-wide control";
     EXPECT_EQ(taps, 1);
     EXPECT_EQ(keys.press(Key::Tab)->name, "TopLeft");
     EXPECT_EQ(keys.press(Key::BackTab)->name, "Front") << "round from the first to the last";

@@ -1,9 +1,10 @@
+#include "platform/Layout.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "FrontendFixture.h"
-#include "platform/Layout.h"
 
 using namespace pt;
 
@@ -17,10 +18,24 @@ TEST(Layout, WorldRectFollowsPositionSizeScaleAndMirroredParents) {
     };
     const Case cases[] = {
         {"plain", {0, 0}, {1, 1}, 0, {100, 50}, {40, 20}, {1, 1}, {80, 40, 120, 60}},
-        {"parent moved", {-200, 300}, {1, 1}, 0, {100, 50}, {40, 20}, {1, 1}, {-120, 340, -80, 360}},
+        {"parent moved",
+         {-200, 300},
+         {1, 1},
+         0,
+         {100, 50},
+         {40, 20},
+         {1, 1},
+         {-120, 340, -80, 360}},
         {"parent scaled", {0, 0}, {2, 0.5f}, 0, {100, 50}, {40, 20}, {1, 1}, {160, 20, 240, 30}},
         {"own scale", {0, 0}, {1, 1}, 0, {0, 0}, {40, 20}, {0.5f, 3}, {-10, -30, 10, 30}},
-        {"mirrored parent swaps sides", {0, 0}, {1, 1}, 180, {100, 50}, {40, 20}, {1, 1}, {-120, 40, -80, 60}},
+        {"mirrored parent swaps sides",
+         {0, 0},
+         {1, 1},
+         180,
+         {100, 50},
+         {40, 20},
+         {1, 1},
+         {-120, 40, -80, 60}},
         {"edge-on parent", {0, 0}, {1, 1}, 90, {100, 50}, {40, 20}, {1, 1}, {0, 40, 0, 60}},
     };
     for (const Case& c : cases) {
@@ -71,7 +86,7 @@ TEST(Layout, DrawListOrdersCanvasesThenTreeOrderAndSkipsInactive) {
     for (const DrawItem& item : drawList(root))
         if (item.object != &root) names.push_back(item.object->name);
     EXPECT_EQ(names, (std::vector<std::string>{"back", "backChild", "backLast", "loose", "front",
-                                                "frontChild", "tie", "nested", "nestedChild"}));
+                                               "frontChild", "tie", "nested", "nestedChild"}));
 }
 
 TEST(Layout, ScrollViewsClipWhatIsInsideThem) {
@@ -84,7 +99,8 @@ TEST(Layout, ScrollViewsClipWhatIsInsideThem) {
     scene.start();
     const std::vector<DrawItem> drawn = drawList(scene.root());
     auto itemOf = [&](const Object* o) {
-        auto it = std::find_if(drawn.begin(), drawn.end(), [&](const DrawItem& item) { return item.object == o; });
+        auto it = std::find_if(drawn.begin(), drawn.end(),
+                               [&](const DrawItem& item) { return item.object == o; });
         return it == drawn.end() ? nullptr : &*it;
     };
     const DrawItem* listItem = itemOf(list);
@@ -101,9 +117,9 @@ TEST(Layout, LetterboxFitsThePortraitCanvasAndMapsBothWays) {
         float scale, offsetX, offsetY;
     };
     const Case cases[] = {
-        {540, 960, 0.5f, 0, 0},       // the default window: exact fit
+        {540, 960, 0.5f, 0, 0},             // the default window: exact fit
         {1080, 1080, 0.5625f, 236.25f, 0},  // square: bars left and right
-        {540, 1200, 0.5f, 0, 120},    // tall: bars above and below
+        {540, 1200, 0.5f, 0, 120},          // tall: bars above and below
     };
     for (const Case& c : cases) {
         Letterbox box = Letterbox::fit(c.w, c.h);

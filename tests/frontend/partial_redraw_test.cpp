@@ -23,7 +23,8 @@ std::shared_ptr<Sprite> soft(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
         for (int x = 0; x < w; ++x) {
             float dx = (x + 0.5f) / w * 2 - 1, dy = (y + 0.5f) / h * 2 - 1;
             float a = std::clamp((1 - std::sqrt(dx * dx + dy * dy)) * 4, 0.0f, 1.0f);
-            s->picture.pixels.insert(s->picture.pixels.end(), {r, uint8_t(g + x * 60 / w), b, uint8_t(a * 255)});
+            s->picture.pixels.insert(s->picture.pixels.end(),
+                                     {r, uint8_t(g + x * 60 / w), b, uint8_t(a * 255)});
         }
     return s;
 }
@@ -39,10 +40,12 @@ protected:
         Picture whole = screen->capture();
         ASSERT_EQ(partial.pixels.size(), whole.pixels.size());
         size_t differing = 0;
-        for (size_t i = 0; i < whole.pixels.size(); ++i) differing += partial.pixels[i] != whole.pixels[i];
+        for (size_t i = 0; i < whole.pixels.size(); ++i)
+            differing += partial.pixels[i] != whole.pixels[i];
         EXPECT_EQ(differing, 0u) << what;
     }
-    Object* image(Object* parent, const char* name, Vec2 pos, Vec2 size, std::shared_ptr<Sprite> sprite) {
+    Object* image(Object* parent, const char* name, Vec2 pos, Vec2 size,
+                  std::shared_ptr<Sprite> sprite) {
         Object* o = fixture::place(parent, name, pos, size);
         o->add<Image>()->sprite = std::move(sprite);
         return o;
@@ -75,7 +78,8 @@ TEST_F(PartialRedraw, EveryKindOfChangeGivesTheWholeRedrawsPixels) {
     popup->add<Canvas>()->order = 2;
     image(popup, "Card", {200, -100}, {400, 300}, soft(40, 30, 255, 255, 255));
     popup->setActive(false);
-    Object* zoom = image(page, "Zoom", {130, -70}, {3100, 2950}, round);  // past what gets a scaled copy
+    Object* zoom =
+        image(page, "Zoom", {130, -70}, {3100, 2950}, round);  // past what gets a scaled copy
     zoom->setActive(false);
     scene->start();
     screen->draw(root);
@@ -86,18 +90,28 @@ TEST_F(PartialRedraw, EveryKindOfChangeGivesTheWholeRedrawsPixels) {
         Change change;
     };
     const Step steps[] = {
-        {"a breathing scale", [&](int i) { breathing->scale = {1 + 0.03f * std::sin(i * 0.3f), 1 - 0.03f * std::sin(i * 0.3f)}; }},
+        {"a breathing scale",
+         [&](int i) {
+             breathing->scale = {1 + 0.03f * std::sin(i * 0.3f), 1 - 0.03f * std::sin(i * 0.3f)};
+         }},
         {"a slide by fractions of a pixel", [&](int i) { sliding->position.x = -400 + i * 3.7f; }},
         {"a fade", [&](int i) { fading->get<Image>()->color.a = 1 - i * 0.05f; }},
         {"a turn through edge-on to mirrored", [&](int i) { turning->rotationY = i * 18.0f; }},
         {"a counter's text", [&](int i) { label->get<Label>()->text = std::to_string(i * 7); }},
-        {"a label's colour", [&](int i) { label->get<Label>()->color = {i * 0.05f, 0.2f, 0.4f, 1}; }},
+        {"a label's colour",
+         [&](int i) {
+             label->get<Label>()->color = {i * 0.05f, 0.2f, 0.4f, 1};
+         }},
         {"a slider's value", [&](int i) { volume->setValue(i * 0.05f); }},
         {"a scrolled list's content", [&](int i) { entry->position.y = i * 9.0f; }},
         {"a page switched on and off", [&](int i) { popup->setActive(i % 3 == 1); }},
-        {"a picture swapped", [&](int i) { sliding->get<Image>()->sprite = i % 2 ? round : fixture::solid(4, 4, 10, 10, 10); }},
+        {"a picture swapped",
+         [&](int i) {
+             sliding->get<Image>()->sprite = i % 2 ? round : fixture::solid(4, 4, 10, 10, 10);
+         }},
         {"an object switched off", [&](int i) { breathing->setActive(i % 2 == 0); }},
-        {"canvases trading places", [&](int i) { popup->setActive(true), popup->get<Canvas>()->order = i % 2 ? 0 : 2; }},
+        {"canvases trading places",
+         [&](int i) { popup->setActive(true), popup->get<Canvas>()->order = i % 2 ? 0 : 2; }},
         {"a picture blown up past the screen", [&](int i) { zoom->setActive(i % 4 == 1); }},
         {"a slide under a mirrored picture blown up past the screen, scaled by SDL",
          [&](int i) {

@@ -40,12 +40,14 @@ protected:
     }
     // Draws the scene offscreen at w x h pixels and reads it back.
     Picture draw(int w = 540, int h = 960) {
-        if (!screen || screen->pixelWidth() != w || screen->pixelHeight() != h) screen = Screen::offscreen(w, h, *fonts);
+        if (!screen || screen->pixelWidth() != w || screen->pixelHeight() != h)
+            screen = Screen::offscreen(w, h, *fonts);
         if (!started) scene->start(), started = true;
         screen->draw(scene->root());
         return screen->capture();
     }
-    Object* image(Object* parent, const char* name, Vec2 pos, Vec2 size, std::shared_ptr<Sprite> sprite) {
+    Object* image(Object* parent, const char* name, Vec2 pos, Vec2 size,
+                  std::shared_ptr<Sprite> sprite) {
         Object* o = fixture::place(parent, name, pos, size);
         o->add<Image>()->sprite = std::move(sprite);
         return o;
@@ -83,7 +85,8 @@ TEST_F(Render, ImagesTakeTintAndAlpha) {
 }
 
 TEST_F(Render, MirroredObjectsDrawMirrored) {
-    Object* figure = image(&root(), "Figure", {0, 0}, {400, 200}, fixture::solid(8, 4, 255, 0, 0, true));
+    Object* figure =
+        image(&root(), "Figure", {0, 0}, {400, 200}, fixture::solid(8, 4, 255, 0, 0, true));
     Picture plain = draw();
     EXPECT_TRUE(near(at(plain, 200, 480), {255, 0, 0}));
     EXPECT_TRUE(near(at(plain, 340, 480), {0, 0, 255}));
@@ -116,7 +119,8 @@ TEST_F(Render, AnOpaquePictureOverTheWholeCanvasHidesOnlyWhatLiesUnderIt) {
     image(behind, "Page", {0, 0}, {1080, 1920}, fixture::solid(4, 4, 0, 255, 0));
     Object* table = fixture::place(&root(), "Table", {}, {});
     table->add<Canvas>()->order = -20;
-    Object* stage = image(table, "Stage", {0, 0}, {1080, 1920}, fixture::solid(4, 4, 255, 255, 255));
+    Object* stage =
+        image(table, "Stage", {0, 0}, {1080, 1920}, fixture::solid(4, 4, 255, 255, 255));
     image(table, "Figure", {0, 0}, {200, 200}, fixture::solid(4, 4, 255, 0, 0));
     Picture p = draw();
     EXPECT_TRUE(near(at(p, 100, 100), {255, 255, 255}));
@@ -139,7 +143,8 @@ TEST_F(Render, TheCanvasIsLetterboxedOnOtherShapes) {
     Picture p = draw(1080, 1080);  // scale 0.5625: the canvas is 607.5 pixels wide
     EXPECT_TRUE(near(at(p, 540, 540), {255, 255, 255}));
     EXPECT_TRUE(near(at(p, 100, 540), {0, 0, 0})) << "bar on the left";
-    EXPECT_TRUE(near(at(p, 1000, 540), {0, 0, 0})) << "nothing off the canvas lands on the right bar";
+    EXPECT_TRUE(near(at(p, 1000, 540), {0, 0, 0}))
+        << "nothing off the canvas lands on the right bar";
 }
 
 TEST_F(Render, SliderFillsUpToItsHandle) {
@@ -188,8 +193,8 @@ TEST(RendererChoice, OnlyASoftwareRasteriserCountsAsNoGpu) {
     for (Case c : {Case{"llvmpipe (LLVM 15.0.6, 256 bits)", true}, Case{"softpipe", true},
                    Case{"Mesa X11 swrast", true}, Case{"Software Rasterizer", true},
                    Case{"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
-                   Case{"NVIDIA GeForce RTX 3060/PCIe/SSE2", false}, Case{"AMD Radeon RX 6600 (radeonsi, navi23)", false},
-                   Case{"", false}})
+                   Case{"NVIDIA GeForce RTX 3060/PCIe/SSE2", false},
+                   Case{"AMD Radeon RX 6600 (radeonsi, navi23)", false}, Case{"", false}})
         EXPECT_EQ(isSoftwareRasteriser(c.glRenderer), c.software) << c.glRenderer;
     EXPECT_EQ(rendererChoiceNamed("gpu"), RendererChoice::Gpu);
     EXPECT_EQ(rendererChoiceNamed("GPU"), std::nullopt);

@@ -1,7 +1,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-
 #include "FrontendFixture.h"
 #include "platform/sdl/Fonts.h"
 #include "platform/sdl/LabelTextures.h"
@@ -110,8 +109,13 @@ TEST(LabelTextures, MadeAgainOnlyWhenTextOrStyleChanges) {
         };
         const Change changes[] = {
             {"nothing", [](Label&) {}, false},
-            {"colour and alpha (applied at draw time)", [](Label& l) { l.color = {1, 0, 0, 0.5f}; }, false},
-            {"vertical alignment (placement only)", [](Label& l) { l.valign = VAlign::Top; }, false},
+            {"colour and alpha (applied at draw time)",
+             [](Label& l) {
+                 l.color = {1, 0, 0, 0.5f};
+             },
+             false},
+            {"vertical alignment (placement only)", [](Label& l) { l.valign = VAlign::Top; },
+             false},
             {"text", [](Label& l) { l.text = "Shop"; }, true},
             {"font size", [](Label& l) { l.fontSize = 60; }, true},
             {"bold", [](Label& l) { l.bold = true; }, true},
@@ -153,7 +157,8 @@ TEST(LabelTextures, MadeAgainOnlyWhenTextOrStyleChanges) {
 TEST(Fonts, TheDefaultFontWritesKoreanJapaneseAndEnglish) {
     auto found = findCjkFonts();
     ASSERT_TRUE(found) << "fonts-noto-cjk is one of the game's packages";
-    EXPECT_NE(found->regular.path.find("NotoSansCJK-Regular"), std::string::npos) << found->regular.path;
+    EXPECT_NE(found->regular.path.find("NotoSansCJK-Regular"), std::string::npos)
+        << found->regular.path;
     EXPECT_NE(found->bold.path.find("NotoSansCJK-Bold"), std::string::npos) << found->bold.path;
     EXPECT_NO_THROW(Fonts{});
 }
@@ -164,7 +169,8 @@ TEST(Fonts, AFontWithoutHangulOrKanaIsRefusedWithAClearMessage) {
         const char* says;
     };
     const Case cases[] = {
-        {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "does not cover Hangul and kana"},  // fonts-dejavu-core
+        {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+         "does not cover Hangul and kana"},  // fonts-dejavu-core
         {"/nonexistent/font.ttf", "cannot be opened"},
     };
     for (const Case& c : cases) {

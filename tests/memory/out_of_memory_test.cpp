@@ -29,12 +29,24 @@ void* allocate(size_t size) {
 }
 }  // namespace
 
-void* operator new(size_t size) { return allocate(size); }
-void* operator new[](size_t size) { return allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-void operator delete[](void* p, size_t) noexcept { std::free(p); }
+void* operator new(size_t size) {
+    return allocate(size);
+}
+void* operator new[](size_t size) {
+    return allocate(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -45,7 +57,8 @@ TEST(OutOfMemory, AnOverrideThatCannotBeHeldIsNothingAndOneLogLine) {
     const std::string dir = mkdtemp(name);
     // 16 MiB of pixels, 11 MiB of samples: each within its caps, each over the allocator's limit.
     std::string png;
-    ASSERT_TRUE(pt::encodePng({2048, 2048, 4, std::vector<uint8_t>(size_t(2048) * 2048 * 4, 200)}, png));
+    ASSERT_TRUE(
+        pt::encodePng({2048, 2048, 4, std::vector<uint8_t>(size_t(2048) * 2048 * 4, 200)}, png));
     ASSERT_TRUE(pt::writeFileAtomic(dir + "/Big.png", png));
     {
         pt::WavWriter wav;

@@ -1,6 +1,7 @@
+#include "platform/Animator.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/Animator.h"
 #include "platform/Scene.h"
 
 using namespace pt;

@@ -1,9 +1,10 @@
+#include "platform/Scene.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <utility>
 
-#include "platform/Scene.h"
 #include "platform/Ui.h"
 
 using namespace pt;
@@ -40,7 +41,7 @@ TEST(SceneTree, ActivationRunsDepthFirstInChildOrderAndCreatesOnce) {
 
     page->setActive(true);
     EXPECT_EQ(calls, (std::vector<std::string>{"page.create", "page.show", "a.create", "a.show",
-                                                "a1.create", "a1.show", "b.create", "b.show"}));
+                                               "a1.create", "a1.show", "b.create", "b.show"}));
     calls.clear();
     page->setActive(false);
     EXPECT_EQ(calls, (std::vector<std::string>{"page.hide", "a.hide", "a1.hide", "b.hide"}));
@@ -93,7 +94,10 @@ TEST(SceneTree, ButtonHandlerMayDestroyItsOwnObject) {
     Object* entry = scene.root().addChild("entry");
     auto* button = entry->add<Button>();
     int ran = 0;
-    button->bind("destroy", [&](Object& self) { destroy(&self); ++ran; });
+    button->bind("destroy", [&](Object& self) {
+        destroy(&self);
+        ++ran;
+    });
     button->bind("after", [&](Object&) { ++ran; });
     scene.start();
     button->click();
@@ -168,14 +172,16 @@ TEST(SceneTree, AFrameUpdatesTheLiveComponentsInTreeOrderAndEveryChangeShowsNext
         ticker(a, calls, "a2");
         ticker(page->addChild("c"), calls, "c");
     };
-    EXPECT_EQ(frame(), (Calls{"a", "b"})) << "what a frame's update changes waits for the next frame";
+    EXPECT_EQ(frame(), (Calls{"a", "b"}))
+        << "what a frame's update changes waits for the next frame";
     EXPECT_EQ(frame(), (Calls{"a", "a2", "under off", "b", "c"}));
 
     a->get<Ticker>()->then = [&] {
         destroy(b);
         off->setActive(false);
     };
-    EXPECT_EQ(frame(), (Calls{"a", "a2", "c"})) << "an object destroyed or switched off earlier in the frame is not updated";
+    EXPECT_EQ(frame(), (Calls{"a", "a2", "c"}))
+        << "an object destroyed or switched off earlier in the frame is not updated";
     EXPECT_EQ(frame(), (Calls{"a", "a2", "c"}));
     a->get<Ticker>()->enabled = false;
     EXPECT_EQ(frame(), (Calls{"a2", "c"})) << "a component switched off is skipped";

@@ -83,7 +83,8 @@ TEST(Clock, ShiftsStopAtTheLimitWhateverTheyAddUpTo) {
         {{-1e300}, -limit},
         {std::vector<double>(40, 9e9), limit},
         {{9e9, 9e9, -1e10}, limit - int64_t(1e10) * kTicksPerSecond},
-        {{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(), 1}, kTicksPerSecond},
+        {{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(), 1},
+         kTicksPerSecond},
     };
     for (const Case& c : cases) {
         Clock clock;

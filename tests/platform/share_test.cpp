@@ -33,7 +33,9 @@ std::vector<std::string> names(const fs::path& dir) {
     return out;
 }
 
-void writeText(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
+void writeText(const fs::path& file, const std::string& text) {
+    std::ofstream(file) << text;
+}
 
 }  // namespace
 
@@ -52,17 +54,23 @@ TEST(PicturesFolder, ComesFromTheUserDirsFileOrHomePictures) {
     };
     for (const Case& c : cases) {
         TempDir config;
-        if (c.line) writeText(config.path / "user-dirs.dirs", std::string("XDG_MUSIC_DIR=\"$HOME/Music\"\n") + c.line + "\n");
-        EXPECT_EQ(xdgPicturesFolder("/home/mi", config.path.string()), c.folder) << (c.line ? c.line : "no file");
+        if (c.line)
+            writeText(config.path / "user-dirs.dirs",
+                      std::string("XDG_MUSIC_DIR=\"$HOME/Music\"\n") + c.line + "\n");
+        EXPECT_EQ(xdgPicturesFolder("/home/mi", config.path.string()), c.folder)
+            << (c.line ? c.line : "no file");
     }
 }
 
 TEST(PicturesFolder, SavingTakesANewNameEachTimeAndNeverReplacesAFile) {
     TempDir dir;
     writeText(dir.path / "Shot (2).png", "someone else's");
-    EXPECT_EQ(saveNewFile(dir.path.string(), "Shot", "png", "one"), (dir.path / "Shot.png").string());
-    EXPECT_EQ(saveNewFile(dir.path.string(), "Shot", "png", "two"), (dir.path / "Shot (3).png").string());
-    EXPECT_EQ(names(dir.path), (std::vector<std::string>{"Shot (2).png", "Shot (3).png", "Shot.png"}))
+    EXPECT_EQ(saveNewFile(dir.path.string(), "Shot", "png", "one"),
+              (dir.path / "Shot.png").string());
+    EXPECT_EQ(saveNewFile(dir.path.string(), "Shot", "png", "two"),
+              (dir.path / "Shot (3).png").string());
+    EXPECT_EQ(names(dir.path),
+              (std::vector<std::string>{"Shot (2).png", "Shot (3).png", "Shot.png"}))
         << "no temporary file stays behind";
     EXPECT_EQ(readFile((dir.path / "Shot (2).png").string()), "someone else's");
     EXPECT_EQ(readFile((dir.path / "Shot.png").string()), "one");
@@ -77,16 +85,14 @@ TEST(PicturesFolder, ABadFolderOrANameThatLeavesItSavesNothing) {
         fs::path folder;
         const char *stem, *extension;
     } cases[] = {
-        {dir.path / "missing", "Shot", "png"},
-        {dir.path / "plain file", "Shot", "png"},
-        {dir.path / "pics", "../Shot", "png"},
-        {dir.path / "pics", ".hidden", "png"},
-        {dir.path / "pics", "Shot", "png/../../x"},
-        {dir.path / "pics", "", "png"},
+        {dir.path / "missing", "Shot", "png"},      {dir.path / "plain file", "Shot", "png"},
+        {dir.path / "pics", "../Shot", "png"},      {dir.path / "pics", ".hidden", "png"},
+        {dir.path / "pics", "Shot", "png/../../x"}, {dir.path / "pics", "", "png"},
     };
     for (const Case& c : cases) {
         size_t logged = logCount();
-        EXPECT_EQ(saveNewFile(c.folder.string(), c.stem, c.extension, "bytes"), "") << c.folder << " " << c.stem;
+        EXPECT_EQ(saveNewFile(c.folder.string(), c.stem, c.extension, "bytes"), "")
+            << c.folder << " " << c.stem;
         EXPECT_GT(logCount(), logged) << "a line says why";
     }
     EXPECT_EQ(names(dir.path), (std::vector<std::string>{"pics", "plain file"}));
@@ -94,10 +100,14 @@ TEST(PicturesFolder, ABadFolderOrANameThatLeavesItSavesNothing) {
 }
 
 TEST(LocalTime, IsTheCalendarOfItsTicks) {
-    const LocalTime times[] = {{1, 1, 1, 0, 0, 0},     {1970, 1, 1, 0, 0, 0},    {2024, 2, 29, 23, 59, 59},
-                               {2000, 12, 31, 12, 30, 5}, {2100, 3, 1, 7, 8, 9}};
+    const LocalTime times[] = {{1, 1, 1, 0, 0, 0},
+                               {1970, 1, 1, 0, 0, 0},
+                               {2024, 2, 29, 23, 59, 59},
+                               {2000, 12, 31, 12, 30, 5},
+                               {2100, 3, 1, 7, 8, 9}};
     for (const LocalTime& t : times) {
-        LocalTime back = localFromTicks(ticksFromLocal(t.year, t.month, t.day, t.hour, t.minute, t.second));
+        LocalTime back =
+            localFromTicks(ticksFromLocal(t.year, t.month, t.day, t.hour, t.minute, t.second));
         EXPECT_EQ(std::tie(back.year, back.month, back.day, back.hour, back.minute, back.second),
                   std::tie(t.year, t.month, t.day, t.hour, t.minute, t.second));
     }
@@ -115,7 +125,8 @@ protected:
             opened.push_back(address);
             return true;
         });
-        scene.app().setShareSheet(std::make_unique<DesktopShareSheet>(scene, (dir.path / "pics").string(), "Plumtik Table"));
+        scene.app().setShareSheet(std::make_unique<DesktopShareSheet>(
+            scene, (dir.path / "pics").string(), "Plumtik Table"));
     }
 
     void share(ShareRequest request) {
@@ -173,8 +184,10 @@ TEST_F(ShareSheetTest, EachTargetDoesItsJobAndReportsByName) {
     share({picture.string(), "SC", "#PlumtikTable", "", {}, {}});
     tap("Sheet/Targets/Save");
     EXPECT_EQ(names(dir.path / "pics"),
-              (std::vector<std::string>{"Plumtik Table 2024-05-01 12.30.05 (2).png", "Plumtik Table 2024-05-01 12.30.05.png"}));
-    EXPECT_EQ(readFile((dir.path / "pics/Plumtik Table 2024-05-01 12.30.05.png").string()), readFile(picture.string()));
+              (std::vector<std::string>{"Plumtik Table 2024-05-01 12.30.05 (2).png",
+                                        "Plumtik Table 2024-05-01 12.30.05.png"}));
+    EXPECT_EQ(readFile((dir.path / "pics/Plumtik Table 2024-05-01 12.30.05.png").string()),
+              readFile(picture.string()));
 
     share({picture.string(), "SC", "#PlumtikTable", "", {}, {}});
     tap("Sheet/Targets/View");
@@ -186,7 +199,8 @@ TEST_F(ShareSheetTest, EachTargetDoesItsJobAndReportsByName) {
     EXPECT_EQ(note(), "") << "the word goes after a moment";
     share({"", "Link", "Collect figures", "https://store.example/plumtik", {}, {}});
     tap("Sheet/Targets/Link");
-    EXPECT_EQ(opened, (std::vector<std::string>{picture.string(), "https://store.example/plumtik"}));
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{picture.string(), "https://store.example/plumtik"}));
 
     // A tap beside the sheet cancels, and a request over a shown one cancels that one.
     share({"", "Link", "a", "", {}, {}});
@@ -194,8 +208,10 @@ TEST_F(ShareSheetTest, EachTargetDoesItsJobAndReportsByName) {
     share({"", "Link", "b", "", {}, {}});
     share({"", "Link", "c", "", {}, {}});
     tap("Sheet/Cancel");
-    EXPECT_EQ(results, (std::vector<std::string>{"Shared/Pictures", "Shared/Pictures", "Shared/Viewer", "Shared/Clipboard",
-                                                 "Shared/Browser", "Cancelled/none", "Cancelled/none", "Cancelled/none"}));
+    EXPECT_EQ(results,
+              (std::vector<std::string>{"Shared/Pictures", "Shared/Pictures", "Shared/Viewer",
+                                        "Shared/Clipboard", "Shared/Browser", "Cancelled/none",
+                                        "Cancelled/none", "Cancelled/none"}));
 }
 
 TEST_F(ShareSheetTest, ATargetThatCannotDoItsJobReportsAFailure) {
@@ -214,7 +230,8 @@ TEST_F(ShareSheetTest, ATargetThatCannotDoItsJobReportsAFailure) {
     share({"", "Link", "", "https://store.example/plumtik", {}, {}});
     tap("Sheet/Targets/Link");
     EXPECT_EQ(note(), "Could not open it");
-    EXPECT_EQ(results, (std::vector<std::string>{"Failed/Pictures", "Failed/Pictures", "Failed/Browser"}));
+    EXPECT_EQ(results,
+              (std::vector<std::string>{"Failed/Pictures", "Failed/Pictures", "Failed/Browser"}));
     EXPECT_TRUE(names(dir.path / "pics").empty());
 }
 

@@ -145,8 +145,8 @@ TEST(Prefs, BadFileIsMovedAsideAndTheStoreStartsEmpty) {
 TEST(Storage, AFailedWriteSaysWhyAndLeavesWhatWasThere) {
     struct Case {
         const char* what;
-        const char* target;     // below the test's folder
-        const char* blocked;    // made a folder first, or nullptr
+        const char* target;   // below the test's folder
+        const char* blocked;  // made a folder first, or nullptr
         const char* says;
     };
     const Case cases[] = {
@@ -164,7 +164,8 @@ TEST(Storage, AFailedWriteSaysWhyAndLeavesWhatWasThere) {
         }
         const std::string target = dir.path + "/" + c.target;
         EXPECT_FALSE(writeFileAtomic(target, "new"));
-        EXPECT_NE(logLines().back().find(c.says + (" " + target)), std::string::npos) << logLines().back();
+        EXPECT_NE(logLines().back().find(c.says + (" " + target)), std::string::npos)
+            << logLines().back();
         EXPECT_EQ(readFile(dir.path + "/old.json"), "old");
         if (c.blocked) {
             EXPECT_EQ(readFile(dir.path + "/" + c.blocked + "/kept"), "kept");
@@ -212,7 +213,8 @@ TEST(Storage, TwoWritersAtOnceLeaveAWholeFile) {
         for (pid_t& writer : writers) {
             int status = 0;
             if (writer > 0 && waitpid(writer, &status, WNOHANG) == writer) {
-                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "every write of both succeeded";
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                    << "every write of both succeeded";
                 writer = 0;
                 --running;
             }
@@ -231,14 +233,17 @@ TEST(Storage, OnlyARegularFileWithinItsCapIsRead) {
         const char* problem;
     };
     const Case cases[] = {
-        {"a FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, false, "not a regular file"},
-        {"a link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }, false,
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, false,
          "not a regular file"},
-        {"a folder", [](const std::string& p) { fs::create_directory(p); }, false, "not a regular file"},
-        {"a file over the cap", [](const std::string& p) { ASSERT_TRUE(writeFileAtomic(p, std::string(101, 'x'))); },
+        {"a link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
+         false, "not a regular file"},
+        {"a folder", [](const std::string& p) { fs::create_directory(p); }, false,
+         "not a regular file"},
+        {"a file over the cap",
+         [](const std::string& p) { ASSERT_TRUE(writeFileAtomic(p, std::string(101, 'x'))); },
          false, "over the cap of 100 bytes"},
-        {"a link to nowhere", [](const std::string& p) { fs::create_symlink(p + ".gone", p); }, false,
-         "No such file"},
+        {"a link to nowhere", [](const std::string& p) { fs::create_symlink(p + ".gone", p); },
+         false, "No such file"},
         {"nothing", [](const std::string&) {}, true, "No such file"},
     };
     for (const Case& c : cases) {
@@ -253,7 +258,8 @@ TEST(Storage, OnlyARegularFileWithinItsCapIsRead) {
     }
     TempDir dir;
     ASSERT_TRUE(writeFileAtomic(dir.path + "/data.json", std::string(100, 'x')));
-    EXPECT_EQ(readRegularFile(dir.path + "/data.json", 100).bytes, std::string(100, 'x')) << "at the cap is within it";
+    EXPECT_EQ(readRegularFile(dir.path + "/data.json", 100).bytes, std::string(100, 'x'))
+        << "at the cap is within it";
 }
 
 TEST(Log, KeepsOnlyTheLastLinesForTheDump) {
@@ -266,7 +272,8 @@ TEST(Log, KeepsOnlyTheLastLinesForTheDump) {
     const size_t mark = logCount();
     log("after the mark");
     EXPECT_EQ(logLinesSince(mark), std::vector<std::string>{"after the mark"});
-    EXPECT_EQ(logLinesSince(mark - kKeptLogLines - 5).size(), kKeptLogLines) << "only the kept ones";
+    EXPECT_EQ(logLinesSince(mark - kKeptLogLines - 5).size(), kKeptLogLines)
+        << "only the kept ones";
     EXPECT_TRUE(logLinesSince(logCount()).empty());
 }
 
@@ -341,7 +348,8 @@ TEST(Storage, KilledWriterLeavesAWholeFile) {
         EXPECT_TRUE(*text == a || *text == b) << "torn file of " << text->size() << " bytes";
     }
     ASSERT_TRUE(writeFileAtomic(file, a));
-    EXPECT_EQ(besideFile(file), std::vector<std::string>{}) << "the next write takes the killed ones' temporaries away";
+    EXPECT_EQ(besideFile(file), std::vector<std::string>{})
+        << "the next write takes the killed ones' temporaries away";
 }
 
 // The watcher hears of a write before anything lies beside the file, sees the new
@@ -353,7 +361,9 @@ TEST(Storage, TheWatcherSeesEachReplacementAtEveryStage) {
     ASSERT_TRUE(writeFileAtomic(file, "old"));
     std::vector<std::string> seen;
     watchReplacements([&](const std::string& path, const std::string& bytes, ReplaceStage stage) {
-        const char* said = stage == ReplaceStage::Started ? "started " : stage == ReplaceStage::Written ? "written " : "replaced ";
+        const char* said = stage == ReplaceStage::Started   ? "started "
+                           : stage == ReplaceStage::Written ? "written "
+                                                            : "replaced ";
         seen.push_back(said + bytes + " " + readFile(path).value_or("none") + " " +
                        (besideFile(path).empty() ? "alone" : "beside"));
     });
@@ -361,8 +371,9 @@ TEST(Storage, TheWatcherSeesEachReplacementAtEveryStage) {
     EXPECT_FALSE(writeFileAtomic(dir.path + "/missing/save.json", "lost"));
     watchReplacements({});
     EXPECT_TRUE(writeFileAtomic(file, "unwatched"));
-    EXPECT_EQ(seen, (std::vector<std::string>{"started new old alone", "written new old beside",
-                                              "replaced new new alone", "started lost none alone"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"started new old alone", "written new old beside",
+                                        "replaced new new alone", "started lost none alone"}));
 }
 
 // A table that changes its music all hour must not keep every music it played:
@@ -372,7 +383,8 @@ TEST(Resources, SoundsNobodyHoldsAreLetGoOnceNewerOnesFillTheShareKept) {
     TempDir override_;
     constexpr uint32_t kBytes = 20 * 48000 * 4;  // twenty seconds of 16-bit stereo: 7.7 MB decoded
     const std::string music = wavHeader(2, 48000, 16, kBytes) + std::string(kBytes, '\0');
-    for (int i = 0; i < 6; ++i) ASSERT_TRUE(writeFileAtomic(override_.path + "/Music" + std::to_string(i) + ".wav", music));
+    for (int i = 0; i < 6; ++i)
+        ASSERT_TRUE(writeFileAtomic(override_.path + "/Music" + std::to_string(i) + ".wav", music));
     Resources resources(override_.path, "");
 
     const auto held = resources.clip("Music0");
@@ -384,7 +396,8 @@ TEST(Resources, SoundsNobodyHoldsAreLetGoOnceNewerOnesFillTheShareKept) {
     const auto again = resources.clip("Music1");
     ASSERT_TRUE(again);
     EXPECT_EQ(again->frames(), size_t(20 * 48000)) << "decoded again";
-    EXPECT_FALSE(std::weak_ptr<const Clip>(resources.clip("Music5")).expired()) << "the latest stay";
+    EXPECT_FALSE(std::weak_ptr<const Clip>(resources.clip("Music5")).expired())
+        << "the latest stay";
 
     const size_t mark = logCount();
     EXPECT_EQ(resources.clip("Missing"), nullptr);
@@ -423,7 +436,8 @@ TEST(Resources, APictureIsDecodedWhenFirstDrawn) {
     EXPECT_FALSE(cut->pixels());
     const auto lines = logLinesSince(mark);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].rfind("cannot use the picture " + assets.path + "/Cut.png", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[0].rfind("cannot use the picture " + assets.path + "/Cut.png", 0), 0u)
+        << lines[0];
 }
 
 // The renderer keeps copies at the sizes it draws, so the decoded pixels of a
@@ -434,13 +448,16 @@ TEST(Resources, DecodedPicturesNotAskedForLatelyAreLetGo) {
     const int side = 1024;  // 4 MiB decoded: four fill more than the cache keeps
     static_assert(4 * size_t(1024) * 1024 * 4 > PictureCache::kDefaultBudget);
     auto write = [&](const std::string& name, uint8_t shade) {
-        ASSERT_TRUE(writePng(assets.path + "/" + name + ".png",
-                             {side, side, 4, std::vector<uint8_t>(size_t(side) * side * 4, shade)}));
+        ASSERT_TRUE(
+            writePng(assets.path + "/" + name + ".png",
+                     {side, side, 4, std::vector<uint8_t>(size_t(side) * side * 4, shade)}));
     };
     for (const char* name : {"A", "B", "C", "D"}) write(name, 10);
     Resources resources("", assets.path);
-    auto a = resources.sprite("A"), b = resources.sprite("B"), c = resources.sprite("C"), d = resources.sprite("D");
-    for (auto* sprite : {a.get(), b.get(), c.get(), d.get()}) EXPECT_EQ(sprite->pixels()->pixels[0], 10);
+    auto a = resources.sprite("A"), b = resources.sprite("B"), c = resources.sprite("C"),
+         d = resources.sprite("D");
+    for (auto* sprite : {a.get(), b.get(), c.get(), d.get()})
+        EXPECT_EQ(sprite->pixels()->pixels[0], 10);
     EXPECT_LE(resources.pictures().bytes(), PictureCache::kDefaultBudget);
     write("A", 20);
     write("D", 20);

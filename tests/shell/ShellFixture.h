@@ -26,7 +26,8 @@ protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         root = std::filesystem::temp_directory_path() / "plumtik-shell-tests" /
-               (std::string(info->test_suite_name()) + "." + info->name() + "-" + std::to_string(::getpid()));
+               (std::string(info->test_suite_name()) + "." + info->name() + "-" +
+                std::to_string(::getpid()));
         std::filesystem::remove_all(root);
         folders = {(root / "data").string(), (root / "cache").string()};
         DataManager::configure(folders);
@@ -59,7 +60,9 @@ protected:
         return o;
     }
     std::string labelAt(const std::string& path) { return at(path)->get<pt::Label>()->text; }
-    std::string animAt(const std::string& path) { return at(path)->get<pt::Animator>()->lastPlayed(); }
+    std::string animAt(const std::string& path) {
+        return at(path)->get<pt::Animator>()->lastPlayed();
+    }
     float mixer(const char* mixerName, const char* parameter) {
         float dB = 1000;
         game->audio().mixer(mixerName)->getFloat(parameter, dB);
@@ -68,7 +71,8 @@ protected:
     // The named effects sounding on a channel of the effect player, oldest first.
     std::vector<std::string> sounding(const std::string& path) {
         std::vector<std::string> names;
-        for (auto& clip : at(path)->get<pt::AudioChannel>()->oneShots()) names.push_back(clip->name);
+        for (auto& clip : at(path)->get<pt::AudioChannel>()->oneShots())
+            names.push_back(clip->name);
         return names;
     }
 

@@ -16,7 +16,7 @@ TEST_F(ShellTest, TheCaptionsFollowTheStoredLanguageFromTheStart) {
         {"Kor", "Kor", "테이블 편집", "상점", "상자"},
         {"Eng", "Eng", "Table Edit", "Shop", "Box"},
         {"Jpn", "Jpn", "テ-ブル<br>エディット", "おみせ", "ばこ"},
-        {"", "Kor", "테이블 편집", "상점", "상자"},  // a record without one reads as Korean
+        {"", "Kor", "테이블 편집", "상점", "상자"},     // a record without one reads as Korean
         {"kor", "kor", "테이블 편집", "상점", "상자"},  // no language: the built captions stay
     };
     for (const Case& c : cases) {
@@ -55,7 +55,8 @@ TEST_F(ShellTest, ALanguageChangeReachesTheEditModeOnlyWhileItIsOn) {
     EXPECT_EQ(labelAt(kEdit), "Table Edit");
     at("Main")->get<MainManager>()->Edit();
     shell->setlang("Jpn");
-    EXPECT_EQ(labelAt(kEdit), "エディット<br>モ-ド終了") << "the edit mode's own caption while it is on";
+    EXPECT_EQ(labelAt(kEdit), "エディット<br>モ-ド終了")
+        << "the edit mode's own caption while it is on";
     EXPECT_EQ(labelAt("Main/Edit/ClearAll"), "全部回収");
 }
 

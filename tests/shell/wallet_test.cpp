@@ -13,7 +13,8 @@ TEST_F(ShellTest, TheCoinDisplayBringsADamagedBalanceBackToTheCapWithoutSaving) 
     struct Case {
         int stored, shown, kept;
     };
-    for (const Case c : {Case{5000, 999, 999}, Case{1000, 999, 999}, Case{999, 999, 999}, Case{-3, -3, -3}}) {
+    for (const Case c :
+         {Case{5000, 999, 999}, Case{1000, 999, 999}, Case{999, 999, 999}, Case{-3, -3, -3}}) {
         SCOPED_TRACE(c.stored);
         DataManager::reset();
         data().Coin = c.stored;
@@ -94,7 +95,8 @@ TEST_F(ShellTest, AChargerBookingToExactlyTheCapEndsTheCountUpOn999) {
 TEST_F(ShellTest, SpendingShowsAtOnceSavesAndPaysAudiblyOnlyForMoreThanOneCoin) {
     data().Coin = 3;
     open();
-    std::vector<std::string> heard = sounding(kEffects);  // the table's own "set" sounds of its start
+    std::vector<std::string> heard =
+        sounding(kEffects);  // the table's own "set" sounds of its start
     shell->coinless(1);
     EXPECT_EQ(labelAt(kCounter), "2");
     EXPECT_EQ(animAt(kCounter), "CoinLess");
@@ -105,7 +107,9 @@ TEST_F(ShellTest, SpendingShowsAtOnceSavesAndPaysAudiblyOnlyForMoreThanOneCoin) 
     EXPECT_EQ(labelAt(kCounter), "-3") << "the callers check the balance, not the wallet";
     heard.push_back("pay");
     EXPECT_EQ(sounding(kEffects), heard);
-    EXPECT_EQ(nlohmann::json::parse(pt::readFile(folders.data + "plumtikdata.json").value_or("{}"))["Coin"], -3)
+    EXPECT_EQ(nlohmann::json::parse(
+                  pt::readFile(folders.data + "plumtikdata.json").value_or("{}"))["Coin"],
+              -3)
         << "saved as it is (read back, it is none)";
     EXPECT_EQ(saves(), 2);
 }

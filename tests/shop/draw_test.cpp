@@ -39,8 +39,8 @@ TEST_F(ShopTest, EachOfAPacksEightItemsComesUpAnEighthOfTheTime) {
             chiSquare += d * d / expected;
         }
         EXPECT_LT(chiSquare, kChiSquareLimit);
-        EXPECT_EQ(data().DGet[49] + data().DGet[50] + data().DGet[51] + data().DGet[52] + data().DGet[53] +
-                      data().DGet[54] + data().BGet[9] + data().CGet[9],
+        EXPECT_EQ(data().DGet[49] + data().DGet[50] + data().DGet[51] + data().DGet[52] +
+                      data().DGet[53] + data().DGet[54] + data().BGet[9] + data().CGet[9],
                   kDraws)
             << "every draw recorded";
     }

@@ -96,7 +96,8 @@ TEST_F(ShopTest, ADrawnItemIsRecordedAtOnceByTheRulesOfItsStock) {
         // A pack of eight copies of the code: whatever the draw, it is this one.
         pt::Random random;
         const int savesBefore = saves();
-        std::optional<PackDraw> draw = buyPack(DataManager::Instance(), std::vector<std::string>(8, c.code), random);
+        std::optional<PackDraw> draw =
+            buyPack(DataManager::Instance(), std::vector<std::string>(8, c.code), random);
         ASSERT_TRUE(draw);
         EXPECT_EQ(saves(), savesBefore + 1) << "one save for the coin and the item";
         EXPECT_EQ(draw->item, c.code);
@@ -105,9 +106,13 @@ TEST_F(ShopTest, ADrawnItemIsRecordedAtOnceByTheRulesOfItsStock) {
         EXPECT_EQ(stock[n], c.stockAfter) << "in the record as the game holds it";
         EXPECT_EQ(got[n], c.gotAfter) << "in the record as the game holds it";
         GameData after = savedRecord();
-        auto& savedStock = c.code[0] == 'B' ? after.Blist : c.code[0] == 'C' ? after.Clist : after.Dlist;
+        auto& savedStock = c.code[0] == 'B'   ? after.Blist
+                           : c.code[0] == 'C' ? after.Clist
+                                              : after.Dlist;
         auto& savedGot = c.code[0] == 'B' ? after.BGet : c.code[0] == 'C' ? after.CGet : after.DGet;
-        auto& savedList = c.code[0] == 'B' ? after.BItemList : c.code[0] == 'C' ? after.CItemList : after.DItemList;
+        auto& savedList = c.code[0] == 'B'   ? after.BItemList
+                          : c.code[0] == 'C' ? after.CItemList
+                                             : after.DItemList;
         EXPECT_EQ(after.Coin, 4) << "the coin is saved with its item";
         // Read back, a negative count of a damaged record is none.
         EXPECT_EQ(savedStock[n], std::max(0, c.stockAfter));
@@ -120,7 +125,8 @@ TEST_F(ShopTest, ADrawnItemIsRecordedAtOnceByTheRulesOfItsStock) {
     r.Dlist[14] = r.DGet[14] = kMaxCount;
     const int saved = saves();
     pt::Random random;
-    std::optional<PackDraw> atLimit = buyPack(DataManager::Instance(), std::vector<std::string>(8, "D14"), random);
+    std::optional<PackDraw> atLimit =
+        buyPack(DataManager::Instance(), std::vector<std::string>(8, "D14"), random);
     ASSERT_TRUE(atLimit);
     EXPECT_FALSE(atLimit->paid);
     EXPECT_FALSE(recordItem(r, "D14"));
@@ -167,7 +173,8 @@ TEST_F(ShopTest, TheResultPanelNamesTheItemInTheStoredLanguage) {
         buy->itemget(false);
         EXPECT_TRUE(on(kPage + "/CheckPage"));
         EXPECT_EQ(labelAt(kPage + "/CheckPage/Window/ItemNum"), c.number);
-        const std::string expectedName = c.name.empty() ? std::string(text::itemName(c.code, c.lang)) : c.name;
+        const std::string expectedName =
+            c.name.empty() ? std::string(text::itemName(c.code, c.lang)) : c.name;
         EXPECT_EQ(labelAt(kPage + "/CheckPage/Window/ItemName"), expectedName);
     }
 }
@@ -186,7 +193,8 @@ TEST_F(ShopTest, ANewItemGetsTheBadgeAndTheSparklesARepeatNeither) {
     data().Language = "Xyz";
     buy->GotItem = "D03";
     buy->itemget(false);
-    EXPECT_EQ(labelAt(kPage + "/CheckPage/Window/ItemNum"), "피규어02") << "no language: the labels stay";
+    EXPECT_EQ(labelAt(kPage + "/CheckPage/Window/ItemNum"), "피규어02")
+        << "no language: the labels stay";
 }
 
 TEST_F(ShopTest, OnlyTheFourStepsOfTheOpeningAreDispatched) {
@@ -233,7 +241,8 @@ TEST_F(ShopTest, TheDeveloperControlFillsTheFigurinesAndAddsAHundredCoins) {
     EXPECT_FALSE(buy->cheatbutton->interactable);
     // The cards follow at once: every one can be turned over.
     for (int n : {1, 72}) {
-        const std::string card = "Collection/CardPage/Scroll/Content/" + itemCode(kFigurine, n) + "_card";
+        const std::string card =
+            "Collection/CardPage/Scroll/Content/" + itemCode(kFigurine, n) + "_card";
         EXPECT_EQ(labelAt(card + "/Figure/Count"), "5/5") << n;
         EXPECT_TRUE(game->find(card + "/Turn")->get<pt::Button>()->interactable) << n;
     }

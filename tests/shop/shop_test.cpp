@@ -28,14 +28,17 @@ TEST_F(ShopTest, TheShopListsThePacksAndTheToyInTheStoredLanguage) {
     EXPECT_EQ(labelAt("Shop/Packs/Pack03/Title"), "Happy Kitchen");
     EXPECT_EQ(labelAt("Shop/ToyEntry/ToyText"), "Toys");
     shop->LangSet("eng");
-    EXPECT_EQ(labelAt("Shop/Packs/Pack03/Title"), "Happy Kitchen") << "no language: the labels stay";
+    EXPECT_EQ(labelAt("Shop/Packs/Pack03/Title"), "Happy Kitchen")
+        << "no language: the labels stay";
 }
 
 TEST_F(ShopTest, ThePurchasePageHoldsEachPacksEightCodesInCatalogueOrder) {
     open();
     choose(1);
-    EXPECT_EQ(buy->Pack03List, (std::vector<std::string>{"B03", "C03", "D13", "D14", "D15", "D16", "D17", "D18"}));
-    EXPECT_EQ(buy->Pack12List, (std::vector<std::string>{"B12", "C12", "D67", "D68", "D69", "D70", "D71", "D72"}));
+    EXPECT_EQ(buy->Pack03List,
+              (std::vector<std::string>{"B03", "C03", "D13", "D14", "D15", "D16", "D17", "D18"}));
+    EXPECT_EQ(buy->Pack12List,
+              (std::vector<std::string>{"B12", "C12", "D67", "D68", "D69", "D70", "D71", "D72"}));
     for (int n = 1; n <= 12; ++n) EXPECT_EQ(*buy->packList(n), packCodes(n)) << n;
 }
 
@@ -63,15 +66,16 @@ TEST_F(ShopTest, TheBuyControlLooksLikeWhatTheWalletCanPay) {
         const char* look;
         bool buyable;
     };
-    for (const Case c : {Case{0, "cantbuy", false}, Case{-3, "cantbuy", false}, Case{1, "canbuy", true},
-                         Case{1000, "canbuy", true}}) {
+    for (const Case c : {Case{0, "cantbuy", false}, Case{-3, "cantbuy", false},
+                         Case{1, "canbuy", true}, Case{1000, "canbuy", true}}) {
         SCOPED_TRACE(c.coins);
         data().Coin = c.coins;
         shop->BuyPage->setActive(false);
         choose(2);
         EXPECT_EQ(spriteAt(kPage + "/BuyButton"), c.look);
         EXPECT_EQ(buy->canPay(), c.buyable);
-        EXPECT_TRUE(at(kPage + "/BuyButton")->get<pt::Button>()->interactable) << "an empty wallet still taps";
+        EXPECT_TRUE(at(kPage + "/BuyButton")->get<pt::Button>()->interactable)
+            << "an empty wallet still taps";
     }
     EXPECT_EQ(labelAt("UI/Coin/CoinText"), "999") << "showing the page redraws the capped count";
 }
@@ -107,10 +111,12 @@ TEST_F(ShopTest, ShowingThePageHidesTheTapAreasAndTheResultWhateverWasLeft) {
     data().Language = "Jpn";
     open();
     choose(1);
-    for (const char* part : {"/TouchA", "/TouchB", "/TouchC", "/CheckPage"}) at(kPage + part)->setActive(true);
+    for (const char* part : {"/TouchA", "/TouchB", "/TouchC", "/CheckPage"})
+        at(kPage + part)->setActive(true);
     shop->BuyPage->setActive(false);
     choose(1);
-    for (const char* part : {"/TouchA", "/TouchB", "/TouchC", "/CheckPage"}) EXPECT_FALSE(on(kPage + part)) << part;
+    for (const char* part : {"/TouchA", "/TouchB", "/TouchC", "/CheckPage"})
+        EXPECT_FALSE(on(kPage + part)) << part;
     EXPECT_EQ(labelAt(kPage + "/TouchA/taptext"), "タップして続ける");
 
     // Later language changes reach the titles, not the tap captions.

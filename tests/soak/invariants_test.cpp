@@ -1,5 +1,7 @@
 // What the soak holds the game to, each check against a record or a file that
 // breaks it the way a fault would.
+#include "Invariants.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +9,6 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "Invariants.h"
 #include "state/SaveFile.h"
 
 namespace {
@@ -54,7 +55,8 @@ TEST(SoakInvariants, ARecordThatLosesOrInventsCopiesOrCoinsIsNamed) {
          "stage B02: 0 in stock and 0 on the table, but 1 obtained"},
         {"a music in stock never obtained", [](GameData& d) { d.Clist[12] = 1; },
          "music C12: 1 in stock and 0 on the table, but 0 obtained"},
-        {"a count below zero", [](GameData& d) { d.Dlist[70] = -1; }, "figurine D70: a count below zero"},
+        {"a count below zero", [](GameData& d) { d.Dlist[70] = -1; },
+         "figurine D70: a count below zero"},
         {"a balance below zero", [](GameData& d) { d.Coin = -1; }, "the balance is -1 coins"},
     };
     for (const Case& c : cases) {
@@ -73,12 +75,18 @@ TEST(SoakInvariants, ASaveFileOfTheWrongShapeIsNamed) {
         const char* finding;
     };
     const Case cases[] = {
-        {"a member missing", [](nlohmann::ordered_json& j) { j.erase("HighScore"); }, "has no member HighScore"},
-        {"a member too many", [](nlohmann::ordered_json& j) { j["Extra"] = 1; }, "has 24 members, not 23"},
-        {"a short array", [](nlohmann::ordered_json& j) { j["DGet"].erase(0); }, "DGet has 98 entries, not 99"},
-        {"a long array", [](nlohmann::ordered_json& j) { j["Slot"].push_back("D00"); }, "Slot has 10 entries, not 9"},
-        {"a text for a number", [](nlohmann::ordered_json& j) { j["Coin"] = "4"; }, "Coin is not a number"},
-        {"a number in a list of codes", [](nlohmann::ordered_json& j) { j["DItemList"].push_back(7); },
+        {"a member missing", [](nlohmann::ordered_json& j) { j.erase("HighScore"); },
+         "has no member HighScore"},
+        {"a member too many", [](nlohmann::ordered_json& j) { j["Extra"] = 1; },
+         "has 24 members, not 23"},
+        {"a short array", [](nlohmann::ordered_json& j) { j["DGet"].erase(0); },
+         "DGet has 98 entries, not 99"},
+        {"a long array", [](nlohmann::ordered_json& j) { j["Slot"].push_back("D00"); },
+         "Slot has 10 entries, not 9"},
+        {"a text for a number", [](nlohmann::ordered_json& j) { j["Coin"] = "4"; },
+         "Coin is not a number"},
+        {"a number in a list of codes",
+         [](nlohmann::ordered_json& j) { j["DItemList"].push_back(7); },
          "DItemList has an entry of the wrong type"},
         {"members out of order",
          [](nlohmann::ordered_json& j) {
@@ -118,15 +126,18 @@ TEST(SoakInvariants, WhatMayOnlyRiseIsNamedWhenItFallsAndRaisedWhenItRises) {
     };
     const Case cases[] = {
         {[](GameData& g) { g.CardList[7] = false; }, "card D07 turned back in the save file"},
-        {[](GameData& g) { g.Tutorial2 = false; }, "Tutorial2 went from true to false in the save file"},
+        {[](GameData& g) { g.Tutorial2 = false; },
+         "Tutorial2 went from true to false in the save file"},
         {[](GameData& g) { g.HighScore = 3; }, "HighScore fell from 15 to 3 in the save file"},
-        {[](GameData& g) { g.DGet[8] = 0; }, "copies ever obtained of D08 fell from 1 to 0 in the save file"},
+        {[](GameData& g) { g.DGet[8] = 0; },
+         "copies ever obtained of D08 fell from 1 to 0 in the save file"},
     };
     for (const Case& c : cases) {
         soak::Marks kept = marks;
         GameData broken = later;
         c.breakIt(broken);
-        EXPECT_EQ(joined(soak::checkMarks(broken, kept, "the save file")), std::string(c.finding) + "\n");
+        EXPECT_EQ(joined(soak::checkMarks(broken, kept, "the save file")),
+                  std::string(c.finding) + "\n");
         EXPECT_EQ(kept.highScore, 15) << "a broken record does not lower the marks";
     }
 }
@@ -145,14 +156,16 @@ TEST(SoakInvariants, TheCoinCounterShowsAWholeNumberUpTo999OrTheBalanceACountUpE
 
 TEST(SoakInvariants, AFileLeftBesideASaveIsNamed) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("plumtik-beside-" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("plumtik-beside-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const std::string save = (dir / "dataplumtikdata.json").string();
     std::ofstream(save) << "{}";
     std::ofstream(dir / "prefs.json") << "{}";  // another file's name
     EXPECT_EQ(joined(soak::checkNothingBeside(save)), "");
     std::ofstream(save + ".tmp") << "{";
-    EXPECT_EQ(joined(soak::checkNothingBeside(save)), "dataplumtikdata.json.tmp lies beside " + save + " after a clean save\n");
+    EXPECT_EQ(joined(soak::checkNothingBeside(save)),
+              "dataplumtikdata.json.tmp lies beside " + save + " after a clean save\n");
     fs::remove_all(dir);
 }
 

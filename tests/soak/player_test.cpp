@@ -1,11 +1,12 @@
 // The random player reaches what a finger could reach, and nothing else: taps on
 // the topmost controls, drags on sliders, scrolls on lists that scroll.
+#include "Player.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 
-#include "Player.h"
 #include "app/Script.h"
 #include "platform/Ui.h"
 
@@ -18,7 +19,8 @@ pt::Object* box(pt::Object* parent, const std::string& name, pt::Vec2 at, pt::Ve
     return o;
 }
 
-pt::Object* button(pt::Object* parent, const std::string& name, pt::Vec2 at, const std::string& call = "Page.Go()") {
+pt::Object* button(pt::Object* parent, const std::string& name, pt::Vec2 at,
+                   const std::string& call = "Page.Go()") {
     pt::Object* o = box(parent, name, at, {200, 100});
     o->add<pt::Button>()->bind(call, [](pt::Object&) {});
     return o;
@@ -32,11 +34,12 @@ protected:
         page->add<pt::Canvas>();
         button(page, "Open", {-300, 700});
         button(page, "Twin", {0, 700});
-        button(page, "Twin", {300, 700});            // its path names the one before it
-        button(page, "Odd # name", {-300, 500});     // a script line would cut it at '#'
+        button(page, "Twin", {300, 700});         // its path names the one before it
+        button(page, "Odd # name", {-300, 500});  // a script line would cut it at '#'
         button(page, "Hidden", {0, 500})->setActive(false);
         button(page, "Covered", {300, 500});
-        box(page, "Cover", {300, 500}, {300, 300})->add<pt::Image>()->takesTaps = true;  // a blocking layer
+        box(page, "Cover", {300, 500}, {300, 300})->add<pt::Image>()->takesTaps =
+            true;  // a blocking layer
         button(page, "Off the canvas", {0, 1200});
         auto* slider = box(page, "Volume", {0, 300}, {600, 60})->add<pt::Slider>();
         slider->minValue = -80;
@@ -56,7 +59,8 @@ protected:
     }
     std::map<std::string, soak::Gesture> reachable() {
         std::map<std::string, soak::Gesture> out;
-        for (const soak::Control& c : soak::reachableControls(scene)) out[c.object->path()] = c.gesture;
+        for (const soak::Control& c : soak::reachableControls(scene))
+            out[c.object->path()] = c.gesture;
         return out;
     }
     pt::Scene scene;
@@ -64,8 +68,8 @@ protected:
 
 TEST_F(PlayerScene, OnlyTheControlsAFingerCouldUseByTheirPathAreReachable) {
     const std::map<std::string, soak::Gesture> expected = {
-        {"Page/Open", soak::Gesture::Tap},     {"Page/Twin", soak::Gesture::Tap},
-        {"Page/Volume", soak::Gesture::Drag},  {"Page/Long", soak::Gesture::Scroll},
+        {"Page/Open", soak::Gesture::Tap},    {"Page/Twin", soak::Gesture::Tap},
+        {"Page/Volume", soak::Gesture::Drag}, {"Page/Long", soak::Gesture::Scroll},
         {"Page/Reset", soak::Gesture::Tap},
     };
     EXPECT_EQ(reachable(), expected);
@@ -94,7 +98,8 @@ TEST_F(PlayerScene, TheSameSeedPlaysTheSameStepsAndEveryStepIsAScript) {
         resets += step.find("Page/Reset") != std::string::npos;
     }
     using K = plumtik::Command::Kind;
-    for (K kind : {K::Tap, K::Drag, K::Scroll, K::Wait, K::Clock}) EXPECT_GT(kinds[kind], 0) << int(kind);
+    for (K kind : {K::Tap, K::Drag, K::Scroll, K::Wait, K::Clock})
+        EXPECT_GT(kinds[kind], 0) << int(kind);
     EXPECT_LT(resets, 10) << "the data reset only now and then";
     EXPECT_EQ(all.find("Covered"), std::string::npos);
     EXPECT_EQ(all.find("Entry"), std::string::npos);

@@ -1,5 +1,7 @@
 // The soak finds what it is there to find: each test gives it a game with one
 // fault of its own and reads what it says; and the game's own run repeats by its seed.
+#include "Soak.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,7 +12,6 @@
 #include <sstream>
 #include <thread>
 
-#include "Soak.h"
 #include "platform/Ui.h"
 #include "state/DataManager.h"
 #include "state/SaveFile.h"
@@ -27,16 +28,21 @@ plumtik::SceneBuilder oneButton(std::function<void(GameData&)> fault) {
         page->add<pt::Canvas>();
         pt::Object* b = page->addChild("Fault");
         b->size = {400, 200};
-        b->add<pt::Button>()->bind("Fault()", [fault](pt::Object&) { fault(DataManager::Instance().gameData()); });
+        b->add<pt::Button>()->bind(
+            "Fault()", [fault](pt::Object&) { fault(DataManager::Instance().gameData()); });
     };
 }
 
-void save() { DataManager::Instance().SaveGameData(); }
+void save() {
+    DataManager::Instance().SaveGameData();
+}
 
 class SoakFinds : public ::testing::Test {
 protected:
     void SetUp() override {
-        options.work = (fs::temp_directory_path() / ("plumtik-soak-test-" + std::to_string(::getpid()))).string();
+        options.work =
+            (fs::temp_directory_path() / ("plumtik-soak-test-" + std::to_string(::getpid())))
+                .string();
         options.assets = PLUMTIK_BINARY_DIR "/assets";
         options.game = PLUMTIK_BINARY_DIR "/plumtik-table";
         options.seed = 11;
@@ -68,7 +74,8 @@ TEST_F(SoakFinds, ACoinSavedBeforeTheItemItBought) {
         ++d.DGet[1];
         save();
     }));
-    EXPECT_NE(said.find("a save during a purchase holds 1 coin(s) spent and 0 item(s) recorded"), std::string::npos)
+    EXPECT_NE(said.find("a save during a purchase holds 1 coin(s) spent and 0 item(s) recorded"),
+              std::string::npos)
         << said;
     EXPECT_NE(said.find("seed 11"), std::string::npos);
     EXPECT_NE(said.find("  tap Page/Fault\n"), std::string::npos) << "the steps that led to it";
@@ -80,7 +87,9 @@ TEST_F(SoakFinds, ACopyInStockThatWasNeverObtained) {
         ++d.Dlist[5];
         save();
     }));
-    EXPECT_NE(said.find("figurine D05: 1 in stock and 0 on the table, but 0 obtained"), std::string::npos) << said;
+    EXPECT_NE(said.find("figurine D05: 1 in stock and 0 on the table, but 0 obtained"),
+              std::string::npos)
+        << said;
 }
 
 TEST_F(SoakFinds, ACardTurnedBack) {
@@ -97,7 +106,8 @@ TEST_F(SoakFinds, ASaveFileWrittenBehindTheGamesBack) {
         d.Coin += 1;
         std::ofstream(DataManager::Instance().savePath(), std::ios::trunc) << toSaveText(d);
     }));
-    EXPECT_NE(said.find("plumtikdata.json is not the version last saved"), std::string::npos) << said;
+    EXPECT_NE(said.find("plumtikdata.json is not the version last saved"), std::string::npos)
+        << said;
 }
 
 TEST_F(SoakFinds, AnOldCopyLeftBesideTheSaveFile) {
@@ -116,7 +126,8 @@ TEST_F(SoakFinds, ACrash) {
 
 TEST_F(SoakFinds, AHang) {
     options.stepSeconds = 1;
-    const std::string said = failure(oneButton([](GameData&) { std::this_thread::sleep_for(std::chrono::hours(1)); }));
+    const std::string said =
+        failure(oneButton([](GameData&) { std::this_thread::sleep_for(std::chrono::hours(1)); }));
     EXPECT_NE(said.find("within its time: a hang"), std::string::npos) << said;
 }
 

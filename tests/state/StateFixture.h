@@ -15,7 +15,8 @@ protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         root = std::filesystem::temp_directory_path() / "plumtik-state-tests" /
-               (std::string(info->test_suite_name()) + "." + info->name() + "-" + std::to_string(::getpid()));
+               (std::string(info->test_suite_name()) + "." + info->name() + "-" +
+                std::to_string(::getpid()));
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root);
         folders = {(root / "data").string(), (root / "cache").string()};

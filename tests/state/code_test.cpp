@@ -15,6 +15,7 @@ TEST(ItemCode, KindNumberAndPackOfEveryShapeOfCode) {
         char kind;
         std::optional<int> number, pack;
     } cases[] = {
+        // clang-format off
         {"D07", 'D', 7, 2},      {"C12", 'C', 12, 12},   {"B01", 'B', 1, 1},
         {"D36", 'D', 36, 6},     {"D37", 'D', 37, 7},    {"D72", 'D', 72, 12},
         {"D01", 'D', 1, 1},      {"D06", 'D', 6, 1},     {"B12", 'B', 12, 12},
@@ -27,6 +28,7 @@ TEST(ItemCode, KindNumberAndPackOfEveryShapeOfCode) {
         {"Dx7", 'D', none, none}, {"D-1", 'D', none, none}, {"D 7", 'D', none, none},
         {"D+7", 'D', none, none}, {"D7x", 'D', none, none}, {"D01junk", 'D', none, none},
         {"D071", 'D', none, none}, {"B03 ", 'B', none, none},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -41,14 +43,14 @@ TEST(ItemCode, CodesFromKindAndNumber) {
         char kind;
         int number;
         const char* code;
-    } cases[] = {{'B', 3, "B03"}, {'D', 45, "D45"}, {'D', 7, "D07"}, {'C', 0, "C00"},
-                 {'C', 99, "C99"}, {'B', 12, "B12"}};
+    } cases[] = {{'B', 3, "B03"}, {'D', 45, "D45"}, {'D', 7, "D07"},
+                 {'C', 0, "C00"}, {'C', 99, "C99"}, {'B', 12, "B12"}};
     for (const Case& c : cases) EXPECT_EQ(itemCode(c.kind, c.number), c.code);
 }
 
 TEST(Catalogue, TwelvePacksOfEightInTheirOrder) {
-    EXPECT_EQ(packCodes(5), (std::vector<std::string>{"B05", "C05", "D25", "D26", "D27", "D28",
-                                                      "D29", "D30"}));
+    EXPECT_EQ(packCodes(5),
+              (std::vector<std::string>{"B05", "C05", "D25", "D26", "D27", "D28", "D29", "D30"}));
     EXPECT_EQ(packCodes(1).front(), "B01");
     EXPECT_EQ(packCodes(12).back(), "D72");
     std::set<std::string> all;

@@ -20,7 +20,8 @@ TEST_F(StateTest, ADataFileThatIsNotARegularFileIsSetAsideWithOneLine) {
         const char* what;
         std::string path;
         const char* aside;
-        std::function<bool()> startsAfresh;  // loads it, true when the game got the missing file's defaults
+        std::function<bool()>
+            startsAfresh;  // loads it, true when the game got the missing file's defaults
     };
     const File files[] = {
         {"the save", savePath(), ".unreadable", [&] { return restart() == newGameRecord(); }},
@@ -45,7 +46,8 @@ TEST_F(StateTest, ADataFileThatIsNotARegularFileIsSetAsideWithOneLine) {
         {"a FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
         {"a link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }},
         {"a folder", [](const std::string& p) { fs::create_directory(p); }},
-        {"a file over the cap", [](const std::string& p) {
+        {"a file over the cap",
+         [](const std::string& p) {
              ASSERT_TRUE(pt::writeFileAtomic(p, "{}"));
              fs::resize_file(p, pt::kMaxDataFileBytes + 1);
          }},
@@ -59,7 +61,8 @@ TEST_F(StateTest, ADataFileThatIsNotARegularFileIsSetAsideWithOneLine) {
             const size_t mark = pt::logCount();
             EXPECT_TRUE(file.startsAfresh());
             int lines = 0;
-            for (const std::string& line : pt::logLinesSince(mark)) lines += line.find(file.path) != std::string::npos;
+            for (const std::string& line : pt::logLinesSince(mark))
+                lines += line.find(file.path) != std::string::npos;
             EXPECT_EQ(lines, 1) << "one log line names it";
             EXPECT_TRUE(fs::exists(fs::symlink_status(file.path + file.aside, ec))) << "kept aside";
             EXPECT_FALSE(fs::exists(fs::symlink_status(file.path, ec))) << "its place is free";

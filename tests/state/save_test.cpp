@@ -32,7 +32,8 @@ GameData busyRecord() {
     d.SelectSlot = 8;
     d.Slot = {"", "D01", "D00", "D72", "D13", "D00", "D07", "B05", "C11"};
     d.Slotturn = {false, true, false, true, true, false, false, false, true};
-    d.SlotVol = {0, -20, -3.25f, 0, -19.5f, -0.5f, -19.75f, -7, -33.3f};  // within the sliders' ranges
+    d.SlotVol = {0,     -20,     -3.25f, 0,     -19.5f,
+                 -0.5f, -19.75f, -7,     -33.3f};  // within the sliders' ranges
     for (int n = 0; n < 99; ++n) {
         d.Blist[n] = n % 3;
         d.Clist[n] = n % 5;
@@ -189,10 +190,9 @@ TEST_F(StateTest, MistypedAndMisshapenMembersTakeTheNewGameValues) {
     auto parsed = parseSaveText(file);
     ASSERT_TRUE(parsed);
     EXPECT_EQ(parsed->data, expected);
-    EXPECT_THAT(parsed->mended,
-                ElementsAre("Tutorial", "SEvol", "Language", "Pop", "HighScore", "Coin", "Slot",
-                            "Slotturn", "SlotVol", "Blist", "DGet", "CardList", "CItemList",
-                            "DItemList"));
+    EXPECT_THAT(parsed->mended, ElementsAre("Tutorial", "SEvol", "Language", "Pop", "HighScore",
+                                            "Coin", "Slot", "Slotturn", "SlotVol", "Blist", "DGet",
+                                            "CardList", "CItemList", "DItemList"));
 
     // Through the manager: loaded (not set aside), mended, said once in the log.
     ASSERT_TRUE(pt::writeFileAtomic(savePath(), file));
@@ -249,7 +249,8 @@ TEST_F(StateTest, ValuesOutOfRangeAreBroughtWithinIt) {
         {"Language", -1, "Jpn", "Jpn"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.member) + "[" + std::to_string(c.index) + "] = " + c.inFile.dump());
+        SCOPED_TRACE(std::string(c.member) + "[" + std::to_string(c.index) +
+                     "] = " + c.inFile.dump());
         nlohmann::json file = toJson(newGameRecord());
         (c.index < 0 ? file[c.member] : file[c.member][size_t(c.index)]) = c.inFile;
         auto parsed = fromJson(file);
@@ -258,6 +259,7 @@ TEST_F(StateTest, ValuesOutOfRangeAreBroughtWithinIt) {
         (c.index < 0 ? expected[c.member] : expected[c.member][size_t(c.index)]) = c.loaded;
         EXPECT_EQ(nlohmann::json(toJson(parsed->data)), expected);
         const bool mended = c.loaded != c.inFile;
-        EXPECT_EQ(parsed->mended, mended ? std::vector<std::string>{c.member} : std::vector<std::string>{});
+        EXPECT_EQ(parsed->mended,
+                  mended ? std::vector<std::string>{c.member} : std::vector<std::string>{});
     }
 }

@@ -1,8 +1,9 @@
+#include "platform/Scene.h"
+
 #include <gtest/gtest.h>
 
 #include "StateFixture.h"
 #include "platform/Animator.h"
-#include "platform/Scene.h"
 #include "platform/Ui.h"
 #include "scene/GameScene.h"
 #include "shell/TitleManager.h"

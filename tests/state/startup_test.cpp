@@ -39,11 +39,11 @@ TEST_F(StateTest, TheMasterLevelRampsFromMinusThirtyToTheStoredLevel) {
         std::optional<float> rampTop;  // the last 1 dB step; none when the ramp has none
         double finalAt;                // when the stored level is set, if not by the last step
     } cases[] = {
-        {0, 0, 1.50},      // -30 .. 0, 31 steps
-        {-30, -30, 0},     // one step, then the stored level at once
-        {-80, {}, 0},      // below the start: straight to the stored level
-        {69, 69, 4.95},    // the hundredth step reaches it
-        {100, 69, 5.00},   // a hundred steps, then the jump
+        {0, 0, 1.50},     // -30 .. 0, 31 steps
+        {-30, -30, 0},    // one step, then the stored level at once
+        {-80, {}, 0},     // below the start: straight to the stored level
+        {69, 69, 4.95},   // the hundredth step reaches it
+        {100, 69, 5.00},  // a hundred steps, then the jump
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -58,7 +58,7 @@ TEST_F(StateTest, TheMasterLevelRampsFromMinusThirtyToTheStoredLevel) {
 
         std::vector<Setting> expected;
         if (c.rampTop)
-            for (int step = 0; -30 + step <= *c.rampTop; ++step)
+            for (int step = 0; - 30 + step <= *c.rampTop; ++step)
                 expected.push_back({0.05 * step, -30.0f + step});
         if (expected.empty() || expected.back().dB != c.stored)
             expected.push_back({c.finalAt, c.stored});

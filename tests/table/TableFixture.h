@@ -20,20 +20,21 @@
 #include "scene/MixerLayout.h"
 #include "scene/TablePage.h"
 #include "shell/TitleManager.h"
-#include "text/Scripts.h"
 #include "state/DataManager.h"
 #include "state/SaveFile.h"
 #include "table/AudioController.h"
 #include "table/EditMode.h"
 #include "table/ItemScript.h"
 #include "table/MainManager.h"
+#include "text/Scripts.h"
 
 class TableTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         root = std::filesystem::temp_directory_path() / "plumtik-table-tests" /
-               (std::string(info->test_suite_name()) + "." + info->name() + "-" + std::to_string(::getpid()));
+               (std::string(info->test_suite_name()) + "." + info->name() + "-" +
+                std::to_string(::getpid()));
         std::filesystem::remove_all(root);
         folders = {(root / "data").string(), (root / "cache").string()};
         DataManager::configure(folders);
@@ -67,10 +68,16 @@ protected:
         EXPECT_TRUE(o) << path;
         return o;
     }
-    pt::AudioChannel& channel(const std::string& path) { return *at(path)->get<pt::AudioChannel>(); }
-    pt::AudioChannel& figurineChannel(int n) { return *table->figurine(n)->get<pt::AudioChannel>(); }
+    pt::AudioChannel& channel(const std::string& path) {
+        return *at(path)->get<pt::AudioChannel>();
+    }
+    pt::AudioChannel& figurineChannel(int n) {
+        return *table->figurine(n)->get<pt::AudioChannel>();
+    }
     std::string clipOf(const pt::AudioChannel& c) { return c.clip() ? c.clip()->name : ""; }
-    std::string spriteOf(const pt::Image* image) { return image && image->sprite ? image->sprite->name : ""; }
+    std::string spriteOf(const pt::Image* image) {
+        return image && image->sprite ? image->sprite->name : "";
+    }
     std::string spriteAt(const std::string& path) { return spriteOf(at(path)->get<pt::Image>()); }
     std::string animOf(pt::Object* o) { return o->get<pt::Animator>()->lastPlayed(); }
 

@@ -22,7 +22,9 @@ protected:
         for (auto& c : content()->children()) names.push_back(c->name);
         return names;
     }
-    std::string labelIn(pt::Object* entry, const char* child) { return entry->child(child)->get<pt::Label>()->text; }
+    std::string labelIn(pt::Object* entry, const char* child) {
+        return entry->child(child)->get<pt::Label>()->text;
+    }
     // What a player does: open the position's list and tap the entry.
     void choose(const std::string& position, const std::string& code) {
         edit->CallList(position);
@@ -36,7 +38,8 @@ protected:
         counts.fill(0);
         for (auto [n, count] : s.counts) counts[size_t(n)] = count;
     }
-    void expectStock(const std::vector<std::string>& list, const std::array<int, 99>& counts, const Stock& s) {
+    void expectStock(const std::vector<std::string>& list, const std::array<int, 99>& counts,
+                     const Stock& s) {
         EXPECT_EQ(list, s.list);
         for (auto [n, count] : s.counts) EXPECT_EQ(counts[size_t(n)], count) << "count of " << n;
     }
@@ -56,7 +59,8 @@ TEST_F(EditTest, ANewGameListsNothingAndShowsTheEmptyNote) {
         int selected;
         bool takeBack;
     };
-    for (const Case& c : {Case{"D1", 1, true}, Case{"C", 8, true}, Case{"B", 7, false}, Case{"D6", 6, true}}) {
+    for (const Case& c :
+         {Case{"D1", 1, true}, Case{"C", 8, true}, Case{"B", 7, false}, Case{"D6", 6, true}}) {
         SCOPED_TRACE(c.position);
         edit->CallList(c.position);
         EXPECT_EQ(content()->childCount(), 0u);
@@ -144,7 +148,9 @@ TEST_F(EditTest, GetBackPutsTheChosenPositionsItemBackAndAlwaysClosesAndSaves) {
         SCOPED_TRACE(std::string(c.position) + " " + c.standing);
         data().Slot[size_t(c.slot)] = c.standing;
         const char kind = c.standing[0];
-        auto& list = kind == 'D' ? data().DItemList : kind == 'C' ? data().CItemList : data().BItemList;
+        auto& list = kind == 'D'   ? data().DItemList
+                     : kind == 'C' ? data().CItemList
+                                   : data().BItemList;
         auto& counts = kind == 'D' ? data().Dlist : kind == 'C' ? data().Clist : data().Blist;
         stock(list, counts, c.before);
         edit->CallList(c.position);
@@ -154,7 +160,8 @@ TEST_F(EditTest, GetBackPutsTheChosenPositionsItemBackAndAlwaysClosesAndSaves) {
         expectStock(list, counts, c.expected);
         expectClosedAndSaved();
     }
-    EXPECT_EQ(spriteOf(table->figurine(2)->get<pt::Image>()), "D00") << "the table reloaded place 2";
+    EXPECT_EQ(spriteOf(table->figurine(2)->get<pt::Image>()), "D00")
+        << "the table reloaded place 2";
     EXPECT_FALSE(table->CAudio2->isPlaying()) << "and the music";
 }
 
@@ -166,7 +173,8 @@ TEST_F(EditTest, GetBackAllReturnsEverythingAndSetsTheBasicStageAndTheWelcomeMus
     open();
     table->Edit();
     edit->GetBackAll();
-    EXPECT_EQ(data().Slot, (std::array<std::string, 9>{"", "D00", "D00", "D00", "D00", "D00", "D00", "B00", "C00"}));
+    EXPECT_EQ(data().Slot, (std::array<std::string, 9>{"", "D00", "D00", "D00", "D00", "D00", "D00",
+                                                       "B00", "C00"}));
     expectStock(data().DItemList, data().Dlist, {{"D12", "D05"}, {{12, 2}, {5, 1}}});
     expectStock(data().BItemList, data().Blist, {{"B03"}, {{0, 0}, {3, 1}}});
     EXPECT_TRUE(data().CItemList.empty());
@@ -175,7 +183,8 @@ TEST_F(EditTest, GetBackAllReturnsEverythingAndSetsTheBasicStageAndTheWelcomeMus
     EXPECT_EQ(table->place(1)->position, (pt::Vec2{-375, 125}));
     EXPECT_EQ(clipOf(*table->CAudio), "C00cp");
     EXPECT_TRUE(table->CAudio2->isPlaying());
-    for (int n = 1; n <= 6; ++n) EXPECT_EQ(spriteOf(table->figurine(n)->get<pt::Image>()), "D00") << n;
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_EQ(spriteOf(table->figurine(n)->get<pt::Image>()), "D00") << n;
     EXPECT_EQ(savedRecord(), data());
 }
 
@@ -314,7 +323,9 @@ TEST_F(EditTest, ChoosingAnEntrySwapsTheItemAtThePositionWithStockAndShowsIt) {
         SCOPED_TRACE(std::string(c.position) + " " + c.chosen);
         data().Slot[size_t(c.slot)] = c.standing;
         const char kind = c.chosen[0];
-        auto& list = kind == 'D' ? data().DItemList : kind == 'C' ? data().CItemList : data().BItemList;
+        auto& list = kind == 'D'   ? data().DItemList
+                     : kind == 'C' ? data().CItemList
+                                   : data().BItemList;
         auto& counts = kind == 'D' ? data().Dlist : kind == 'C' ? data().Clist : data().Blist;
         stock(list, counts, c.before);
         choose(c.position, c.chosen);

@@ -46,7 +46,9 @@ protected:
         data().Slot[1] = code;
         item->profileSet(1);
     }
-    bool inStep(pt::Random& twin) { return scene.random().range(0, 1 << 30) == twin.range(0, 1 << 30); }
+    bool inStep(pt::Random& twin) {
+        return scene.random().range(0, 1 << 30) == twin.range(0, 1 << 30);
+    }
 
     pt::AudioChannel* channel = nullptr;
     pt::Image* image = nullptr;
@@ -58,14 +60,18 @@ TEST_F(FigurineTest, EachKindLoadsItsPictureItsSoundsAndItsChannel) {
     EXPECT_TRUE(channel->mute()) << "created on an empty place";
     const Loaded steps[] = {
         {"D02", "D02cp1", true, true, false, true, "D02", "D02cp1", "", false, false},
-        {"D05", "", false, false, false, true, "D05", "D05cp1", "D05cp2", true, false},  // the loop stops
-        {"D02", "D02cp1", true, true, false, true, "D02", "D02cp1", "", false, false},   // and starts again
-        {"D7", "D02cp1", true, true, false, true, "D02", "D02cp1", "", false, false},    // malformed: kept
+        {"D05", "", false, false, false, true, "D05", "D05cp1", "D05cp2", true,
+         false},  // the loop stops
+        {"D02", "D02cp1", true, true, false, true, "D02", "D02cp1", "", false,
+         false},  // and starts again
+        {"D7", "D02cp1", true, true, false, true, "D02", "D02cp1", "", false,
+         false},  // malformed: kept
         {"D07", "D07cp1", false, false, false, true, "D07", "D07cp1", "", false, true},
         {"D09", "", false, false, false, true, "D09", "D09cp1", "D09cp2", true, true},
         {"D00", "", false, false, true, false, "D00", "", "", true, true},  // the flags stay
         {"D72", "", false, false, false, true, "D72", "D72cp1", "D72cp2", true, true},
-        {"D80", "", false, true, false, true, "", "", "", false, false},  // past the lists: a loop with no sound
+        {"D80", "", false, true, false, true, "", "", "", false,
+         false},  // past the lists: a loop with no sound
     };
     for (const Loaded& s : steps) {
         SCOPED_TRACE(s.code);
@@ -122,8 +128,8 @@ TEST_F(FigurineTest, PopChancesFollowTheirKindsOddsSoundsAndRest) {
         bool muted;
     };
     const double gaps[] = {1.0, 2.5, 1.0, 0.7, 5.0};  // never within a frame of a rest's end
-    for (const Kind& k : {Kind{"D02", false}, Kind{"D05", false}, Kind{"D07", false}, Kind{"D09", false},
-                          Kind{"D05", true}}) {
+    for (const Kind& k : {Kind{"D02", false}, Kind{"D05", false}, Kind{"D07", false},
+                          Kind{"D09", false}, Kind{"D05", true}}) {
         SCOPED_TRACE(std::string(k.code) + (k.muted ? " muted" : ""));
         load(k.code);
         channel->setMute(k.muted);
@@ -208,8 +214,8 @@ TEST_F(FigurineTest, ATouchAlwaysPopsWithTheSoundItsKindWouldChoose) {
         const char* code;
         bool muted;
     };
-    for (const Kind& k : {Kind{"D02", false}, Kind{"D05", false}, Kind{"D07", false}, Kind{"D09", false},
-                          Kind{"D05", true}, Kind{"D07", true}}) {
+    for (const Kind& k : {Kind{"D02", false}, Kind{"D05", false}, Kind{"D07", false},
+                          Kind{"D09", false}, Kind{"D05", true}, Kind{"D07", true}}) {
         SCOPED_TRACE(std::string(k.code) + (k.muted ? " muted" : ""));
         load(k.code);
         scene.advance(4.1);  // past any rest of the kind before

@@ -56,7 +56,8 @@ GameData record(std::array<std::string, 9> table) {
         auto& stock = code[0] == 'B' ? d.Blist : code[0] == 'C' ? d.Clist : d.Dlist;
         auto& listed = code[0] == 'B' ? d.BItemList : code[0] == 'C' ? d.CItemList : d.DItemList;
         const int n = std::stoi(code.substr(1));
-        if (n > 0 && --stock[size_t(n)] == 0) listed.erase(std::find(listed.begin(), listed.end(), code));
+        if (n > 0 && --stock[size_t(n)] == 0)
+            listed.erase(std::find(listed.begin(), listed.end(), code));
     }
     d.Slot = table;
     return d;
@@ -82,23 +83,28 @@ TEST(PresetRestore, PlacesWhatTheRecordHoldsAndLeavesTheRestEmpty) {
         {"an empty table takes the whole preset",
          {"", "D00", "D00", "D00", "D00", "D00", "D00", "B00", "C00"},
          {"", "D25", "D26", "D27", "D28", "D29", "D30", "B05", "C05"},
-         {"", "D25", "D26", "D27", "D28", "D29", "D30", "B05", "C05"}, 0},
+         {"", "D25", "D26", "D27", "D28", "D29", "D30", "B05", "C05"},
+         0},
         {"items already standing elsewhere move to their places",
          {"", "D30", "D29", "D28", "D27", "D26", "D25", "B05", "C05"},
          {"", "D25", "D26", "D27", "D28", "D29", "D30", "B05", "C99"},
-         {"", "D25", "D26", "D27", "D28", "D29", "D30", "B05", "C99"}, 0},
+         {"", "D25", "D26", "D27", "D28", "D29", "D30", "B05", "C99"},
+         0},
         {"two copies of a figurine stand twice, a third is missing",
          {"", "D00", "D00", "D00", "D00", "D00", "D00", "B05", "C05"},
          {"", "D25", "D25", "D25", "D00", "D00", "D00", "B05", "C05"},
-         {"", "D25", "D25", "D00", "D00", "D00", "D00", "B05", "C05"}, 1},
+         {"", "D25", "D25", "D00", "D00", "D00", "D00", "B05", "C05"},
+         1},
         {"items never obtained or of the wrong kind are left out",
          {"", "D25", "D00", "D00", "D00", "D00", "D00", "B05", "C05"},
          {"", "D01", "B05", "D99", "Dxy", "", "D26", "B07", "D27"},
-         {"", "D00", "D00", "D00", "D00", "D00", "D26", "B00", "C99"}, 7},
+         {"", "D00", "D00", "D00", "D00", "D00", "D26", "B00", "C99"},
+         7},
         {"codes match exactly: one with trailing characters is missing, never its first three",
          {"", "D00", "D00", "D00", "D00", "D00", "D00", "B05", "C05"},
          {"", "D26junk", "D2", "D00", "D00", "D00", "D00", "B05x", "C05 "},
-         {"", "D00", "D00", "D00", "D00", "D00", "D00", "B00", "C99"}, 4},
+         {"", "D00", "D00", "D00", "D00", "D00", "D00", "B00", "C99"},
+         4},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -133,8 +139,9 @@ TEST(PresetFile, MissingIsEmptyDamagedIsKeptAsideAndAStoredOneComesBack) {
     EXPECT_EQ(back[1]->SlotVol, stored[1]->SlotVol);
     EXPECT_EQ(back[1]->Slotturn, stored[1]->Slotturn);
 
-    for (const char* damaged : {"not json", "{\"presets\":[null,null]}", "{\"presets\":[null,{\"Slot\":[]},null]}",
-                                "{\"presets\":[null,null,{\"Slot\":1}]}"}) {
+    for (const char* damaged :
+         {"not json", "{\"presets\":[null,null]}", "{\"presets\":[null,{\"Slot\":[]},null]}",
+          "{\"presets\":[null,null,{\"Slot\":1}]}"}) {
         SCOPED_TRACE(damaged);
         ASSERT_TRUE(pt::writeFileAtomic(path, damaged));
         for (const auto& p : loadPresets(path)) EXPECT_FALSE(p);

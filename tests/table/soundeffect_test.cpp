@@ -43,9 +43,10 @@ protected:
 };
 
 TEST_F(EffectsTest, EveryNamedEffectPlaysItsClipOnceOnItsChannel) {
-    const char* named[] = {"pay",    "shake",   "packopen", "slide1", "slide2", "slide3", "cardflip",
-                           "packgone", "packin", "item",   "newitem", "ok",    "click",  "nocoin",
-                           "view",   "set",     "set2",     "result", "shot"};
+    const char* named[] = {"pay",     "shake",    "packopen", "slide1", "slide2",
+                           "slide3",  "cardflip", "packgone", "packin", "item",
+                           "newitem", "ok",       "click",    "nocoin", "view",
+                           "set",     "set2",     "result",   "shot"};
     for (const char* name : named) {
         player->playse(name);
         EXPECT_EQ(names(main_), std::vector<std::string>{name});
@@ -58,7 +59,8 @@ TEST_F(EffectsTest, EveryNamedEffectPlaysItsClipOnceOnItsChannel) {
 }
 
 TEST_F(EffectsTest, OtherTextsPlayNothing) {
-    for (const char* text : {"Coin", "PAY", "pa", "payy", "set ", "", "toy1_1", "dial1", "Toy1", "dial"}) {
+    for (const char* text :
+         {"Coin", "PAY", "pa", "payy", "set ", "", "toy1_1", "dial1", "Toy1", "dial"}) {
         player->playse(text);
         sender->send(text);
     }
@@ -80,9 +82,10 @@ TEST_F(EffectsTest, EachFamilyReachesExactlyItsOwnClips) {
         pt::AudioChannel* on;
     };
     soundeffect* p = player;
-    const Family families[] = {{[p] { p->Toy1(); }, "toy1_", 5, main_}, {[p] { p->Toy2(); }, "toy2_", 5, main_},
-                               {[p] { p->Toy3(); }, "toy3_", 4, main_}, {[p] { p->Toy4(); }, "toy4_", 5, main_},
-                               {[p] { p->Toy5(); }, "toy5_", 6, main_}, {[p] { p->dial(); }, "dial", 5, coin_}};
+    const Family families[] = {
+        {[p] { p->Toy1(); }, "toy1_", 5, main_}, {[p] { p->Toy2(); }, "toy2_", 5, main_},
+        {[p] { p->Toy3(); }, "toy3_", 4, main_}, {[p] { p->Toy4(); }, "toy4_", 5, main_},
+        {[p] { p->Toy5(); }, "toy5_", 6, main_}, {[p] { p->dial(); }, "dial", 5, coin_}};
     for (const Family& f : families) {
         SCOPED_TRACE(f.prefix);
         std::set<std::string> heard;

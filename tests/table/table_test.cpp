@@ -20,7 +20,8 @@ std::vector<pt::Vec2> layoutOf(const char* stage) {
 TEST_F(TableTest, ANewGameShowsTheBasicStageInTwoRowsWithNoMusic) {
     open();
     EXPECT_EQ(spriteOf(table->BGM), "B00");
-    const std::vector<pt::Vec2> grid = {{-375, 125}, {0, 125}, {375, 125}, {-375, -300}, {0, -300}, {375, -300}};
+    const std::vector<pt::Vec2> grid = {{-375, 125},  {0, 125},  {375, 125},
+                                        {-375, -300}, {0, -300}, {375, -300}};
     EXPECT_EQ(placesOf(*table, &MainManager::place), grid);
     EXPECT_EQ(placesOf(*table, &MainManager::marker), grid);
     EXPECT_FALSE(table->BAudio->isPlaying());
@@ -28,7 +29,8 @@ TEST_F(TableTest, ANewGameShowsTheBasicStageInTwoRowsWithNoMusic) {
     EXPECT_FALSE(table->CAudio2->isPlaying());
     EXPECT_EQ(spriteOf(table->MM), "C99p");
     EXPECT_EQ(animOf(table->SlotM), "MusicSet2");
-    EXPECT_EQ(effects(), (std::vector<std::string>{"set", "set2"})) << "held until the effect player is on";
+    EXPECT_EQ(effects(), (std::vector<std::string>{"set", "set2"}))
+        << "held until the effect player is on";
     EXPECT_FALSE(table->EditMode->activeSelf());
     EXPECT_FALSE(table->EditModeOn);
     for (int n = 1; n <= 6; ++n) {
@@ -46,9 +48,10 @@ TEST_F(TableTest, TheStageSetsItsPictureItsAmbienceAndItsLayout) {
         bool playing;
     };
     const Case cases[] = {
-        {"B06", true, "B06cp", true}, {"B12", true, "B12cp", true},
+        {"B06", true, "B06cp", true},  {"B12", true, "B12cp", true},
         {"B00", true, "B12cp", false},  // the basic stage stops the channel
-        {"B13", false, "", false},      {"b03", false, "", false}, {"B3", false, "", false},
+        {"B13", false, "", false},     {"b03", false, "", false},
+        {"B3", false, "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);
@@ -121,7 +124,8 @@ TEST_F(TableTest, APlaceReloadsItsFigurineEvenWhenTheCodeIsUnchanged) {
         clearEffects();
         table->SetSlot("D4");
         EXPECT_EQ(effects(), std::vector<std::string>{"set"});
-        for (int n = 1; n <= 6; ++n) EXPECT_EQ(animOf(table->place(n)), n == 4 ? "SlotChange" : "none") << n;
+        for (int n = 1; n <= 6; ++n)
+            EXPECT_EQ(animOf(table->place(n)), n == 4 ? "SlotChange" : "none") << n;
         EXPECT_EQ(idle->speed, twin.range(0.7f, 1.3f)) << "a new speed at every load";
         EXPECT_TRUE(figurineChannel(4).isPlaying());
     }

@@ -45,10 +45,38 @@ TEST_F(TableTest, EachSliderSetsItsLevelStoresItAndMutesAtItsOffValue) {
         bool muted;
     };
     const Case cases[] = {
-        {&AudioController::ControllSE, -40, "SEVol", -80, &GameData::SEvol, 0, {effects[0], effects[1]}, true},
-        {&AudioController::ControllSE, -39.5f, "SEVol", -39.5f, &GameData::SEvol, 0, {effects[0], effects[1]}, false},
-        {&AudioController::ControllMaster, -25, "MasterVol", -80, &GameData::Mastervol, 0, {volumes->MasterAudio}, true},
-        {&AudioController::ControllMaster, -3, "MasterVol", -3, &GameData::Mastervol, 0, {volumes->MasterAudio}, false},
+        {&AudioController::ControllSE,
+         -40,
+         "SEVol",
+         -80,
+         &GameData::SEvol,
+         0,
+         {effects[0], effects[1]},
+         true},
+        {&AudioController::ControllSE,
+         -39.5f,
+         "SEVol",
+         -39.5f,
+         &GameData::SEvol,
+         0,
+         {effects[0], effects[1]},
+         false},
+        {&AudioController::ControllMaster,
+         -25,
+         "MasterVol",
+         -80,
+         &GameData::Mastervol,
+         0,
+         {volumes->MasterAudio},
+         true},
+        {&AudioController::ControllMaster,
+         -3,
+         "MasterVol",
+         -3,
+         &GameData::Mastervol,
+         0,
+         {volumes->MasterAudio},
+         false},
         {&AudioController::ControllB, -20, "Bvol", -80, nullptr, 7, {volumes->BAudio}, true},
         {&AudioController::ControllB, -6, "Bvol", -6, nullptr, 7, {volumes->BAudio}, false},
         {&AudioController::ControllC, -40, "Cvol2", -40, nullptr, 8, {}, false},
@@ -61,10 +89,12 @@ TEST_F(TableTest, EachSliderSetsItsLevelStoresItAndMutesAtItsOffValue) {
         SCOPED_TRACE(std::string(c.parameter) + " " + std::to_string(c.vol));
         (controls.*c.move)(c.vol);
         EXPECT_EQ(level(scene, "Mixer", c.parameter), c.heard);
-        EXPECT_EQ(c.stored ? data().*c.stored : data().SlotVol[size_t(c.slot)], c.vol) << "the slider's value, also when off";
+        EXPECT_EQ(c.stored ? data().*c.stored : data().SlotVol[size_t(c.slot)], c.vol)
+            << "the slider's value, also when off";
         for (pt::AudioChannel* ch : c.channels) EXPECT_EQ(ch->mute(), c.muted);
     }
-    EXPECT_EQ(level(scene, "Mixer", "Cvol"), -13) << "the music slider moves the table's channel only";
+    EXPECT_EQ(level(scene, "Mixer", "Cvol"), -13)
+        << "the music slider moves the table's channel only";
     EXPECT_EQ(volumes->MainMusicS->value(), -40) << "both music sliders show the level";
     EXPECT_FALSE(saved()) << "levels reach the file with the next save";
 }
@@ -76,7 +106,7 @@ TEST_F(TableTest, EachSlidersLowestPositionIsItsOffValueAndItsTopIsZero) {
         float lowest;
     };
     const Case cases[] = {
-        {volumes->BvolS, -20},  {volumes->CvolS, -40},     {volumes->D1volS, -20},
+        {volumes->BvolS, -20},  {volumes->CvolS, -40},      {volumes->D1volS, -20},
         {volumes->D4volS, -20}, {volumes->MainMusicS, -40},
     };
     for (const Case& c : cases) {
@@ -112,7 +142,8 @@ TEST_F(TableTest, CreationRestoresTheStoredLevelsWithTheMasterDownForTheRamp) {
     EXPECT_TRUE(volumes->SEAudio->mute());
     EXPECT_EQ(level(scene, "Mixer", "Bvol"), -80);
     EXPECT_TRUE(volumes->BAudio->mute());
-    EXPECT_TRUE(volumes->D3Audio->mute()) << "the figurine at place 3 unmuted it, its off value mutes it";
+    EXPECT_TRUE(volumes->D3Audio->mute())
+        << "the figurine at place 3 unmuted it, its off value mutes it";
     EXPECT_FALSE(volumes->D5Audio->mute());
     EXPECT_TRUE(volumes->D1Audio->mute()) << "an empty place stays muted";
 }

@@ -26,7 +26,8 @@ protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         root = std::filesystem::temp_directory_path() / "plumtik-toy-tests" /
-               (std::string(info->test_suite_name()) + "." + info->name() + "-" + std::to_string(::getpid()));
+               (std::string(info->test_suite_name()) + "." + info->name() + "-" +
+                std::to_string(::getpid()));
         std::filesystem::remove_all(root);
         DataManager::configure({(root / "data").string(), (root / "cache").string()});
     }
@@ -68,7 +69,8 @@ protected:
     // The sheet that takes taps now.
     int current() {
         for (int n = 1; n <= kToyCount; ++n)
-            if (toy->toyObject(n)->activeInHierarchy() && bubble(n, 1)->get<pt::Button>()->enabled) return n;
+            if (toy->toyObject(n)->activeInHierarchy() && bubble(n, 1)->get<pt::Button>()->enabled)
+                return n;
         return 0;
     }
     void popAll(int n) {

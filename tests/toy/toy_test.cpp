@@ -18,10 +18,11 @@ TEST_F(ToyTest, TheFirstOpeningSetsUpToyOneUncoveredWithTheTextsOfTheRecordsLang
         const char* practice;
         const char* high;
     };
-    for (const Case c : {Case{"Kor", Scripts::Kor_ToyChall, Scripts::Kor_ToyInf, Scripts::Kor_ToyHigh},
-                         Case{"Eng", Scripts::Eng_ToyChall, Scripts::Eng_ToyInf, Scripts::Eng_ToyHigh},
-                         Case{"Jpn", Scripts::Jpn_ToyChall, Scripts::Jpn_ToyInf, Scripts::Jpn_ToyHigh},
-                         Case{"eng", "", "", ""}}) {
+    for (const Case c :
+         {Case{"Kor", Scripts::Kor_ToyChall, Scripts::Kor_ToyInf, Scripts::Kor_ToyHigh},
+          Case{"Eng", Scripts::Eng_ToyChall, Scripts::Eng_ToyInf, Scripts::Eng_ToyHigh},
+          Case{"Jpn", Scripts::Jpn_ToyChall, Scripts::Jpn_ToyInf, Scripts::Jpn_ToyHigh},
+          Case{"eng", "", "", ""}}) {
         SCOPED_TRACE(c.language);
         DataManager::reset();
         data().Language = c.language;
@@ -36,9 +37,11 @@ TEST_F(ToyTest, TheFirstOpeningSetsUpToyOneUncoveredWithTheTextsOfTheRecordsLang
         EXPECT_EQ(current(), 1);
         for (int n = 2; n <= kToyCount; ++n) EXPECT_FALSE(toy->toyObject(n)->activeSelf()) << n;
         for (int k = 1; k <= 32; ++k) EXPECT_EQ(spriteOf(1, k), "Toy1_unpop") << k;
-        for (const char* path : {"touchshield", "gameresult", "exit", "Pophistory", "timetext", "ChallInfo"})
+        for (const char* path :
+             {"touchshield", "gameresult", "exit", "Pophistory", "timetext", "ChallInfo"})
             EXPECT_FALSE(shown(path)) << path;
-        for (const char* path : {"back", "HighScoreT", "gamebutton2", "justbutton"}) EXPECT_TRUE(shown(path)) << path;
+        for (const char* path : {"back", "HighScoreT", "gamebutton2", "justbutton"})
+            EXPECT_TRUE(shown(path)) << path;
     }
     DataManager::reset();
     data().Language = "Eng";
@@ -57,19 +60,22 @@ TEST_F(ToyTest, TheLeavingAnimationTurnsAsManyBubblesAsItsToyHas) {
         int a, turned;
         const char* pop;
     };
-    for (const Case c : {Case{1, 32, "Toy1_pop"}, Case{2, 23, "Toy2_pop"}, Case{3, 24, "Toy3_pop"},
-                         Case{4, 9, "Toy4_pop"}, Case{5, 11, "Toy5_pop"}, Case{0, 0, ""}, Case{6, 0, ""}}) {
+    for (const Case c :
+         {Case{1, 32, "Toy1_pop"}, Case{2, 23, "Toy2_pop"}, Case{3, 24, "Toy3_pop"},
+          Case{4, 9, "Toy4_pop"}, Case{5, 11, "Toy5_pop"}, Case{0, 0, ""}, Case{6, 0, ""}}) {
         SCOPED_TRACE(c.a);
         toy->toysetting(1, false);
         script->ToyChange(c.a);
-        for (int k = 1; k <= 32; ++k) EXPECT_EQ(spriteOf(1, k), k <= c.turned ? c.pop : "Toy1_unpop") << k;
+        for (int k = 1; k <= 32; ++k)
+            EXPECT_EQ(spriteOf(1, k), k <= c.turned ? c.pop : "Toy1_unpop") << k;
     }
     // Each sheet's leaving state makes that turn for its own toy.
     for (int n = 1; n <= kToyCount; ++n) {
         toy->toysetting(n, false);
         toy->toyObject(n)->get<pt::Animator>()->play(std::string(toyKind(n)->exitState));
         EXPECT_EQ(spriteOf(n, 1), "Toy" + std::to_string(n) + "_pop") << n;
-        EXPECT_EQ(spriteOf(n, toyKind(n)->bubbles), n == 2 ? "Toy2_unpop" : "Toy" + std::to_string(n) + "_pop");
+        EXPECT_EQ(spriteOf(n, toyKind(n)->bubbles),
+                  n == 2 ? "Toy2_unpop" : "Toy" + std::to_string(n) + "_pop");
     }
 }
 
@@ -94,7 +100,8 @@ TEST_F(ToyTest, AChallengeSheetHidesOneCoinAmongItsFirstBubblesThreeTimesInFive)
         EXPECT_NEAR(double(withCoin) / sheets, 0.6, 0.05);
         for (int i = 0; i < 50; ++i) {
             toy->toysetting(n, false);
-            for (int k = 1; k <= toyKind(n)->bubbles; ++k) ASSERT_NE(spriteOf(n, k), coin) << "practice";
+            for (int k = 1; k <= toyKind(n)->bubbles; ++k)
+                ASSERT_NE(spriteOf(n, k), coin) << "practice";
         }
     }
 }

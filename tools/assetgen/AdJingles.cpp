@@ -106,23 +106,28 @@ Take advertJingle(int number) {
     score.instrument(kKit, gm::kStandardKit, 0.45, 0.0);
     double beat = 0;
     for (const Tone& t : j.tune) {
-        if (t.midi > 0) score.note(kLead, at(beat), t.beats * spb * 0.9, int(t.midi), rng.uniform(0.65, 0.75));
+        if (t.midi > 0)
+            score.note(kLead, at(beat), t.beats * spb * 0.9, int(t.midi), rng.uniform(0.65, 0.75));
         beat += t.beats;
     }
     for (int bar = 0; bar < bars; ++bar) {
         const std::vector<int>& chord = j.chords[bar];
         const double start = bar * j.beatsPerBar;
         auto comp = [&](double b, double beats, int midi, double v) {
-            score.note(kComp, at(start + b), beats * spb, midi, 0.2 + 0.6 * v * rng.uniform(0.85, 1.0));
+            score.note(kComp, at(start + b), beats * spb, midi,
+                       0.2 + 0.6 * v * rng.uniform(0.85, 1.0));
         };
         switch (j.compStyle) {
             case Comp::Strum:
                 for (double b : {0.0, 1.0, 1.5, 2.5, 3.0, 3.5})
-                    for (size_t k = 0; k < chord.size(); ++k) comp(b + k * 0.012, 0.45, chord[k], b == 0 ? 0.7 : 0.45);
+                    for (size_t k = 0; k < chord.size(); ++k)
+                        comp(b + k * 0.012, 0.45, chord[k], b == 0 ? 0.7 : 0.45);
                 break;
             case Comp::Arpeggio:
-                for (int i = 0; i < j.beatsPerBar * 2; ++i) comp(i * 0.5, 1.2, chord[i % 3] + (i >= 3 ? 12 : 0), 0.5);
-                for (int midi : chord) score.note(kPad, at(start), j.beatsPerBar * spb, midi - 12, 0.45);
+                for (int i = 0; i < j.beatsPerBar * 2; ++i)
+                    comp(i * 0.5, 1.2, chord[i % 3] + (i >= 3 ? 12 : 0), 0.5);
+                for (int midi : chord)
+                    score.note(kPad, at(start), j.beatsPerBar * spb, midi - 12, 0.45);
                 break;
             case Comp::Offbeat:
                 for (int i = 0; i < j.beatsPerBar; ++i)

@@ -30,8 +30,11 @@ void birdPhrase(Sound& s, Rng& rng, double at, int key, double pan) {
 
 // People talking at a distance: syllables of many voices, softened.
 void murmur(Sound& s, Rng& rng, double span, int voices, double gain) {
-    const double vowels[][3] = {{730, 1090, 2440}, {530, 1840, 2480}, {270, 2290, 3010},
-                                {570, 840, 2410}, {440, 1020, 2240}};
+    const double vowels[][3] = {{730, 1090, 2440},
+                                {530, 1840, 2480},
+                                {270, 2290, 3010},
+                                {570, 840, 2410},
+                                {440, 1020, 2240}};
     Sound crowd(frames(span + 1));
     for (int v = 0; v < voices; ++v) {
         double base = rng.uniform(100, 230), pan = rng.uniform(-0.8, 0.8);
@@ -40,9 +43,11 @@ void murmur(Sound& s, Rng& rng, double span, int voices, double gain) {
             int words = rng.range(3, 8);
             for (int w = 0; w < words && t < span - 0.3; ++w) {
                 double len = rng.uniform(0.08, 0.2);
-                const double pitch[] = {base * rng.uniform(0.95, 1.15), base * rng.uniform(0.85, 1.0)};
+                const double pitch[] = {base * rng.uniform(0.95, 1.15),
+                                        base * rng.uniform(0.85, 1.0)};
                 Mono syllable = voice(len, pitch, 2, vowels[rng.range(0, 4)], 0.1, rng);
-                for (size_t i = 0; i < syllable.size(); ++i) syllable[i] *= float(hann(i / kRate, len));
+                for (size_t i = 0; i < syllable.size(); ++i)
+                    syllable[i] *= float(hann(i / kRate, len));
                 place(crowd, syllable, t, 1.0, pan);
                 t += len + rng.uniform(0.01, 0.06);
             }
@@ -61,7 +66,8 @@ void rainBed(Sound& s, Rng& rng, double span, double gain) {
     place(s, bed(rng, span, 900, 6000, false), 0, 0.12 * gain, 0.5);
     place(s, bed(rng, span, 80, 600), 0, 0.25 * gain, 0);
     for (double t : times(rng, 120, span))
-        place(s, drip(rng, rng.uniform(1800, 5000)), t, 0.12 * gain * rng.uniform(0.3, 1.0), rng.uniform(-0.9, 0.9));
+        place(s, drip(rng, rng.uniform(1800, 5000)), t, 0.12 * gain * rng.uniform(0.3, 1.0),
+              rng.uniform(-0.9, 0.9));
 }
 
 void windBed(Sound& s, Rng& rng, double span, double lowHz, double highHz, double q, double gain) {
@@ -93,7 +99,8 @@ void crickets(Sound& s, double span, double hz, double period, double gain, doub
     for (double t = 0.1; t < span - 0.1; t += period)
         for (int p = 0; p < 3; ++p) {
             Mono tone(frames(0.02));
-            for (size_t i = 0; i < tone.size(); ++i) tone[i] = float(std::sin(kTwoPi * hz * i / kRate) * hann(i / kRate, 0.02));
+            for (size_t i = 0; i < tone.size(); ++i)
+                tone[i] = float(std::sin(kTwoPi * hz * i / kRate) * hann(i / kRate, 0.02));
             place(s, tone, t + p * 0.035, gain, pan);
         }
 }
@@ -143,7 +150,9 @@ Take scene(int stage, Rng& rng) {
             break;
         case 3:  // a busy restaurant
             murmur(s, rng, L, 9, 0.5);
-            for (double at : times(rng, 7, L)) place(s, clink(rng, rng.uniform(1200, 2600), 0.15), at, 0.04, rng.uniform(-0.8, 0.8));
+            for (double at : times(rng, 7, L))
+                place(s, clink(rng, rng.uniform(1200, 2600), 0.15), at, 0.04,
+                      rng.uniform(-0.8, 0.8));
             break;
         case 4:  // late at night: the room hums, crickets outside
             roomTone(s, rng, L, 0.3);
@@ -161,17 +170,21 @@ Take scene(int stage, Rng& rng) {
             break;
         case 7:  // winter: soft wind and twinkles
             windBed(s, rng, L, 250, 900, 1.2, 0.3);
-            for (double at : times(rng, 6, L - 0.5)) place(s, bell(rng.uniform(2600, 4200), 1.0, 0.4), at, 0.02, rng.uniform(-0.8, 0.8));
+            for (double at : times(rng, 6, L - 0.5))
+                place(s, bell(rng.uniform(2600, 4200), 1.0, 0.4), at, 0.02, rng.uniform(-0.8, 0.8));
             reverb(s, 0.4, 0.8);
             break;
         case 8:  // a cinema: the projector and the audience
             murmur(s, rng, L, 5, 0.3);
-            for (double tk = 0; tk < L; tk += 1.0 / 24) place(s, tick(rng, 1800, 1.5, 0.002), tk, 0.025, 0.5);
+            for (double tk = 0; tk < L; tk += 1.0 / 24)
+                place(s, tick(rng, 1800, 1.5, 0.002), tk, 0.025, 0.5);
             place(s, hum(48, L, 0.4), 0, 0.02, 0.4);
             break;
         case 9:  // a calm tea room
             murmur(s, rng, L, 4, 0.22);
-            for (double at : times(rng, 4, L)) place(s, clink(rng, rng.uniform(1800, 2600), 0.2), at, 0.04, rng.uniform(-0.6, 0.6));
+            for (double at : times(rng, 4, L))
+                place(s, clink(rng, rng.uniform(1800, 2600), 0.2), at, 0.04,
+                      rng.uniform(-0.6, 0.6));
             roomTone(s, rng, L, 0.15);
             break;
         case 10:  // an old house: a low drone, wind outside, a creak
@@ -183,13 +196,18 @@ Take scene(int stage, Rng& rng) {
             break;
         case 11:  // a warm tavern
             murmur(s, rng, L, 8, 0.45);
-            for (double at : times(rng, 90, L)) place(s, tick(rng, rng.uniform(900, 4000), 1.0, 0.002), at, 0.05 * rng.uniform(0.2, 1.0), rng.uniform(-0.5, 0.5));
-            for (double at : times(rng, 3, L)) place(s, knock(rng, rng.uniform(200, 320), 0.03), at, 0.15, rng.uniform(-0.6, 0.6));
+            for (double at : times(rng, 90, L))
+                place(s, tick(rng, rng.uniform(900, 4000), 1.0, 0.002), at,
+                      0.05 * rng.uniform(0.2, 1.0), rng.uniform(-0.5, 0.5));
+            for (double at : times(rng, 3, L))
+                place(s, knock(rng, rng.uniform(200, 320), 0.03), at, 0.15, rng.uniform(-0.6, 0.6));
             break;
         case 12:  // an office at peak time: phones everywhere
             murmur(s, rng, L, 7, 0.5);
             ringingPhones(s, rng, L);  // across the floor, not at the desk
-            for (double at : times(rng, 30, L)) place(s, tick(rng, rng.uniform(2500, 3500), 1.5, 0.003), at, 0.03, rng.uniform(-0.6, 0.6));
+            for (double at : times(rng, 30, L))
+                place(s, tick(rng, rng.uniform(2500, 3500), 1.5, 0.003), at, 0.03,
+                      rng.uniform(-0.6, 0.6));
             break;
     }
     return t;

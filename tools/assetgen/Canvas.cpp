@@ -20,8 +20,12 @@ constexpr double kHalfPi = 1.5707963267948966;
 Color Color::mix(const Color& o, double t) const {
     return {r + (o.r - r) * t, g + (o.g - g) * t, b + (o.b - b) * t, a + (o.a - a) * t};
 }
-Color Color::lighter(double t) const { return mix({1, 1, 1, a}, t); }
-Color Color::darker(double t) const { return mix({0.23, 0.16, 0.15, a}, t); }
+Color Color::lighter(double t) const {
+    return mix({1, 1, 1, a}, t);
+}
+Color Color::darker(double t) const {
+    return mix({0.23, 0.16, 0.15, a}, t);
+}
 
 Color hex(unsigned rgb, double alpha) {
     return {((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) / 255.0, (rgb & 255) / 255.0, alpha};
@@ -41,7 +45,8 @@ Color hsl(double h, double s, double l, double alpha) {
 }
 
 Canvas::Canvas(int width, int height)
-    : width_(width), height_(height),
+    : width_(width),
+      height_(height),
       surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
       cr_(cairo_create(surface_)) {
     cairo_set_antialias(cr_, CAIRO_ANTIALIAS_BEST);
@@ -79,7 +84,9 @@ pt::Picture Canvas::picture() const {
     return p;
 }
 
-void setColor(cairo_t* cr, const Color& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+void setColor(cairo_t* cr, const Color& c) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+}
 
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
     r = std::min({r, w / 2, h / 2});
@@ -130,8 +137,8 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_restore(cr);
 }
 
-void whiteDots(cairo_t* cr, Rng& rng, int count, double w, double h, double rMin, double rMax, double aMin,
-               double aMax) {
+void whiteDots(cairo_t* cr, Rng& rng, int count, double w, double h, double rMin, double rMax,
+               double aMin, double aMax) {
     for (int i = 0; i < count; ++i) {
         double x = rng.uniform(0, w), y = rng.uniform(0, h), r = rng.uniform(rMin, rMax);
         circle(cr, x, y, r);
@@ -277,14 +284,15 @@ const Glyph& glyph(const std::string& utf8) {
     for (int y = 0; y < box; ++y)
         for (int x = 0; x < box; ++x)
             if ((reinterpret_cast<const uint32_t*>(data + y * stride)[x] >> 24) > 8)
-                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y),
+                y1 = std::max(y1, y);
     Glyph g;
     if (x1 >= x0) {
         g.width = x1 - x0 + 1, g.height = y1 - y0 + 1;
         g.pixels.resize(size_t(g.width) * g.height);
         for (int y = 0; y < g.height; ++y)
-            std::memcpy(&g.pixels[size_t(y) * g.width],
-                        data + (y0 + y) * stride + x0 * 4, size_t(g.width) * 4);
+            std::memcpy(&g.pixels[size_t(y) * g.width], data + (y0 + y) * stride + x0 * 4,
+                        size_t(g.width) * 4);
     }
     cairo_surface_destroy(s);
     if (g.width == 0) throw std::runtime_error("no colour emoji for " + utf8);
@@ -350,7 +358,8 @@ namespace {
 
 // The layer's alpha as an A8 surface of the same size.
 cairo_surface_t* alphaOf(const Canvas& layer) {
-    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, layer.width(), layer.height());
+    cairo_surface_t* mask =
+        cairo_image_surface_create(CAIRO_FORMAT_A8, layer.width(), layer.height());
     cairo_t* cr = cairo_create(mask);
     cairo_set_source_surface(cr, layer.surface(), 0, 0);
     cairo_paint(cr);

@@ -52,8 +52,8 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 class Rng;
 // Faint white discs scattered over the box (0, 0, w, h), radii and opacities
 // drawn from the ranges, in that order for each disc.
-void whiteDots(cairo_t* cr, Rng& rng, int count, double w, double h, double rMin, double rMax, double aMin,
-               double aMax);
+void whiteDots(cairo_t* cr, Rng& rng, int count, double w, double h, double rMin, double rMax,
+               double aMin, double aMax);
 // A four-pointed twinkle.
 void sparkle(cairo_t* cr, double cx, double cy, double size, const Color& c);
 // Eighth note or beamed pair, for music pictures.
@@ -71,8 +71,8 @@ struct TextStyle {
     Color color = hex(0x5B4636);
     Color outline{0, 0, 0, 0};  // drawn under the fill when its alpha is above 0
     double outlineWidth = 0;
-    double maxWidth = 0;         // shrinks the text to fit, when above 0
-    const char* language = "en"; // picks the face for Korean or Japanese text
+    double maxWidth = 0;          // shrinks the text to fit, when above 0
+    const char* language = "en";  // picks the face for Korean or Japanese text
 };
 // Centred on (cx, cy); returns the width drawn.
 double text(cairo_t* cr, const std::string& utf8, double cx, double cy, const TextStyle& style);

@@ -16,7 +16,8 @@ const Color kPlum = hsl(330, 0.45, 0.62);
 constexpr double kPi = 3.14159265358979;
 
 // A dashed seam inside a rounded shape, like stitching on a fabric cover.
-void stitch(cairo_t* cr, double x, double y, double w, double h, double r, const Color& c, double width) {
+void stitch(cairo_t* cr, double x, double y, double w, double h, double r, const Color& c,
+            double width) {
     roundedRect(cr, x, y, w, h, r);
     double dash[] = {width * 3, width * 2.4};
     cairo_set_dash(cr, dash, 2, 0);
@@ -29,8 +30,10 @@ void stitch(cairo_t* cr, double x, double y, double w, double h, double r, const
 void star(cairo_t* cr, double cx, double cy, double outer, double inner) {
     for (int i = 0; i < 10; ++i) {
         double a = -kPi / 2 + i * kPi / 5, r = i % 2 ? inner : outer;
-        if (i == 0) cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-        else cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+        if (i == 0)
+            cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+        else
+            cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
     }
     cairo_close_path(cr);
 }
@@ -55,8 +58,10 @@ CanvasPtr pageBackground(int which) {
     Rng rng(which == 0 ? "BookBG" : "CardBG");
     for (int i = 0; i < 16; ++i) {
         double x = rng.uniform(40, 1040), y = rng.uniform(40, 1880);
-        if (i % 2) sparkle(cr, x, y, rng.uniform(20, 40), hex(0xFFFFFF, 0.75));
-        else musicNote(cr, x, y, rng.uniform(36, 60), hex(0xFFFFFF, 0.6), i % 4 == 0);
+        if (i % 2)
+            sparkle(cr, x, y, rng.uniform(20, 40), hex(0xFFFFFF, 0.75));
+        else
+            musicNote(cr, x, y, rng.uniform(36, 60), hex(0xFFFFFF, 0.6), i % 4 == 0);
     }
     if (which == 0) {
         // The book's page: a sheet with stitched edges behind the tiles.

@@ -14,9 +14,15 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kTwoPi = 2.0 * kPi;
 constexpr double kRate = kSampleRate;
 
-inline int frames(double seconds) { return int(std::lround(seconds * kRate)); }
-inline double dbToGain(double db) { return std::pow(10.0, db / 20.0); }
-inline double midiHz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
+inline int frames(double seconds) {
+    return int(std::lround(seconds * kRate));
+}
+inline double dbToGain(double db) {
+    return std::pow(10.0, db / 20.0);
+}
+inline double midiHz(double note) {
+    return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
+}
 
 // A mono voice before it is placed in the stereo field.
 using Mono = std::vector<float>;
@@ -75,8 +81,16 @@ public:
     void set(double hz, double q);
     // Returns low, band and high pass of one sample.
     void process(float x, float& low, float& band, float& high);
-    float lowpass(float x) { float l, b, h; process(x, l, b, h); return l; }
-    float bandpass(float x) { float l, b, h; process(x, l, b, h); return b; }
+    float lowpass(float x) {
+        float l, b, h;
+        process(x, l, b, h);
+        return l;
+    }
+    float bandpass(float x) {
+        float l, b, h;
+        process(x, l, b, h);
+        return b;
+    }
 
 private:
     double g_ = 0, k_ = 1, ic1_ = 0, ic2_ = 0;
@@ -118,7 +132,9 @@ public:
     double at(double t) const;
 
 private:
-    struct Part { double cycles, amp, phase; };
+    struct Part {
+        double cycles, amp, phase;
+    };
     std::vector<Part> parts_;
     double period_;
     double norm_ = 1;

@@ -50,7 +50,8 @@ void typing(Sound& s, Rng& rng, double span, int keys, double pan, double gain) 
     double t = rng.uniform(0.0, 0.1);
     for (int k = 0; k < keys && t < span; ++k) {
         bool space = rng.chance(0.12);
-        Mono key = space ? knock(rng, rng.uniform(180, 240), 0.02) : tick(rng, rng.uniform(2200, 3600), 1.6, 0.004);
+        Mono key = space ? knock(rng, rng.uniform(180, 240), 0.02)
+                         : tick(rng, rng.uniform(2200, 3600), 1.6, 0.004);
         Mono body = knock(rng, rng.uniform(320, 480), 0.012);
         place(s, key, t, gain * rng.uniform(0.6, 1.0), pan + rng.uniform(-0.15, 0.15));
         place(s, body, t, gain * 0.5, pan);
@@ -61,7 +62,9 @@ void typing(Sound& s, Rng& rng, double span, int keys, double pan, double gain) 
 void bubbles(Sound& s, Rng& rng, double span, int count, double lowHz, double highHz, double tau,
              double gain) {
     for (double at : scatter(rng, count, span))
-        place(s, bubble(rng.uniform(lowHz, highHz), tau * 6, rng.uniform(1, 6), tau * rng.uniform(0.6, 1.4)),
+        place(s,
+              bubble(rng.uniform(lowHz, highHz), tau * 6, rng.uniform(1, 6),
+                     tau * rng.uniform(0.6, 1.4)),
               at, gain * rng.uniform(0.4, 1.0), rng.uniform(-0.6, 0.6));
 }
 
@@ -83,7 +86,8 @@ void driftingBed(Sound& s, Rng& rng, double span, double lowHz, double highHz, d
     }
 }
 
-void crackles(Sound& s, Rng& rng, double span, int count, double lowHz, double highHz, double gain) {
+void crackles(Sound& s, Rng& rng, double span, int count, double lowHz, double highHz,
+              double gain) {
     for (double at : scatter(rng, count, span)) {
         double a = std::pow(rng.uniform(), 3.0);  // mostly tiny, now and then a pop
         place(s, tick(rng, rng.uniform(lowHz, highHz), 1.0, rng.uniform(0.001, 0.004)), at,
@@ -135,7 +139,8 @@ Take wallClock(Rng&) {
     // little lower and softer: the pair is the whole loop.
     return loop(2.0, [&](Sound& s, double L) {
         for (int i = 0; i < 2; ++i) {
-            Mono block = sampled(gmfx::kKit, i ? gmfx::kLowWoodBlock : gmfx::kHighWoodBlock, 0.05, i ? 0.35 : 0.45);
+            Mono block = sampled(gmfx::kKit, i ? gmfx::kLowWoodBlock : gmfx::kHighWoodBlock, 0.05,
+                                 i ? 0.35 : 0.45);
             Biquad soft = Biquad::lowpass(5000);
             soft.run(block);
             place(s, block, i * L / 2, 1.0, 0);
@@ -166,7 +171,8 @@ Take puddle(Rng& rng) {
         place(s, bed(rng, L, 1500, 5000, false), 0, 0.03, -0.3);
         place(s, bed(rng, L, 1500, 5000, false), 0, 0.03, 0.3);
         for (double at : scatter(rng, 34, L))
-            place(s, drip(rng, rng.uniform(1200, 3800)), at, rng.uniform(0.15, 0.5), rng.uniform(-0.7, 0.7));
+            place(s, drip(rng, rng.uniform(1200, 3800)), at, rng.uniform(0.15, 0.5),
+                  rng.uniform(-0.7, 0.7));
         for (double at : scatter(rng, 4, L))
             place(s, drip(rng, rng.uniform(700, 1100)), at, 0.6, rng.uniform(-0.3, 0.3));
     });
@@ -185,7 +191,8 @@ Take frying(Rng& rng) {
         driftingBed(s, rng, L, 3000, 9000, 0.7, 0.5, 0.12);
         crackles(s, rng, L, 480, 2500, 9000, 0.5);
         for (double at : scatter(rng, 5, L))
-            place(s, tick(rng, rng.uniform(1200, 2200), 0.8, 0.008), at, 0.6, rng.uniform(-0.5, 0.5));
+            place(s, tick(rng, rng.uniform(1200, 2200), 0.8, 0.008), at, 0.6,
+                  rng.uniform(-0.5, 0.5));
     });
 }
 
@@ -216,7 +223,8 @@ Take writing(Rng& rng, double hz, double span) {
         double t = 0.05;
         while (t < L - 0.3) {
             double len = rng.uniform(0.12, 0.32);
-            place(s, rustle(rng, len, hz * rng.uniform(0.8, 1.2), 0.7), t, 0.8, rng.uniform(-0.1, 0.1));
+            place(s, rustle(rng, len, hz * rng.uniform(0.8, 1.2), 0.7), t, 0.8,
+                  rng.uniform(-0.1, 0.1));
             t += len + rng.uniform(0.04, 0.2);
         }
         reverb(s, 0.08, 0.15, 0.5);
@@ -232,7 +240,8 @@ Take sandyBeach(Rng& rng) {
         r.run(sea.right);
         s.add(sea, 0);
         for (double at : scatter(rng, 30, 2.0))  // foam fizzing as a wave draws back
-            place(s, drip(rng, rng.uniform(2500, 4500)), L * 0.6 + at, 0.04, rng.uniform(-0.8, 0.8));
+            place(s, drip(rng, rng.uniform(2500, 4500)), L * 0.6 + at, 0.04,
+                  rng.uniform(-0.8, 0.8));
     });
 }
 
@@ -240,8 +249,10 @@ Take waterPlaying(Rng& rng) {
     return loop(3.0, [&](Sound& s, double L) {
         place(s, bed(rng, L, 400, 3000), 0, 0.05, 0);
         double at[] = {0.1, 0.8, 1.3, 2.2};
-        for (double t : at) place(s, splash(rng, rng.uniform(0.4, 1.0)), t, 0.7, rng.uniform(-0.6, 0.6));
-        for (double t : scatter(rng, 16, L)) place(s, drip(rng, rng.uniform(900, 2400)), t, 0.2, rng.uniform(-0.8, 0.8));
+        for (double t : at)
+            place(s, splash(rng, rng.uniform(0.4, 1.0)), t, 0.7, rng.uniform(-0.6, 0.6));
+        for (double t : scatter(rng, 16, L))
+            place(s, drip(rng, rng.uniform(900, 2400)), t, 0.2, rng.uniform(-0.8, 0.8));
     });
 }
 
@@ -275,7 +286,8 @@ Take grass(Rng& rng) {
                 for (int p = 0; p < 3; ++p) {
                     Mono chirpTone(frames(0.02));
                     for (size_t i = 0; i < chirpTone.size(); ++i)
-                        chirpTone[i] = float(std::sin(kTwoPi * hz * i / kRate) * hann(i / kRate, 0.02));
+                        chirpTone[i] =
+                            float(std::sin(kTwoPi * hz * i / kRate) * hann(i / kRate, 0.02));
                     place(s, chirpTone, t + p * 0.035, 0.35, c ? 0.5 : -0.5);
                 }
             }
@@ -286,7 +298,8 @@ Take grass(Rng& rng) {
 Take hose(Rng& rng) {
     return loop(3.0, [&](Sound& s, double L) {
         driftingBed(s, rng, L, 1200, 5000, 0.5, 0.25, 0.35);
-        for (double t : scatter(rng, 60, L)) place(s, drip(rng, rng.uniform(1500, 4000)), t, 0.12, rng.uniform(-0.8, 0.8));
+        for (double t : scatter(rng, 60, L))
+            place(s, drip(rng, rng.uniform(1500, 4000)), t, 0.12, rng.uniform(-0.8, 0.8));
     });
 }
 
@@ -295,8 +308,9 @@ Take popcornMachine(Rng& rng) {
         place(s, hum(60, L, 0.5), 0, 0.03, 0);
         driftingBed(s, rng, L, 3000, 8000, 0.7, 0.3, 0.06);
         for (double t : scatter(rng, 14, L)) {
-            place(s, noiseBurst(rng, 0.05, rng.uniform(900, 1800), 1.2,
-                                [](double x) { return hit(x, 0.0005, 0.008); }),
+            place(s,
+                  noiseBurst(rng, 0.05, rng.uniform(900, 1800), 1.2,
+                             [](double x) { return hit(x, 0.0005, 0.008); }),
                   t, 0.9, rng.uniform(-0.5, 0.5));
             place(s, knock(rng, rng.uniform(300, 500), 0.01), t, 0.3, 0);
         }
@@ -306,10 +320,12 @@ Take popcornMachine(Rng& rng) {
 Take coffeeMachine(Rng& rng) {
     return loop(3.0, [&](Sound& s, double L) {
         Mono pump = hum(50, L, 0.75);
-        for (size_t i = 0; i < pump.size(); ++i) pump[i] *= float(0.6 + 0.4 * std::sin(kTwoPi * 3.0 * i / kRate));
+        for (size_t i = 0; i < pump.size(); ++i)
+            pump[i] *= float(0.6 + 0.4 * std::sin(kTwoPi * 3.0 * i / kRate));
         place(s, pump, 0, 0.12, 0);
         driftingBed(s, rng, L, 3500, 9000, 0.6, 0.5, 0.2);
-        for (double t : scatter(rng, 18, L)) place(s, drip(rng, rng.uniform(700, 1500)), t, 0.25, 0.1);
+        for (double t : scatter(rng, 18, L))
+            place(s, drip(rng, rng.uniform(700, 1500)), t, 0.25, 0.1);
     });
 }
 
@@ -382,7 +398,8 @@ Take fireplace(Rng& rng) {
     return loop(4.0, [&](Sound& s, double L) {
         driftingBed(s, rng, L, 60, 400, 0.7, 0.5, 0.5);
         crackles(s, rng, L, 150, 900, 5000, 0.7);
-        for (double t : scatter(rng, 4, L)) place(s, knock(rng, rng.uniform(300, 600), 0.01), t, 0.5, rng.uniform(-0.4, 0.4));
+        for (double t : scatter(rng, 4, L))
+            place(s, knock(rng, rng.uniform(300, 600), 0.01), t, 0.5, rng.uniform(-0.4, 0.4));
     });
 }
 
@@ -442,7 +459,8 @@ Take momentOf(Take whole) {
     double bestEnergy = -1;
     for (int start = 0; start + span <= length; start += frames(0.05)) {
         double e = 0;
-        for (int i = start; i < start + span; i += 16) e += full.left[i] * full.left[i] + full.right[i] * full.right[i];
+        for (int i = start; i < start + span; i += 16)
+            e += full.left[i] * full.left[i] + full.right[i] * full.right[i];
         if (e > bestEnergy) bestEnergy = e, best = start;
     }
     Take t{Sound(span), 0};
@@ -463,7 +481,9 @@ Take carViewing(Rng& rng, int which) {
                 Mono horn(frames(0.18));
                 for (size_t k = 0; k < horn.size(); ++k) {
                     double t = k / kRate;
-                    horn[k] = float((std::sin(kTwoPi * 440 * t) + 0.6 * std::sin(kTwoPi * 554 * t)) * gate(t, 0.01, 0.18, 0.04));
+                    horn[k] =
+                        float((std::sin(kTwoPi * 440 * t) + 0.6 * std::sin(kTwoPi * 554 * t)) *
+                              gate(t, 0.01, 0.18, 0.04));
                 }
                 Biquad lp = Biquad::lowpass(1500);
                 lp.run(horn);
@@ -505,7 +525,9 @@ Take umbrella(Rng& rng, int which) {
         return once(1.5, [&](Sound& s, double) {
             for (int i = 0; i < 3; ++i) {
                 place(s, swish(rng, 0.2, 700, 2500, 1.0), 0.05 + i * 0.22, 0.6, i % 2 ? 0.4 : -0.4);
-                for (double t : scatter(rng, 6, 0.3)) place(s, drip(rng, rng.uniform(1500, 3500)), 0.15 + i * 0.22 + t, 0.2, rng.uniform(-0.7, 0.7));
+                for (double t : scatter(rng, 6, 0.3))
+                    place(s, drip(rng, rng.uniform(1500, 3500)), 0.15 + i * 0.22 + t, 0.2,
+                          rng.uniform(-0.7, 0.7));
             }
         });
     return once(3.0, [&](Sound& s, double) {
@@ -514,7 +536,8 @@ Take umbrella(Rng& rng, int which) {
         // Rain drumming on the cloth: drops lowered by the fabric.
         for (double t : scatter(rng, 70, 2.4)) {
             Mono d = knock(rng, rng.uniform(600, 1100), 0.006);
-            place(s, d, 0.45 + t, 0.35 * rng.uniform(0.4, 1.0) * (1.0 - t / 3.0), rng.uniform(-0.6, 0.6));
+            place(s, d, 0.45 + t, 0.35 * rng.uniform(0.4, 1.0) * (1.0 - t / 3.0),
+                  rng.uniform(-0.6, 0.6));
         }
     });
 }
@@ -550,7 +573,8 @@ Take soda(Rng& rng, int which) {
         double fizzFrom = 0.05;
         if (which == 1) {
             place(s, tick(rng, 1800, 2.0, 0.006), 0.05, 0.8, 0);
-            place(s, noiseBurst(rng, 0.5, 5000, 0.6, [](double t) { return hit(t, 0.005, 0.12); }), 0.07, 0.9, 0);
+            place(s, noiseBurst(rng, 0.5, 5000, 0.6, [](double t) { return hit(t, 0.005, 0.12); }),
+                  0.07, 0.9, 0);
             fizzFrom = 0.25;
         } else {
             place(s, swish(rng, 0.8, 500, 1400, 1.5), 0.05, 0.4, 0);
@@ -622,10 +646,12 @@ Take firework(Rng& rng, int which) {
     return once(which == 1 ? 3.0 : 1.6, [&](Sound& s, double L) {
         double boomAt = 0.05;
         if (which == 1) {
-            place(s, chirp(900, 2600, 0.8, [](double t) { return gate(t, 0.05, 0.8, 0.1) * 0.3; }), 0.05, 0.6, -0.2);
+            place(s, chirp(900, 2600, 0.8, [](double t) { return gate(t, 0.05, 0.8, 0.1) * 0.3; }),
+                  0.05, 0.6, -0.2);
             boomAt = 0.9;
             Mono boom = modal({{55, 1.0, 0.25}, {90, 0.5, 0.15}}, 1.2, 0.004);
-            Mono thump = noiseBurst(rng, 0.6, 300, 0.6, [](double t) { return hit(t, 0.003, 0.12); });
+            Mono thump =
+                noiseBurst(rng, 0.6, 300, 0.6, [](double t) { return hit(t, 0.003, 0.12); });
             place(s, boom, boomAt, 0.8, 0);
             place(s, thump, boomAt, 0.6, 0);
         }
@@ -649,7 +675,9 @@ Take snowSled(Rng& rng, int which) {
 Take beverage(Rng& rng, int which) {
     if (which == 2)  // the cup shaken, ice rattling
         return once(1.3, [&](Sound& s, double) {
-            for (double t : scatter(rng, 14, 0.9)) place(s, clink(rng, rng.uniform(1800, 3000), 0.05), 0.05 + t, 0.5, rng.uniform(-0.3, 0.3));
+            for (double t : scatter(rng, 14, 0.9))
+                place(s, clink(rng, rng.uniform(1800, 3000), 0.05), 0.05 + t, 0.5,
+                      rng.uniform(-0.3, 0.3));
         });
     return once(2.6, [&](Sound& s, double) {
         Mono slurp(frames(1.3));
@@ -657,10 +685,13 @@ Take beverage(Rng& rng, int which) {
         for (size_t i = 0; i < slurp.size(); ++i) {
             double t = i / kRate;
             f.set(700 + 500 * std::sin(kTwoPi * 7 * t), 4.0);
-            slurp[i] = f.bandpass(float(rng.bipolar() * gate(t, 0.1, 1.3, 0.3) * (0.6 + 0.4 * rng.uniform())));
+            slurp[i] = f.bandpass(
+                float(rng.bipolar() * gate(t, 0.1, 1.3, 0.3) * (0.6 + 0.4 * rng.uniform())));
         }
         place(s, slurp, 0.1, 0.8, 0);
-        for (double t : scatter(rng, 6, 0.8)) place(s, clink(rng, rng.uniform(1800, 2800), 0.06), 1.5 + t, 0.4, rng.uniform(-0.3, 0.3));
+        for (double t : scatter(rng, 6, 0.8))
+            place(s, clink(rng, rng.uniform(1800, 2800), 0.06), 1.5 + t, 0.4,
+                  rng.uniform(-0.3, 0.3));
     });
 }
 
@@ -698,7 +729,8 @@ Take pouringDrinks(Rng& rng, int which) {
         }
         place(s, stream, 0.05, 0.7, 0);
         for (double t : scatter(rng, which == 1 ? 40 : 16, pour))
-            place(s, bubble(300 + 700 * t / pour + rng.uniform(0, 200), 0.06, 3, 0.015), 0.05 + t, 0.35, rng.uniform(-0.2, 0.2));
+            place(s, bubble(300 + 700 * t / pour + rng.uniform(0, 200), 0.06, 3, 0.015), 0.05 + t,
+                  0.35, rng.uniform(-0.2, 0.2));
         if (which == 2) place(s, clink(rng, 1600, 0.3), pour + 0.1, 0.5, 0.2);
     });
 }
@@ -787,8 +819,9 @@ Mono squeak(double from, double peak, double seconds, Rng& rng) {
     for (size_t i = 0; i < out.size(); ++i) {
         double u = i / double(out.size()), f = from + (peak - from) * std::sin(kPi * u);
         phase += f / kRate;
-        out[i] = float((std::sin(kTwoPi * phase) + 0.3 * std::sin(2 * kTwoPi * phase) + 0.05 * rng.bipolar()) *
-                       std::sin(kPi * u));
+        out[i] = float(
+            (std::sin(kTwoPi * phase) + 0.3 * std::sin(2 * kTwoPi * phase) + 0.05 * rng.bipolar()) *
+            std::sin(kPi * u));
     }
     return out;
 }
@@ -798,15 +831,20 @@ Take shortOf(int n, int which, Rng& rng) {
     return once(1.2, [&](Sound& s, double) {
         switch (n) {
             case 1:  // stuffed doll: a squeak, or a soft pat and a low squeak
-                if (first) place(s, squeak(850, 1300, 0.32, rng), 0.02, 0.8, 0);
+                if (first)
+                    place(s, squeak(850, 1300, 0.32, rng), 0.02, 0.8, 0);
                 else {
-                    place(s, noiseBurst(rng, 0.15, 300, 0.7, [](double t) { return hit(t, 0.004, 0.03); }), 0.02, 0.8, 0);
+                    place(s,
+                          noiseBurst(rng, 0.15, 300, 0.7,
+                                     [](double t) { return hit(t, 0.004, 0.03); }),
+                          0.02, 0.8, 0);
                     place(s, squeak(600, 850, 0.25, rng), 0.12, 0.6, 0);
                 }
                 break;
             case 5:  // texting: sent, received
                 if (first) {
-                    place(s, chirp(700, 1600, 0.18, [](double t) { return hann(t, 0.18); }), 0.02, 0.7, 0);
+                    place(s, chirp(700, 1600, 0.18, [](double t) { return hann(t, 0.18); }), 0.02,
+                          0.7, 0);
                     place(s, swish(rng, 0.2, 1200, 4000, 1.5), 0.02, 0.3, 0);
                 } else {
                     place(s, clink(rng, 1760, 0.15), 0.02, 0.6, 0);
@@ -820,7 +858,8 @@ Take shortOf(int n, int which, Rng& rng) {
                 double rate = first ? 28 : 18;
                 for (size_t i = 0; i < v.size(); ++i) {
                     double t = i / kRate;
-                    v[i] *= float((0.55 + 0.45 * std::sin(kTwoPi * rate * t)) * gate(t, 0.02, v.size() / kRate, 0.08));
+                    v[i] *= float((0.55 + 0.45 * std::sin(kTwoPi * rate * t)) *
+                                  gate(t, 0.02, v.size() / kRate, 0.08));
                 }
                 place(s, v, 0.02, 0.9, 0);
                 break;
@@ -836,8 +875,10 @@ Take shortOf(int n, int which, Rng& rng) {
                 break;
             case 20:  // clicking a pen
                 place(s, tick(rng, 3100, 2.0, 0.004), 0.02, 0.8, 0);
-                if (first) place(s, tick(rng, 2700, 2.0, 0.004), 0.16, 0.7, 0);
-                else place(s, modal({{1900, 0.3, 0.05}}, 0.2), 0.03, 0.4, 0);  // the spring
+                if (first)
+                    place(s, tick(rng, 2700, 2.0, 0.004), 0.16, 0.7, 0);
+                else
+                    place(s, modal({{1900, 0.3, 0.05}}, 0.2), 0.03, 0.4, 0);  // the spring
                 break;
             case 21:  // checking: a tick mark, two quick marks
                 if (first) {
@@ -853,15 +894,18 @@ Take shortOf(int n, int which, Rng& rng) {
                 place(s, rustle(rng, first ? 0.25 : 0.4, 3000, 0.5), 0.05, 0.5, 0);
                 break;
             case 24:  // snacks: a bite, a wrapper
-                if (first) place(s, crunch(rng, 0.3, 2200, 500), 0.02, 0.9, 0);
-                else place(s, rustle(rng, 0.5, 3800, 0.95), 0.02, 0.8, 0);
+                if (first)
+                    place(s, crunch(rng, 0.3, 2200, 500), 0.02, 0.9, 0);
+                else
+                    place(s, rustle(rng, 0.5, 3800, 0.95), 0.02, 0.8, 0);
                 break;
             case 27: {  // gull: a long cry, laughing calls
                 const double form[] = {1300, 2600, 3600};
                 if (first) {
                     const double pitch[] = {800, 1300, 1150, 700};
                     Mono v = voice(0.55, pitch, 4, form, 0.1, rng);
-                    for (size_t i = 0; i < v.size(); ++i) v[i] *= float(gate(i / kRate, 0.03, 0.55, 0.15));
+                    for (size_t i = 0; i < v.size(); ++i)
+                        v[i] *= float(gate(i / kRate, 0.03, 0.55, 0.15));
                     place(s, v, 0.02, 0.8, 0);
                 } else {
                     for (int k = 0; k < 3; ++k) {
@@ -893,13 +937,20 @@ Take shortOf(int n, int which, Rng& rng) {
                 }
                 break;
             case 37:  // a hand bell: one ring, a little shake
-                if (first) place(s, bell(880, 1.15, 0.45), 0.02, 0.8, 0);
-                else for (int k = 0; k < 3; ++k) place(s, bell(1175, 0.7, 0.25), 0.02 + k * 0.11, 0.5, 0);
+                if (first)
+                    place(s, bell(880, 1.15, 0.45), 0.02, 0.8, 0);
+                else
+                    for (int k = 0; k < 3; ++k)
+                        place(s, bell(1175, 0.7, 0.25), 0.02 + k * 0.11, 0.5, 0);
                 break;
             case 43:  // popcorn: a munch, a pop
-                if (first) place(s, crunch(rng, 0.35, 1300, 300), 0.02, 0.9, 0);
+                if (first)
+                    place(s, crunch(rng, 0.35, 1300, 300), 0.02, 0.9, 0);
                 else {
-                    place(s, noiseBurst(rng, 0.06, 1400, 1.2, [](double t) { return hit(t, 0.0005, 0.01); }), 0.02, 0.9, 0);
+                    place(s,
+                          noiseBurst(rng, 0.06, 1400, 1.2,
+                                     [](double t) { return hit(t, 0.0005, 0.01); }),
+                          0.02, 0.9, 0);
                     place(s, knock(rng, 420, 0.012), 0.02, 0.4, 0);
                 }
                 break;
@@ -912,7 +963,8 @@ Take shortOf(int n, int which, Rng& rng) {
                     place(s, clink(rng, 2600, 0.1), 0.02, 0.7, 0);
                     place(s, clink(rng, 2300, 0.1), 0.13, 0.5, 0);
                 } else {
-                    place(s, noiseBurst(rng, 0.4, 900, 3.0, [](double t) { return hann(t, 0.4); }), 0.02, 0.8, 0);
+                    place(s, noiseBurst(rng, 0.4, 900, 3.0, [](double t) { return hann(t, 0.4); }),
+                          0.02, 0.8, 0);
                 }
                 break;
             case 53:  // dessert plate: a fork taps, the plate is set down
@@ -925,14 +977,18 @@ Take shortOf(int n, int which, Rng& rng) {
                 }
                 break;
             case 54:  // crispy bread: the crust, torn
-                if (first) place(s, crunch(rng, 0.35, 2600, 900), 0.02, 0.9, 0);
+                if (first)
+                    place(s, crunch(rng, 0.35, 2600, 900), 0.02, 0.9, 0);
                 else {
                     place(s, rustle(rng, 0.3, 1500, 0.7), 0.02, 0.6, 0);
                     place(s, crunch(rng, 0.2, 2000, 400), 0.15, 0.6, 0);
                 }
                 break;
             case 56:  // keys: a jingle, turned in the lock
-                if (first) for (double t : scatter(rng, 6, 0.3)) place(s, jingle(rng, rng.uniform(2500, 4000), 0.15), 0.02 + t, 0.4, rng.uniform(-0.3, 0.3));
+                if (first)
+                    for (double t : scatter(rng, 6, 0.3))
+                        place(s, jingle(rng, rng.uniform(2500, 4000), 0.15), 0.02 + t, 0.4,
+                              rng.uniform(-0.3, 0.3));
                 else {
                     place(s, tick(rng, 1800, 2.0, 0.006), 0.02, 0.7, 0);
                     place(s, knock(rng, 700, 0.015), 0.18, 0.8, 0);
@@ -946,17 +1002,25 @@ Take shortOf(int n, int which, Rng& rng) {
             case 62:  // gems: a rising sparkle, a shimmer
                 if (first) {
                     const double notes[] = {2093, 2637, 3136, 4186};
-                    for (int k = 0; k < 4; ++k) place(s, clink(rng, notes[k], 0.2), 0.02 + k * 0.07, 0.4, -0.3 + k * 0.2);
+                    for (int k = 0; k < 4; ++k)
+                        place(s, clink(rng, notes[k], 0.2), 0.02 + k * 0.07, 0.4, -0.3 + k * 0.2);
                 } else {
                     place(s, bell(2637, 0.9, 0.3), 0.02, 0.4, 0);
-                    for (double t : scatter(rng, 8, 0.5)) place(s, clink(rng, rng.uniform(3500, 5500), 0.05), 0.05 + t, 0.2, rng.uniform(-0.6, 0.6));
+                    for (double t : scatter(rng, 8, 0.5))
+                        place(s, clink(rng, rng.uniform(3500, 5500), 0.05), 0.05 + t, 0.2,
+                              rng.uniform(-0.6, 0.6));
                 }
                 reverb(s, 0.3, 0.5);
                 break;
             case 63:  // coin bag: coins jingle, one coin drops
                 if (first) {
-                    place(s, noiseBurst(rng, 0.1, 400, 0.7, [](double t) { return hit(t, 0.003, 0.02); }), 0.02, 0.5, 0);
-                    for (double t : scatter(rng, 8, 0.35)) place(s, jingle(rng, rng.uniform(3000, 4500), 0.1), 0.03 + t, 0.35, rng.uniform(-0.3, 0.3));
+                    place(s,
+                          noiseBurst(rng, 0.1, 400, 0.7,
+                                     [](double t) { return hit(t, 0.003, 0.02); }),
+                          0.02, 0.5, 0);
+                    for (double t : scatter(rng, 8, 0.35))
+                        place(s, jingle(rng, rng.uniform(3000, 4500), 0.1), 0.03 + t, 0.35,
+                              rng.uniform(-0.3, 0.3));
                 } else {
                     place(s, clink(rng, 3300, 0.25), 0.02, 0.6, 0);
                     place(s, clink(rng, 3300, 0.15), 0.18, 0.35, 0);
@@ -964,7 +1028,8 @@ Take shortOf(int n, int which, Rng& rng) {
                 }
                 break;
             case 71:  // a chair: a squeak, rolled and sat on
-                if (first) place(s, creak(rng, 0.3, 120, 190, 1100), 0.02, 0.8, 0);
+                if (first)
+                    place(s, creak(rng, 0.3, 120, 190, 1100), 0.02, 0.8, 0);
                 else {
                     place(s, fadedBed(rng, 0.4, 100, 900, 0.03, 0.1), 0.02, 0.4, 0);
                     place(s, knock(rng, 130, 0.04), 0.42, 0.6, 0);

@@ -56,8 +56,8 @@ void drawBase(cairo_t* cr, const PackTheme& theme, double alpha) {
 }
 
 void drawSparkles(cairo_t* cr) {
-    const double spots[][3] = {{58, 96, 38}, {300, 58, 30}, {318, 176, 24}, {44, 198, 22},
-                               {250, 22, 18}, {112, 40, 16}};
+    const double spots[][3] = {{58, 96, 38},  {300, 58, 30}, {318, 176, 24},
+                               {44, 198, 22}, {250, 22, 18}, {112, 40, 16}};
     for (auto& s : spots) {
         sparkle(cr, s[0], s[1], s[2] * 1.5, hex(0xFFFFFF, 0.9));
         sparkle(cr, s[0], s[1], s[2], hex(0xFFD45C));

@@ -77,7 +77,8 @@ std::vector<double> windowLevels(const Sound& s) {
     for (int at = 0; at < s.size(); at += w) {
         double sum = 0;
         int end = std::min(s.size(), at + w);
-        for (int i = at; i < end; ++i) sum += double(s.left[i]) * s.left[i] + double(s.right[i]) * s.right[i];
+        for (int i = at; i < end; ++i)
+            sum += double(s.left[i]) * s.left[i] + double(s.right[i]) * s.right[i];
         out.push_back(10 * std::log10(sum / w + 1e-30));
     }
     return out;
@@ -88,7 +89,8 @@ std::vector<double> windowLevels(const Sound& s) {
 void centre(Sound& s) {
     double left = 1e-30, right = 1e-30;
     for (int i = 0; i < s.size(); ++i)
-        left += double(s.left[size_t(i)]) * s.left[size_t(i)], right += double(s.right[size_t(i)]) * s.right[size_t(i)];
+        left += double(s.left[size_t(i)]) * s.left[size_t(i)],
+            right += double(s.right[size_t(i)]) * s.right[size_t(i)];
     const double middle = 0.5 * (left + right);
     for (float& x : s.left) x *= float(std::sqrt(middle / left));
     for (float& x : s.right) x *= float(std::sqrt(middle / right));
@@ -98,10 +100,13 @@ void centre(Sound& s) {
 // within 40 dB of its peak is cut, but for a millisecond that fades in.
 void trimStart(Sound& s) {
     float peak = 0;
-    for (int i = 0; i < s.size(); ++i) peak = std::max({peak, std::abs(s.left[size_t(i)]), std::abs(s.right[size_t(i)])});
+    for (int i = 0; i < s.size(); ++i)
+        peak = std::max({peak, std::abs(s.left[size_t(i)]), std::abs(s.right[size_t(i)])});
     const float audible = peak * float(dbToGain(-40));
     int first = 0;
-    while (first < s.size() && std::max(std::abs(s.left[size_t(first)]), std::abs(s.right[size_t(first)])) < audible) ++first;
+    while (first < s.size() &&
+           std::max(std::abs(s.left[size_t(first)]), std::abs(s.right[size_t(first)])) < audible)
+        ++first;
     const int lead = frames(0.001), from = std::max(0, first - lead);
     s.left.erase(s.left.begin(), s.left.begin() + from);
     s.right.erase(s.right.begin(), s.right.begin() + from);
@@ -183,9 +188,11 @@ std::string encodeLoop(const Sound& loop, std::string bytes, Sound heard, float 
         }
         for (int side = 0; side < 2; ++side) {
             std::vector<float>& x = side ? bent.right : bent.left;
-            const float error = (side ? heard.right : heard.left)[size_t(n - 1)] - (side ? loop.right : loop.left)[size_t(n - 1)];
+            const float error = (side ? heard.right : heard.left)[size_t(n - 1)] -
+                                (side ? loop.right : loop.left)[size_t(n - 1)];
             for (int k = 0; k < span; ++k)
-                x[size_t(n - span + k)] -= float(error * (0.5 - 0.5 * std::cos(kPi * (k + 1) / span)));
+                x[size_t(n - span + k)] -=
+                    float(error * (0.5 - 0.5 * std::cos(kPi * (k + 1) / span)));
         }
         bytes = encodeSound(bent, quality);
         heard = decode(bytes);
@@ -228,7 +235,9 @@ std::string finishSound(Sound sound, SoundClass cls, int loopFrames) {
         Sound heard = decode(bytes);
         const double over = truePeakDb(heard) - ceilingDb, off = loudness(heard) - info.lufs;
         // A loop's join is smoothed once its level holds: the bend moves neither.
-        if ((over <= 0 && std::abs(off) <= 0.25) || attempt == 5) return info.loops ? encodeLoop(levelled, std::move(bytes), std::move(heard), quality) : bytes;
+        if ((over <= 0 && std::abs(off) <= 0.25) || attempt == 5)
+            return info.loops ? encodeLoop(levelled, std::move(bytes), std::move(heard), quality)
+                              : bytes;
         if (over > 0) room += over + 0.1;
         aim -= off;
     }

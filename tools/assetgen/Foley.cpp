@@ -13,17 +13,22 @@ Mono tick(Rng& rng, double hz, double q, double tau) {
 }
 
 Mono knock(Rng& rng, double hz, double tau) {
-    Mono out = modal({{hz, 1.0, tau}, {hz * 2.32, 0.5, tau * 0.6}, {hz * 3.91, 0.25, tau * 0.4},
+    Mono out = modal({{hz, 1.0, tau},
+                      {hz * 2.32, 0.5, tau * 0.6},
+                      {hz * 3.91, 0.25, tau * 0.4},
                       {hz * 5.6, 0.12, tau * 0.3}},
                      tau * 7, 0.0008);
-    Mono hitNoise = noiseBurst(rng, 0.02, hz * 4, 0.8, [](double t) { return hit(t, 0.0003, 0.003); });
+    Mono hitNoise =
+        noiseBurst(rng, 0.02, hz * 4, 0.8, [](double t) { return hit(t, 0.0003, 0.003); });
     for (size_t i = 0; i < hitNoise.size() && i < out.size(); ++i) out[i] += 0.5f * hitNoise[i];
     return out;
 }
 
 Mono clink(Rng& rng, double hz, double tau) {
     double j = rng.uniform(0.98, 1.02);
-    Mono out = modal({{hz, 0.8, tau}, {hz * 2.76 * j, 0.5, tau * 0.6}, {hz * 5.40, 0.3, tau * 0.4},
+    Mono out = modal({{hz, 0.8, tau},
+                      {hz * 2.76 * j, 0.5, tau * 0.6},
+                      {hz * 5.40, 0.3, tau * 0.4},
                       {hz * 8.93 * j, 0.15, tau * 0.25}},
                      tau * 6, 0.0005);
     Mono t = tick(rng, hz * 3, 1.5, 0.002);
@@ -35,14 +40,19 @@ Mono jingle(Rng& rng, double hz, double tau) {
     std::vector<Mode> modes;
     const double ratios[] = {1.0, 1.47, 2.09, 2.56, 3.39, 4.1};
     for (double r : ratios)
-        modes.push_back({hz * r * rng.uniform(0.97, 1.03), rng.uniform(0.3, 1.0) / r, tau * rng.uniform(0.5, 1.0)});
+        modes.push_back({hz * r * rng.uniform(0.97, 1.03), rng.uniform(0.3, 1.0) / r,
+                         tau * rng.uniform(0.5, 1.0)});
     return modal(modes, tau * 6, 0.0003);
 }
 
 Mono bell(double hz, double seconds, double tau) {
-    return modal({{hz * 0.5, 0.35, tau * 1.6}, {hz, 1.0, tau}, {hz * 1.19, 0.45, tau * 0.8},
-                  {hz * 1.5, 0.35, tau * 0.6}, {hz * 2.0, 0.5, tau * 0.5},
-                  {hz * 2.51, 0.2, tau * 0.35}, {hz * 3.0, 0.18, tau * 0.3},
+    return modal({{hz * 0.5, 0.35, tau * 1.6},
+                  {hz, 1.0, tau},
+                  {hz * 1.19, 0.45, tau * 0.8},
+                  {hz * 1.5, 0.35, tau * 0.6},
+                  {hz * 2.0, 0.5, tau * 0.5},
+                  {hz * 2.51, 0.2, tau * 0.35},
+                  {hz * 3.0, 0.18, tau * 0.3},
                   {hz * 4.2, 0.1, tau * 0.2}},
                  seconds, 0.001);
 }
@@ -55,7 +65,8 @@ Mono crunch(Rng& rng, double seconds, double hz, double density) {
         // Denser and louder in the middle of the bite.
         double weight = hann(at, seconds) * rng.uniform(0.3, 1.0);
         double pitch = hz * rng.uniform(0.6, 1.6), tau = rng.uniform(0.0015, 0.004);
-        Mono grain = noiseBurst(rng, 0.02, pitch, 1.2, [&](double t) { return hit(t, 0.0002, tau); });
+        Mono grain =
+            noiseBurst(rng, 0.02, pitch, 1.2, [&](double t) { return hit(t, 0.0002, tau); });
         int start = frames(at);
         for (size_t i = 0; i < grain.size() && start + i < out.size(); ++i)
             out[start + i] += float(weight) * grain[i];
@@ -115,12 +126,14 @@ Mono footstep(Rng& rng, double clickHz, double bodyHz, double click) {
 
 Mono splash(Rng& rng, double size) {
     double seconds = 0.25 + 0.35 * size;
-    Mono out = noiseBurst(rng, seconds, 2500, 0.5, [&](double t) { return hit(t, 0.004, 0.05 + 0.08 * size); });
+    Mono out = noiseBurst(rng, seconds, 2500, 0.5,
+                          [&](double t) { return hit(t, 0.004, 0.05 + 0.08 * size); });
     Biquad hp = Biquad::highpass(600);
     hp.run(out);
     int bubbles = 4 + int(8 * size);
     for (int b = 0; b < bubbles; ++b) {
-        Mono bb = bubble(rng.uniform(300, 1400) / (0.6 + size), 0.1, rng.uniform(2, 6), rng.uniform(0.01, 0.03));
+        Mono bb = bubble(rng.uniform(300, 1400) / (0.6 + size), 0.1, rng.uniform(2, 6),
+                         rng.uniform(0.01, 0.03));
         int at = frames(rng.uniform(0.0, seconds * 0.7));
         for (size_t i = 0; i < bb.size() && at + i < out.size(); ++i) out[at + i] += 0.5f * bb[i];
     }
@@ -167,7 +180,8 @@ Mono hum(double hz, double seconds, double brightness) {
     Mono out(frames(seconds));
     for (size_t i = 0; i < out.size(); ++i) {
         double t = i / kRate, v = 0;
-        for (int h = 1; h <= 6; ++h) v += std::sin(kTwoPi * hz * h * t) * std::pow(brightness, h - 1) / h;
+        for (int h = 1; h <= 6; ++h)
+            v += std::sin(kTwoPi * hz * h * t) * std::pow(brightness, h - 1) / h;
         out[i] = float(v);
     }
     return out;

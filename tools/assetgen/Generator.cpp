@@ -136,7 +136,8 @@ std::string generate(const Asset& asset) {
 }
 
 std::vector<Failure> generateInto(const std::string& outDir, std::vector<const Asset*> work,
-                                  unsigned jobs, const std::function<void(const Progress&)>& progress) {
+                                  unsigned jobs,
+                                  const std::function<void(const Progress&)>& progress) {
     std::stable_sort(work.begin(), work.end(),
                      [](const Asset* a, const Asset* b) { return cost(*a) > cost(*b); });
     const auto start = std::chrono::steady_clock::now();
@@ -149,7 +150,8 @@ std::vector<Failure> generateInto(const std::string& outDir, std::vector<const A
             const Asset& a = *work[i];
             std::string reason;
             try {
-                if (!pt::writeFileAtomic(outDir + "/" + a.file(), generate(a))) reason = "cannot write the file";
+                if (!pt::writeFileAtomic(outDir + "/" + a.file(), generate(a)))
+                    reason = "cannot write the file";
                 removeOtherFormats(outDir, a);
             } catch (const std::exception& e) {
                 reason = e.what();
@@ -160,12 +162,14 @@ std::vector<Failure> generateInto(const std::string& outDir, std::vector<const A
             if (tenth > shownTenth && progress) {
                 shownTenth = tenth;
                 progress({done, work.size(),
-                          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()});
+                          std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
+                              .count()});
             }
         }
     };
     std::vector<std::thread> threads;
-    for (unsigned t = 0; t < std::min<size_t>(std::max(1u, jobs), work.size()); ++t) threads.emplace_back(worker);
+    for (unsigned t = 0; t < std::min<size_t>(std::max(1u, jobs), work.size()); ++t)
+        threads.emplace_back(worker);
     for (std::thread& t : threads) t.join();
     return failures;
 }

@@ -24,6 +24,7 @@ struct Failure {
 // Writes each asset's file into `outDir`. `progress` hears about every tenth
 // of the work; the result lists what could not be made.
 std::vector<Failure> generateInto(const std::string& outDir, std::vector<const Asset*> assets,
-                                  unsigned jobs, const std::function<void(const Progress&)>& progress);
+                                  unsigned jobs,
+                                  const std::function<void(const Progress&)>& progress);
 
 }  // namespace assetgen

@@ -17,9 +17,11 @@ void plumBody(cairo_t* cr, double cx, double cy, double r) {
     setColor(cr, hex(0x3B2A2A, 0.15));
     cairo_fill(cr);
     circle(cr, cx, cy, r);
-    fillRadial(cr, cx - r * 0.35, cy - r * 0.4, r * 1.6, kPlumSkin.lighter(0.35), kPlumSkin.darker(0.15));
+    fillRadial(cr, cx - r * 0.35, cy - r * 0.4, r * 1.6, kPlumSkin.lighter(0.35),
+               kPlumSkin.darker(0.15));
     cairo_move_to(cr, cx + r * 0.05, cy - r * 0.95);
-    cairo_curve_to(cr, cx + r * 0.35, cy - r * 0.5, cx + r * 0.4, cy - r * 0.2, cx + r * 0.3, cy + r * 0.1);
+    cairo_curve_to(cr, cx + r * 0.35, cy - r * 0.5, cx + r * 0.4, cy - r * 0.2, cx + r * 0.3,
+                   cy + r * 0.1);
     setColor(cr, kPlumSkin.darker(0.25).withAlpha(0.5));
     cairo_set_line_width(cr, r * 0.04);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);

@@ -17,8 +17,18 @@ constexpr Program kGrandPiano{0, 0}, kElectricPiano{0, 4}, kHarpsichord{0, 6}, k
 // Keys of the General MIDI drum kits (the brush kit's 40 is a brush swirl);
 // the timpani is a melodic instrument of its own.
 enum class Drum {
-    Kick = 36, Rim = 37, Snare = 38, Clap = 39, Brush = 40, Hat = 42, FrameDrum = 64,
-    Conga = 63, WoodBlock = 76, Shaker = 82, SleighBells = 83, Timpani = -1,
+    Kick = 36,
+    Rim = 37,
+    Snare = 38,
+    Clap = 39,
+    Brush = 40,
+    Hat = 42,
+    FrameDrum = 64,
+    Conga = 63,
+    WoodBlock = 76,
+    Shaker = 82,
+    SleighBells = 83,
+    Timpani = -1,
 };
 
 }  // namespace assetgen

@@ -148,7 +148,9 @@ void iconFlip(cairo_t* cr) {
     strokeInk(cr, 9);
 }
 
-void iconMusic(cairo_t* cr) { musicNote(cr, 50, 46, 70, kInk, true); }
+void iconMusic(cairo_t* cr) {
+    musicNote(cr, 50, 46, 70, kInk, true);
+}
 
 void iconStage(cairo_t* cr) {
     fillRounded(cr, 14, 22, 72, 56, 10, hex(0xCFEFFF));
@@ -401,6 +403,7 @@ void iconAlarm(cairo_t* cr) {
     strokeInk(cr, 6);
 }
 
+// clang-format off
 void icon(cairo_t* cr, const std::string& name) {
     cairo_scale(cr, 1.92, 1.92);
     if (name == "IconEdit") iconEdit(cr);
@@ -434,13 +437,15 @@ void icon(cairo_t* cr, const std::string& name) {
     else if (name == "IconAlarm")
         iconAlarm(cr);
 }
+// clang-format on
 
 void raisedPill(cairo_t* cr, double x, double y, double w, double h, const Color& c) {
     double r = (h - 10) / 2;
     fillRounded(cr, x, y + 10, w, h - 10, r, c.darker(0.25));
     roundedRect(cr, x, y, w, h - 10, r);
     fillVertical(cr, y, c.lighter(0.25), y + h - 10, c);
-    fillRounded(cr, x + r * 0.6, y + 8, w - r * 1.2, (h - 10) * 0.26, (h - 10) * 0.13, hex(0xFFFFFF, 0.35));
+    fillRounded(cr, x + r * 0.6, y + 8, w - r * 1.2, (h - 10) * 0.26, (h - 10) * 0.13,
+                hex(0xFFFFFF, 0.35));
 }
 
 }  // namespace
@@ -460,8 +465,10 @@ CanvasPtr titleBackground() {
     whiteDots(cr, rng, 22, 1080, 1500, 40, 160, 0.08, 0.2);
     for (int i = 0; i < 14; ++i) {
         double x = rng.uniform(60, 1020), y = rng.uniform(100, 1300);
-        if (i % 2) sparkle(cr, x, y, rng.uniform(24, 50), hex(0xFFFFFF, 0.8));
-        else musicNote(cr, x, y, rng.uniform(50, 90), hex(0xFFFFFF, 0.7), i % 4 == 0);
+        if (i % 2)
+            sparkle(cr, x, y, rng.uniform(24, 50), hex(0xFFFFFF, 0.8));
+        else
+            musicNote(cr, x, y, rng.uniform(50, 90), hex(0xFFFFFF, 0.7), i % 4 == 0);
     }
     // A little table with friends standing on it.
     ellipse(cr, 540, 1640, 620, 170);
@@ -545,8 +552,10 @@ CanvasPtr interfacePart(const Asset& asset) {
         cairo_fill(cr);
     } else if (n == "SliderTrack" || n == "SliderFill") {
         bool fill = n == "SliderFill";
-        fillRounded(cr, 4, 6, w - 8, h - 10, (h - 10) / 2, fill ? hsl(20, 0.85, 0.72) : hex(0xE9DDE3));
-        fillRounded(cr, 4, 4, w - 8, (h - 8) * 0.5, (h - 8) * 0.25, hex(0xFFFFFF, fill ? 0.3 : 0.5));
+        fillRounded(cr, 4, 6, w - 8, h - 10, (h - 10) / 2,
+                    fill ? hsl(20, 0.85, 0.72) : hex(0xE9DDE3));
+        fillRounded(cr, 4, 4, w - 8, (h - 8) * 0.5, (h - 8) * 0.25,
+                    hex(0xFFFFFF, fill ? 0.3 : 0.5));
     } else if (n == "SliderHandle") {
         circle(cr, w / 2, h / 2 + 4, w / 2 - 6);
         setColor(cr, kPlum.darker(0.2));

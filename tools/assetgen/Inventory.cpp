@@ -127,7 +127,8 @@ const std::vector<SoundClassInfo>& soundClasses() {
         {SoundClass::Ambience, "ambience", true, 4.0, 30.0, -27.0, -1.0, true},
         {SoundClass::Music, "music", true, 20.0, 40.0, -21.0, -1.0, false},
         {SoundClass::FigurineLoop, "figurine loop", true, 1.5, 8.0, -27.0, -6.0, false},
-        {SoundClass::FigurineLoopVariant, "figurine loop variant", false, 0.3, 3.0, -27.0, -6.0, false},
+        {SoundClass::FigurineLoopVariant, "figurine loop variant", false, 0.3, 3.0, -27.0, -6.0,
+         false},
         {SoundClass::FigurineMiddle, "figurine middle", false, 1.2, 6.0, -26.0, -6.0, false},
         {SoundClass::FigurineShort, "figurine short", false, 0.1, 1.5, -26.0, -6.0, false},
         {SoundClass::Effect, "effect", false, 0.05, 2.0, -24.0, -1.0, true},
@@ -165,8 +166,9 @@ std::string twoDigits(int n) {
 
 // The effects the sound-effect player names, in its own order.
 const char* const kEffects[] = {
-    "coin", "pay", "shake", "packopen", "slide1", "slide2", "slide3", "cardflip", "packgone",
-    "packin", "ok", "click", "item", "newitem", "nocoin", "view", "set", "set2", "result", "shot",
+    "coin",     "pay",      "shake",  "packopen", "slide1", "slide2", "slide3",
+    "cardflip", "packgone", "packin", "ok",       "click",  "item",   "newitem",
+    "nocoin",   "view",     "set",    "set2",     "result", "shot",
 };
 // Clips in each bubble toy's pop family.
 constexpr int kToyPops[5] = {5, 5, 4, 5, 6};
@@ -251,7 +253,8 @@ std::vector<Asset> build() {
     picture("MusicPlayer", PictureGroup::MusicPlayer);
     picture("CoinPanel", PictureGroup::CoinPanel);
     picture("ChargerPanel", PictureGroup::ChargerPanel);
-    for (int n = 1; n <= pt::kAdCreativeCount; ++n) picture(pt::adArtName(n), PictureGroup::AdArt, n);
+    for (int n = 1; n <= pt::kAdCreativeCount; ++n)
+        picture(pt::adArtName(n), PictureGroup::AdArt, n);
     for (const char* chip : {"AdRing", "AdClose", "AdCheck"}) picture(chip, PictureGroup::AdBadge);
     picture("AdTag", PictureGroup::AdTag);
     picture("AdBar", PictureGroup::AdBar);
@@ -287,7 +290,8 @@ std::vector<Asset> build() {
     for (int t = 1; t <= 5; ++t)
         for (int k = 1; k <= kToyPops[t - 1]; ++k)
             sound("toy" + std::to_string(t) + "_" + std::to_string(k), SoundClass::ToyPop, t, k);
-    for (int n = 1; n <= pt::kAdCreativeCount; ++n) sound(pt::adJingleName(n), SoundClass::AdJingle, n);
+    for (int n = 1; n <= pt::kAdCreativeCount; ++n)
+        sound(pt::adJingleName(n), SoundClass::AdJingle, n);
     return out;
 }
 

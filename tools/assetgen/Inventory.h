@@ -8,6 +8,7 @@
 namespace assetgen {
 
 // Pictures of one group share a size.
+// clang-format off
 enum class PictureGroup {
     Stage, StageItem, StageTile,
     Cover, MusicItem, MusicTile,
@@ -22,6 +23,7 @@ enum class PictureGroup {
     HintArrow, Switch,  // the tutorial's arrows, the settings page's switch
     AppIcon,  // the desktop menu's icon, installed beside the game
 };
+// clang-format on
 
 struct PictureSize {
     PictureGroup group;
@@ -39,20 +41,22 @@ enum class PictureFormat { Lossy, Lossless, Png };
 PictureFormat pictureFormat(PictureGroup group);
 
 // Sounds of one class share a loudness, duration bounds and whether they loop.
+// clang-format off
 enum class SoundClass {
     Ambience, Music,
     FigurineLoop, FigurineLoopVariant, FigurineMiddle, FigurineShort,
     Effect, Dial, ToyPop, AdJingle,
 };
+// clang-format on
 
 struct SoundClassInfo {
     SoundClass cls;
     const char* name;
-    bool loops;             // seamless: the last sample leads into the first
+    bool loops;  // seamless: the last sample leads into the first
     double minSeconds, maxSeconds;
-    double lufs;            // the loudness every sound of the class is set to
-    double peakDb;          // its true peaks stay at or below this (dBTP)
-    bool centred;           // sits in the middle: both sides at one power over the whole sound
+    double lufs;    // the loudness every sound of the class is set to
+    double peakDb;  // its true peaks stay at or below this (dBTP)
+    bool centred;   // sits in the middle: both sides at one power over the whole sound
 };
 const std::vector<SoundClassInfo>& soundClasses();
 const SoundClassInfo& soundClass(SoundClass cls);
@@ -64,10 +68,11 @@ constexpr int kSampleRate = 48000;
 struct Asset {
     std::string name;
     bool isPicture;
-    PictureGroup group{};    // pictures
-    SoundClass sound{};      // sounds
-    int number = 0;          // the item, pack, toy or variant number it is drawn for
-    int variant = 0;         // a second index: 1 or 2 for figurine sounds, clip number for families, a price
+    PictureGroup group{};  // pictures
+    SoundClass sound{};    // sounds
+    int number = 0;        // the item, pack, toy or variant number it is drawn for
+    int variant =
+        0;  // a second index: 1 or 2 for figurine sounds, clip number for families, a price
     std::string file() const;
 };
 

@@ -48,15 +48,18 @@ std::vector<float> slidingMin(const std::vector<float>& values, size_t width) {
 void limit(Sound& s, float ceiling, bool loop) {
     const int n = s.size(), ramp = frames(0.0015), hold = frames(0.01);
     auto need = [&](int i) {
-        if (loop) i = ((i % n) + n) % n;
-        else if (i < 0 || i >= n) return 1.0f;
+        if (loop)
+            i = ((i % n) + n) % n;
+        else if (i < 0 || i >= n)
+            return 1.0f;
         float a = std::max(std::abs(s.left[i]), std::abs(s.right[i]));
         return a > ceiling ? ceiling / a : 1.0f;
     };
     // held[j] is the least gain needed from j - hold - ramp to j + ramp.
     std::vector<float> needed;
     for (int i = -ramp - hold - ramp; i < n + ramp + ramp; ++i) needed.push_back(need(i));
-    std::vector<float> held = slidingMin(needed, size_t(hold + 2 * ramp + 1));  // held[0] is j = -ramp
+    std::vector<float> held =
+        slidingMin(needed, size_t(hold + 2 * ramp + 1));  // held[0] is j = -ramp
     std::vector<double> sum(held.size() + 1, 0.0);
     for (size_t j = 0; j < held.size(); ++j) sum[j + 1] = sum[j] + held[j];
     for (int i = 0; i < n; ++i) {
@@ -74,7 +77,8 @@ double loudness(const Sound& s) {
         double best = 0;
         for (int at = 0; at == 0 || at + span <= s.size(); at += step) {
             double sum = 0;
-            for (int i = at; i < at + span; ++i) sum += double(s.left[i]) * s.left[i] + double(s.right[i]) * s.right[i];
+            for (int i = at; i < at + span; ++i)
+                sum += double(s.left[i]) * s.left[i] + double(s.right[i]) * s.right[i];
             best = std::max(best, sum / std::max(1, span));
         }
         return -0.691 + 10 * std::log10(std::max(best, 1e-20));

@@ -1,5 +1,6 @@
-// plumtik-assetgen [--jobs N] [--only NAME]... OUTDIR   draws and synthesises the assets into OUTDIR
-// plumtik-assetgen --list                                prints the inventory, one name a line
+// plumtik-assetgen [--jobs N] [--only NAME]... OUTDIR   draws and synthesises the assets into
+// OUTDIR plumtik-assetgen --list                                prints the inventory, one name a
+// line
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -44,20 +45,24 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(outDir, ec);
     if (ec) {
-        std::fprintf(stderr, "plumtik-assetgen: cannot make %s: %s\n", outDir.c_str(), ec.message().c_str());
+        std::fprintf(stderr, "plumtik-assetgen: cannot make %s: %s\n", outDir.c_str(),
+                     ec.message().c_str());
         return 1;
     }
     std::vector<const Asset*> work;
     for (const Asset& a : assetgen::inventory())
-        if (only.empty() || std::find(only.begin(), only.end(), a.name) != only.end()) work.push_back(&a);
+        if (only.empty() || std::find(only.begin(), only.end(), a.name) != only.end())
+            work.push_back(&a);
     for (const std::string& name : only)
-        if (std::none_of(work.begin(), work.end(), [&](const Asset* a) { return a->name == name; })) {
+        if (std::none_of(work.begin(), work.end(),
+                         [&](const Asset* a) { return a->name == name; })) {
             std::fprintf(stderr, "plumtik-assetgen: no asset is named %s\n", name.c_str());
             return 2;
         }
 
     auto failures = assetgen::generateInto(outDir, work, jobs, [](const assetgen::Progress& p) {
-        std::printf("assets: %zu/%zu (%zu%%) %.1f s\n", p.done, p.total, p.done * 100 / p.total, p.seconds);
+        std::printf("assets: %zu/%zu (%zu%%) %.1f s\n", p.done, p.total, p.done * 100 / p.total,
+                    p.seconds);
         std::fflush(stdout);
     });
     for (const assetgen::Failure& f : failures)

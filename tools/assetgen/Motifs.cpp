@@ -137,7 +137,8 @@ void nachos(cairo_t* cr) {
     ellipse(cr, 0, 22, 40, 12);
     setColor(cr, hex(0xF27A6C));
     cairo_fill(cr);
-    const double chips[][3] = {{-22, 6, -0.4}, {20, 4, 0.5}, {0, -4, 0.1}, {-8, 12, 2.8}, {14, 14, 3.4}};
+    const double chips[][3] = {
+        {-22, 6, -0.4}, {20, 4, 0.5}, {0, -4, 0.1}, {-8, 12, 2.8}, {14, 14, 3.4}};
     for (auto& c : chips) {
         cairo_save(cr);
         cairo_translate(cr, c[0], c[1]);
@@ -265,8 +266,10 @@ void fireplace(cairo_t* cr) {
 
 void firework(cairo_t* cr) {
     // Three bursts of rays with bright tips, on no background of their own.
-    const struct { double x, y, r; unsigned colour; } bursts[] = {
-        {-10, -12, 34, 0xFF7AA2}, {26, 18, 22, 0x7AC8FF}, {-28, 26, 18, 0xFFD45C}};
+    const struct {
+        double x, y, r;
+        unsigned colour;
+    } bursts[] = {{-10, -12, 34, 0xFF7AA2}, {26, 18, 22, 0x7AC8FF}, {-28, 26, 18, 0xFFD45C}};
     for (const auto& b : bursts) {
         Color c = hex(b.colour);
         for (int i = 0; i < 12; ++i) {
@@ -321,7 +324,9 @@ bool isProp(Drawn d) {
 
 }  // namespace
 
-bool hasAccent(int figurine) { return figurineLook(figurine).accent[0] != '\0'; }
+bool hasAccent(int figurine) {
+    return figurineLook(figurine).accent[0] != '\0';
+}
 
 void drawAccent(cairo_t* cr, int figurine, double cx, double cy, double size) {
     const FigurineLook& look = figurineLook(figurine);

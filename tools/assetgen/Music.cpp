@@ -23,7 +23,7 @@ enum class BassLine { Root, RootFifth, Walking, Bossa, Waltz, Drone };
 enum class Groove { None, Pop, LoFi, Shaker, Bossa, Calypso, Jig, Sleigh, Cinema, Brushes };
 
 struct Piece {
-    int root;                 // the tonic, as a midi note of the middle register
+    int root;  // the tonic, as a midi note of the middle register
     const int* scale;
     double bpm;
     int beatsPerBar;
@@ -34,16 +34,17 @@ struct Piece {
     BassLine bassLine;
     Program bassVoice;
     Groove groove;
-    double swing;             // 0 straight, 0.33 triplet swing
-    double wet;               // reverb
-    Program pad;              // held chords under everything; kNoPad for none
-    bool crackle;             // a record's crackle (the lo-fi playlist)
-    double leadOctave;        // lead register above the root, in octaves
+    double swing;       // 0 straight, 0.33 triplet swing
+    double wet;         // reverb
+    Program pad;        // held chords under everything; kNoPad for none
+    bool crackle;       // a record's crackle (the lo-fi playlist)
+    double leadOctave;  // lead register above the root, in octaves
     Program kit = gm::kStandardKit;
 };
 
 constexpr Program kNoPad{-1, -1};
 
+// clang-format off
 const Piece kPieces[13] = {
     // Welcome: a music box over kalimba and a warm pad.
     {60, kMajor, 96, 4, {0, 5, 3, 4, 0, 5, 1, 4}, false, gm::kMusicBox, gm::kKalimba,
@@ -94,6 +95,7 @@ const Piece kPieces[13] = {
      gm::kElectricPiano, Comp::Block, BassLine::Walking, gm::kAcousticBass, Groove::Brushes,
      0.25, 0.3, kNoPad, false, 1, gm::kBrushKit},
 };
+// clang-format on
 
 struct Note {
     double beat, length, midi, velocity;
@@ -115,9 +117,11 @@ std::vector<int> chordDegrees(const Piece& p, int bar) {
 // ---- melody: a two-bar motif, repeated, varied, answered
 
 std::vector<std::vector<double>> rhythms(int beats) {
-    if (beats == 3) return {{1, 1, 1}, {2, 1}, {1.5, 0.5, 1}, {1, 0.5, 0.5, 1}, {3}, {0.5, 0.5, 1, 1}};
-    return {{1, 1, 1, 1}, {1.5, 0.5, 1, 1}, {0.5, 0.5, 1, 0.5, 0.5, 1}, {2, 1, 1},
-            {1, 0.5, 0.5, 2}, {0.5, 0.5, 0.5, 0.5, 2}, {3, 1}, {1, 1, 2}};
+    if (beats == 3)
+        return {{1, 1, 1}, {2, 1}, {1.5, 0.5, 1}, {1, 0.5, 0.5, 1}, {3}, {0.5, 0.5, 1, 1}};
+    return {{1, 1, 1, 1}, {1.5, 0.5, 1, 1}, {0.5, 0.5, 1, 0.5, 0.5, 1},
+            {2, 1, 1},    {1, 0.5, 0.5, 2}, {0.5, 0.5, 0.5, 0.5, 2},
+            {3, 1},       {1, 1, 2}};
 }
 
 struct Motif {
@@ -133,7 +137,10 @@ Motif makeMotif(const Piece& p, Rng& rng) {
     size_t notes = m.rhythm[0].size() + m.rhythm[1].size();
     for (size_t i = 0; i < notes; ++i) {
         int r = rng.range(0, 9);
-        m.steps.push_back(r < 4 ? (rng.chance(0.5) ? 1 : -1) : r < 7 ? (rng.chance(0.5) ? 2 : -2) : r < 8 ? 0 : (rng.chance(0.5) ? 3 : -3));
+        m.steps.push_back(r < 4   ? (rng.chance(0.5) ? 1 : -1)
+                          : r < 7 ? (rng.chance(0.5) ? 2 : -2)
+                          : r < 8 ? 0
+                                  : (rng.chance(0.5) ? 3 : -3));
     }
     return m;
 }
@@ -154,8 +161,10 @@ std::vector<Note> melody(const Piece& p, Rng& rng) {
     Motif a = makeMotif(p, rng), b = makeMotif(p, rng);
     // Phrase plan in two-bar steps: A A' B A'' for eight bars, A A' B B' A A'' for twelve.
     std::vector<std::pair<const Motif*, int>> plan;  // motif and variation
-    if (bars == 8) plan = {{&a, 0}, {&a, 1}, {&b, 0}, {&a, 2}};
-    else plan = {{&a, 0}, {&a, 1}, {&b, 0}, {&b, 1}, {&a, 0}, {&a, 2}};
+    if (bars == 8)
+        plan = {{&a, 0}, {&a, 1}, {&b, 0}, {&a, 2}};
+    else
+        plan = {{&a, 0}, {&a, 1}, {&b, 0}, {&b, 1}, {&a, 0}, {&a, 2}};
     std::vector<Note> out;
     const int centre = 7 + 2;  // around the third above the upper tonic
     int degree = centre;
@@ -182,7 +191,8 @@ std::vector<Note> melody(const Piece& p, Rng& rng) {
                 if (last) pitch = 7;  // home to the tonic at the end of the loop
                 degree = pitch;
                 double accent = (i == 0) ? 0.85 : 0.65;
-                out.push_back({beat, rhythm[i] * 0.92, double(scaleNote(p, pitch)) + 12 * (p.leadOctave - 1),
+                out.push_back({beat, rhythm[i] * 0.92,
+                               double(scaleNote(p, pitch)) + 12 * (p.leadOctave - 1),
                                accent * rng.uniform(0.85, 1.0)});
                 beat += rhythm[i];
             }
@@ -215,7 +225,8 @@ std::vector<Note> accompaniment(const Piece& p, Rng& rng) {
                 break;
             case Comp::Block:
                 for (size_t k = 0; k < notes.size(); ++k) add(0, B * 0.95, notes[k], 0.55);
-                if (B == 4) for (size_t k = 0; k < notes.size(); ++k) add(2.5, 1.3, notes[k], 0.35);
+                if (B == 4)
+                    for (size_t k = 0; k < notes.size(); ++k) add(2.5, 1.3, notes[k], 0.35);
                 break;
             case Comp::Strum:
                 for (double beat : {0.0, 1.0, 1.5, 2.5, 3.0, 3.5})
@@ -224,11 +235,13 @@ std::vector<Note> accompaniment(const Piece& p, Rng& rng) {
                 break;
             case Comp::Offbeat:
                 for (int i = 0; i < B; ++i)
-                    for (size_t k = 0; k < notes.size(); ++k) add(i + 0.5 + k * 0.008, 0.3, notes[k], 0.5);
+                    for (size_t k = 0; k < notes.size(); ++k)
+                        add(i + 0.5 + k * 0.008, 0.3, notes[k], 0.5);
                 break;
             case Comp::Bossa:
                 for (double beat : {0.0, 1.5, 2.5, 3.0})
-                    for (size_t k = 1; k < notes.size(); ++k) add(beat + k * 0.01, 0.6, notes[k], 0.5);
+                    for (size_t k = 1; k < notes.size(); ++k)
+                        add(beat + k * 0.01, 0.6, notes[k], 0.5);
                 break;
             case Comp::Waltz:
                 for (int beat = 1; beat < 3; ++beat)
@@ -255,6 +268,7 @@ std::vector<Note> bassLine(const Piece& p, Rng& rng) {
         auto add = [&](double beat, double length, double midi) {
             out.push_back({start + beat, length, midi, rng.uniform(0.75, 0.9)});
         };
+        // clang-format off
         switch (p.bassLine) {
             case BassLine::Root: add(0, B * 0.95, root); break;
             case BassLine::RootFifth: add(0, 1.8, root); add(2, 1.8, fifth); break;
@@ -265,6 +279,7 @@ std::vector<Note> bassLine(const Piece& p, Rng& rng) {
             case BassLine::Waltz: add(0, 0.95, root); break;
             case BassLine::Drone: add(0, B * 0.98, scaleNote(p, 0) - 24); break;
         }
+        // clang-format on
     }
     return out;
 }
@@ -293,34 +308,41 @@ std::vector<Hit> drums(const Piece& p) {
                 out.push_back({s, Drum::Kick, 0.8, true});
                 out.push_back({s + 2.5, Drum::Kick, 0.6, true});
                 out.push_back({s + 2, Drum::Snare, 0.55, true});  // half time: laid back
-                for (int i = 0; i < B * 2; ++i) out.push_back({s + i * 0.5, Drum::Hat, i % 2 ? 0.2 : 0.3, false});
+                for (int i = 0; i < B * 2; ++i)
+                    out.push_back({s + i * 0.5, Drum::Hat, i % 2 ? 0.2 : 0.3, false});
                 break;
             case Groove::Shaker:
                 out.push_back({s, Drum::Kick, 0.35, true});
-                for (int i = 0; i < B * 2; ++i) out.push_back({s + i * 0.5, Drum::Shaker, i % 2 ? 0.2 : 0.3, false});
+                for (int i = 0; i < B * 2; ++i)
+                    out.push_back({s + i * 0.5, Drum::Shaker, i % 2 ? 0.2 : 0.3, false});
                 break;
             case Groove::Bossa:
                 for (double b : {0.0, 1.5, 3.0}) out.push_back({s + b, Drum::Rim, 0.4, true});
-                for (int i = 0; i < B * 2; ++i) out.push_back({s + i * 0.5, Drum::Shaker, 0.25, false});
+                for (int i = 0; i < B * 2; ++i)
+                    out.push_back({s + i * 0.5, Drum::Shaker, 0.25, false});
                 out.push_back({s, Drum::Kick, 0.4, true});
                 out.push_back({s + 2, Drum::Kick, 0.3, true});
                 break;
             case Groove::Calypso:
                 out.push_back({s, Drum::Kick, 0.5, true});
                 out.push_back({s + 2, Drum::Kick, 0.4, true});
-                for (double b : {0.5, 1.5, 2.5, 3.25}) out.push_back({s + b, Drum::WoodBlock, 0.3, false});
+                for (double b : {0.5, 1.5, 2.5, 3.25})
+                    out.push_back({s + b, Drum::WoodBlock, 0.3, false});
                 for (double b : {1.0, 3.0, 3.5}) out.push_back({s + b, Drum::Conga, 0.45, true});
-                for (int i = 0; i < B * 2; ++i) out.push_back({s + i * 0.5, Drum::Shaker, 0.22, false});
+                for (int i = 0; i < B * 2; ++i)
+                    out.push_back({s + i * 0.5, Drum::Shaker, 0.22, false});
                 break;
             case Groove::Jig:
                 out.push_back({s, Drum::FrameDrum, 0.7, true});
                 out.push_back({s + 2, Drum::FrameDrum, 0.4, true});
-                for (int i = 0; i < B * 2; ++i) out.push_back({s + i * 0.5, Drum::Shaker, 0.2, false});
+                for (int i = 0; i < B * 2; ++i)
+                    out.push_back({s + i * 0.5, Drum::Shaker, 0.2, false});
                 break;
             case Groove::Sleigh:
                 out.push_back({s, Drum::Kick, 0.35, true});
                 out.push_back({s + 2, Drum::Kick, 0.3, true});
-                for (int i = 0; i < B * 2; ++i) out.push_back({s + i * 0.5, Drum::SleighBells, i % 2 ? 0.25 : 0.35, false});
+                for (int i = 0; i < B * 2; ++i)
+                    out.push_back({s + i * 0.5, Drum::SleighBells, i % 2 ? 0.25 : 0.35, false});
                 break;
             case Groove::Cinema:
                 if (bar % 2 == 0) out.push_back({s, Drum::Timpani, 0.6, true});
@@ -361,11 +383,15 @@ constexpr Levels kFullMix{0.75, 0.45, 0.6, 0.3, 0.45, 0.55};
 constexpr Levels kTableMix{0.34, 0.5, 0.48, 0.42, 0.22, 0.0};
 
 // MIDI velocity from the composition's 0..1: soft throughout, for a felt touch.
-double touch(double v) { return 0.2 + 0.6 * v; }
+double touch(double v) {
+    return 0.2 + 0.6 * v;
+}
 
-void play(Score& score, int channel, const std::vector<Note>& notes, const Player& player, Rng& rng) {
+void play(Score& score, int channel, const std::vector<Note>& notes, const Player& player,
+          Rng& rng) {
     for (const Note& n : notes)
-        score.note(channel, player.at(n.beat, rng), n.length * player.secondsPerBeat, int(n.midi), touch(n.velocity));
+        score.note(channel, player.at(n.beat, rng), n.length * player.secondsPerBeat, int(n.midi),
+                   touch(n.velocity));
 }
 
 }  // namespace
@@ -393,7 +419,8 @@ Take music(int number, int mix) {
     for (const Hit& h : drums(p)) {
         const double at = player.at(h.beat, rng);
         if (h.drum == Drum::Timpani)  // on the bar's root
-            score.note(kTimpani, at, 1.5 * spb, scaleNote(p, p.chords[size_t(h.beat) / size_t(p.beatsPerBar)]) - 24,
+            score.note(kTimpani, at, 1.5 * spb,
+                       scaleNote(p, p.chords[size_t(h.beat) / size_t(p.beatsPerBar)]) - 24,
                        touch(h.velocity));
         else
             score.note(h.backbone ? kBackbone : kKit, at, 0.2, int(h.drum), touch(h.velocity));
@@ -403,14 +430,16 @@ Take music(int number, int mix) {
         score.instrument(kPad, p.pad, level.pad, 0.0);
         for (int bar = 0; bar < bars; ++bar)
             for (int d : chordDegrees(p, bar))
-                score.note(kPad, bar * p.beatsPerBar * spb, p.beatsPerBar * spb * 0.98, scaleNote(p, d) - 12, 0.45);
+                score.note(kPad, bar * p.beatsPerBar * spb, p.beatsPerBar * spb * 0.98,
+                           scaleNote(p, d) - 12, 0.45);
     }
     // Rendered past the loop's end, so held notes and releases fold back onto its start.
     Sound out = score.render(length + 4.0);
     if (p.crackle)
         for (int i = 0; i < int(length * 14); ++i) {
             double t = rng.uniform(0, length), a = std::pow(rng.uniform(), 3.0);
-            Mono c = noiseBurst(rng, 0.01, rng.uniform(1500, 6000), 1.0, [](double x) { return hit(x, 0.0002, 0.0012); });
+            Mono c = noiseBurst(rng, 0.01, rng.uniform(1500, 6000), 1.0,
+                                [](double x) { return hit(x, 0.0002, 0.0012); });
             out.add(c, frames(t), (table ? 0.5 : 1.0) * (0.01 + 0.05 * a), rng.uniform(-0.6, 0.6));
         }
     if (table) {

@@ -30,15 +30,15 @@ CanvasPtr pack(int number);
 CanvasPtr buyButton(bool canBuy, int price);  // "x price" beside a coin
 CanvasPtr arrowLook(bool live);
 CanvasPtr notGot();
-CanvasPtr unlockButton(bool ready);  // not ready: the grey look before five copies
+CanvasPtr unlockButton(bool ready);                // not ready: the grey look before five copies
 CanvasPtr advertButton(int language, bool ready);  // 0 Kor, 1 Eng, 2 Jpn
 CanvasPtr guideFace(int expression);               // 1 or 2
 CanvasPtr toyBubble(int toy, int state);           // 0 intact, 1 popped, 2 with a coin
 CanvasPtr toySheet(int toy);                       // the board under toy 1 to 5's bubbles
 CanvasPtr toyBackdrop();
 
-CanvasPtr advertArt(int number);                   // 1 to pt::kAdCreativeCount
-CanvasPtr advertChip(const std::string& name);     // AdTag, AdRing, AdClose, AdCheck, AdBar
+CanvasPtr advertArt(int number);                // 1 to pt::kAdCreativeCount
+CanvasPtr advertChip(const std::string& name);  // AdTag, AdRing, AdClose, AdCheck, AdBar
 
 CanvasPtr shopBackdrop(bool purchase);
 CanvasPtr packGlow();

@@ -9,12 +9,14 @@ Mono sampled(Program program, int key, double hold, double velocity) {
     score.note(channel, 0.0, hold, key, velocity);
     Sound s = score.render(hold + 1.5);
     Mono out(size_t(s.size()));
-    for (int i = 0; i < s.size(); ++i) out[size_t(i)] = 0.5f * (s.left[size_t(i)] + s.right[size_t(i)]);
+    for (int i = 0; i < s.size(); ++i)
+        out[size_t(i)] = 0.5f * (s.left[size_t(i)] + s.right[size_t(i)]);
     return out;
 }
 
 Sound sampledBed(Program program, int key, double seconds, double velocity) {
-    const int lead = frames(1.0), length = frames(seconds), fade = frames(std::min(1.0, seconds / 4));
+    const int lead = frames(1.0), length = frames(seconds),
+              fade = frames(std::min(1.0, seconds / 4));
     Score score;
     score.instrument(0, program, 1.0);
     score.note(0, 0.0, 2.0 + seconds, key, velocity);

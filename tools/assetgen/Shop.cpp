@@ -38,8 +38,9 @@ std::pair<std::string, std::string> twoLines(const std::string& title) {
     if (title.size() < 14) return {title, ""};
     size_t best = std::string::npos, mid = title.size() / 2;
     for (size_t i = 0; i < title.size(); ++i)
-        if (title[i] == ' ' && (best == std::string::npos || (i > mid ? i - mid : mid - i) <
-                                                                 (best > mid ? best - mid : mid - best)))
+        if (title[i] == ' ' &&
+            (best == std::string::npos ||
+             (i > mid ? i - mid : mid - i) < (best > mid ? best - mid : mid - best)))
             best = i;
     if (best == std::string::npos) return {title, ""};
     return {title.substr(0, best), title.substr(best + 1)};
@@ -186,8 +187,10 @@ CanvasPtr notGot() {
 CanvasPtr unlockButton(bool ready) {
     CanvasPtr c = newCanvas(PictureGroup::UnlockButton);
     cairo_t* cr = c->cr();
-    if (ready) pill(cr, 6, 6, 308, 108, hex(0xFFE08A), hex(0xF2B544));
-    else pill(cr, 6, 6, 308, 108, hex(0xEDE7EA), hex(0xCFC6CB));
+    if (ready)
+        pill(cr, 6, 6, 308, 108, hex(0xFFE08A), hex(0xF2B544));
+    else
+        pill(cr, 6, 6, 308, 108, hex(0xEDE7EA), hex(0xCFC6CB));
     // Two arrows turning round: the card flips over.
     cairo_t* k = cr;
     cairo_set_line_width(k, 12);

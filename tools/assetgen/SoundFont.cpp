@@ -37,7 +37,8 @@ fluid_settings_t* makeSettings() {
 class Font {
 public:
     Font() {
-        for (int level : {FLUID_WARN, FLUID_INFO, FLUID_DBG}) fluid_set_log_function(level, nullptr, nullptr);
+        for (int level : {FLUID_WARN, FLUID_INFO, FLUID_DBG})
+            fluid_set_log_function(level, nullptr, nullptr);
         settings_ = makeSettings();
         owner_ = new_fluid_synth(settings_);
         int id = owner_ ? fluid_synth_sfload(owner_, PLUMTIK_SOUNDFONT, 0) : FLUID_FAILED;
@@ -51,7 +52,8 @@ public:
     Font& operator=(const Font&) = delete;
 
     fluid_sfont_t* get() const {
-        if (!font_) throw std::runtime_error(std::string("cannot load the SoundFont ") + PLUMTIK_SOUNDFONT);
+        if (!font_)
+            throw std::runtime_error(std::string("cannot load the SoundFont ") + PLUMTIK_SOUNDFONT);
         return font_;
     }
 
@@ -107,7 +109,9 @@ private:
     fluid_synth_t* synth_;
 };
 
-int midi(double unit) { return std::clamp(int(std::lround(unit * 127)), 0, 127); }
+int midi(double unit) {
+    return std::clamp(int(std::lround(unit * 127)), 0, 127);
+}
 
 }  // namespace
 
@@ -147,7 +151,8 @@ Sound Score::render(double seconds) const {
     auto renderTo = [&](int frame) {
         frame = std::min(frame, out.size());
         if (frame <= done) return;
-        fluid_synth_write_float(s, frame - done, out.left.data(), done, 1, out.right.data(), done, 1);
+        fluid_synth_write_float(s, frame - done, out.left.data(), done, 1, out.right.data(), done,
+                                1);
         done = frame;
     };
     for (const Event& e : events) {

@@ -12,12 +12,12 @@ struct Take {
     int loopFrames = 0;
 };
 
-Take ambience(int stage);                  // 1 to 12
-Take music(int number, int mix);           // 0 to 12; mix 1 full (pages), 2 soft (table)
-Take figurineSound(int number, int which); // which: 1 (cp1) or 2 (cp2)
+Take ambience(int stage);                   // 1 to 12
+Take music(int number, int mix);            // 0 to 12; mix 1 full (pages), 2 soft (table)
+Take figurineSound(int number, int which);  // which: 1 (cp1) or 2 (cp2)
 Take effect(const std::string& name);
-Take dial(int k);                          // 1 to 5
+Take dial(int k);  // 1 to 5
 Take toyPop(int toy, int k);
-Take advertJingle(int number);             // 1 to pt::kAdCreativeCount
+Take advertJingle(int number);  // 1 to pt::kAdCreativeCount
 
 }  // namespace assetgen

@@ -25,14 +25,16 @@ void keepClear(int number, double x, double y, double w, double h) {
         const StagePlace& p = kStagePlaces.at(size_t(number))[i];
         double left = W / 2 + p.x - kFigurineSquare / 2, top = H / 2 - p.y - kFigurineSquare / 2;
         if (x < left + kFigurineSquare && left < x + w && y < top + kFigurineSquare && top < y + h)
-            throw std::logic_error("stage " + std::to_string(number) + ": a decoration stands under place " +
-                                   std::to_string(i + 1));
+            throw std::logic_error("stage " + std::to_string(number) +
+                                   ": a decoration stands under place " + std::to_string(i + 1));
     }
 }
 
 namespace {
 
-void fullRect(cairo_t* cr) { cairo_rectangle(cr, 0, 0, W, H); }
+void fullRect(cairo_t* cr) {
+    cairo_rectangle(cr, 0, 0, W, H);
+}
 
 void wall(cairo_t* cr, const Color& top, const Color& bottom) {
     fullRect(cr);
@@ -105,8 +107,9 @@ void curtain(cairo_t* cr, double x, double w, double h, const Color& c, bool lef
     double edge = left ? x + w : x;
     cairo_move_to(cr, x, 0);
     cairo_line_to(cr, x + w, 0);
-    cairo_curve_to(cr, edge + (left ? -w * 0.2 : w * 0.2), h * 0.45, edge + (left ? -w * 0.7 : w * 0.7),
-                   h * 0.7, left ? x + w * 0.35 : x + w * 0.65, h);
+    cairo_curve_to(cr, edge + (left ? -w * 0.2 : w * 0.2), h * 0.45,
+                   edge + (left ? -w * 0.7 : w * 0.7), h * 0.7, left ? x + w * 0.35 : x + w * 0.65,
+                   h);
     cairo_line_to(cr, left ? x : x + w, h);
     cairo_close_path(cr);
     cairo_pattern_t* p = cairo_pattern_create_linear(x, 0, x + w, 0);
@@ -168,7 +171,8 @@ void rug(cairo_t* cr, double y, const Color& c) {
 
 void vignette(cairo_t* cr, const Color& c) {
     fullRect(cr);
-    cairo_pattern_t* p = cairo_pattern_create_radial(W / 2, H * 0.45, H * 0.35, W / 2, H * 0.45, H * 0.75);
+    cairo_pattern_t* p =
+        cairo_pattern_create_radial(W / 2, H * 0.45, H * 0.35, W / 2, H * 0.45, H * 0.75);
     cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, 0);
     cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, c.a);
     cairo_set_source(cr, p);
@@ -289,7 +293,8 @@ void kitchen(cairo_t* cr, Rng&, int n) {
     cairo_rectangle(cr, 0, 1470, W, H - 1470);
     fillVertical(cr, 1470, hex(0xE6B98F), H, hex(0xC98F6B));
     fillRounded(cr, -20, 1450, W + 40, 44, 18, hex(0xF6E3C9));
-    for (int i = 0; i < 4; ++i) fillRounded(cr, 60 + i * 250, 1560, 210, 300, 20, hex(0xFFFFFF, 0.18));
+    for (int i = 0; i < 4; ++i)
+        fillRounded(cr, 60 + i * 250, 1560, 210, 300, 20, hex(0xFFFFFF, 0.18));
     decor(cr, n, "\U0001F9C4", 435, 1395, 110);
     decor(cr, n, "\U0001F96C", 970, 1380, 130);
 }
@@ -353,13 +358,15 @@ void coastline(cairo_t* cr, Rng& rng, int n) {
     for (int i = 0; i < 6; ++i) {
         double y = 930 + i * 80;
         cairo_move_to(cr, 0, y);
-        for (double x = 0; x <= W; x += 90) cairo_curve_to(cr, x + 22, y - 14, x + 68, y - 14, x + 90, y);
+        for (double x = 0; x <= W; x += 90)
+            cairo_curve_to(cr, x + 22, y - 14, x + 68, y - 14, x + 90, y);
         setColor(cr, hex(0xFFFFFF, 0.25 + i * 0.05));
         cairo_set_line_width(cr, 5);
         cairo_stroke(cr);
     }
     cairo_move_to(cr, 0, 1420);
-    for (double x = 0; x <= W; x += 120) cairo_curve_to(cr, x + 30, 1380, x + 90, 1450, x + 120, 1410);
+    for (double x = 0; x <= W; x += 120)
+        cairo_curve_to(cr, x + 30, 1380, x + 90, 1450, x + 120, 1410);
     cairo_line_to(cr, W, H);
     cairo_line_to(cr, 0, H);
     cairo_close_path(cr);
@@ -524,13 +531,16 @@ void mansion(cairo_t* cr, Rng& rng, int n) {
         }
     setColor(cr, hex(0xFFFFFF, 0.06));
     cairo_fill(cr);
-    window(cr, 340, 120, 400, 620, hsl(t.hue, 0.15, 0.55), [&] {
-        cairo_rectangle(cr, 0, 0, W, H);
-        fillVertical(cr, 120, hex(0x262446), 740, hex(0x4D4778));
-        circle(cr, 540, 330, 90);
-        fillRadial(cr, 520, 310, 110, hex(0xFFFBE6), hex(0xE8E0C0));
-        stars(cr, rng, 360, 140, 720, 720, 12);
-    }, true);
+    window(
+        cr, 340, 120, 400, 620, hsl(t.hue, 0.15, 0.55),
+        [&] {
+            cairo_rectangle(cr, 0, 0, W, H);
+            fillVertical(cr, 120, hex(0x262446), 740, hex(0x4D4778));
+            circle(cr, 540, 330, 90);
+            fillRadial(cr, 520, 310, 110, hex(0xFFFBE6), hex(0xE8E0C0));
+            stars(cr, rng, 360, 140, 720, 720, 12);
+        },
+        true);
     for (int side = 0; side < 2; ++side) {
         double x = side ? 860 : 80;
         keepClear(n, x, 250, 140, 180);
@@ -560,7 +570,8 @@ void tavern(cairo_t* cr, Rng&, int n) {
     setColor(cr, hex(0x8C623F, 0.5));
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
-    for (int i = 0; i < 3; ++i) fillRounded(cr, 100 + i * 380, -20, 60, 1500, 8, hex(0x7A5233, 0.7));
+    for (int i = 0; i < 3; ++i)
+        fillRounded(cr, 100 + i * 380, -20, 60, 1500, 8, hex(0x7A5233, 0.7));
     fillRounded(cr, -20, 60, W + 40, 70, 10, hex(0x6B4A2E));
     // Lanterns either side of the top figurine, the sign hung above it.
     for (int i = 0; i < 2; ++i) {
@@ -614,7 +625,8 @@ void office(cairo_t* cr, Rng& rng, int n) {
     });
     // A clock and two pinned notes in the gaps between the figurines.
     decor(cr, n, "\U0001F570\uFE0F", 655, 765, 100, 0.85);
-    for (auto [x, y, w, h] : {std::tuple{40.0, 710.0, 190.0, 140.0}, {580.0, 935.0, 160.0, 124.0}}) {
+    for (auto [x, y, w, h] :
+         {std::tuple{40.0, 710.0, 190.0, 140.0}, {580.0, 935.0, 160.0, 124.0}}) {
         keepClear(n, x, y, w, h);
         fillRounded(cr, x, y, w, h, 14, hex(0xFFFFFF, 0.35));
         fillRounded(cr, x + 18, y + 20, w - 36, 10, 5, hsl(t.hue, 0.3, 0.6, 0.5));
@@ -629,8 +641,8 @@ void office(cairo_t* cr, Rng& rng, int n) {
 }
 
 void (*const kScenes[13])(cairo_t*, Rng&, int) = {
-    basic, freshMorning, rainyDay, kitchen, classroom, coastline, summer,
-    winter, theater, teaLounge, mansion, tavern, office,
+    basic,  freshMorning, rainyDay,  kitchen, classroom, coastline, summer,
+    winter, theater,      teaLounge, mansion, tavern,    office,
 };
 
 // Draws stage `number` scaled by `scale` (1 for the table's own picture).
@@ -657,7 +669,9 @@ void paintCrop(cairo_t* cr, int number, double x, double y, double size, double 
 
 }  // namespace
 
-CanvasPtr stage(int number) { return scene(number, 1.0); }
+CanvasPtr stage(int number) {
+    return scene(number, 1.0);
+}
 
 CanvasPtr stageItem(int number) {
     CanvasPtr c = newCanvas(PictureGroup::StageItem);

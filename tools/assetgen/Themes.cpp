@@ -7,19 +7,19 @@ namespace assetgen {
 namespace {
 
 const PackTheme kPacks[13] = {
-    {"Starter Pack", 330, 0.45, "\U0001F3B5"},           // plum pink
-    {"Room Sounds", 24, 0.80, "\U0001F9F8"},             // peach
-    {"Rainy Day", 212, 0.60, "\u2614"},                  // periwinkle
-    {"Happy Kitchen", 46, 0.85, "\U0001F373"},           // butter
-    {"A late-night classroom", 252, 0.45, "\u270F\uFE0F"},  // lavender
-    {"Beach Walk", 178, 0.55, "\U0001F3D6\uFE0F"},       // aqua
-    {"Summer Scene", 105, 0.50, "\U0001F349"},           // leaf
-    {"White Christmas", 352, 0.62, "\U0001F381"},        // berry
-    {"The Crispy Theater", 318, 0.45, "\U0001F37F"},     // plum magenta
-    {"Coffee Lounge", 28, 0.38, "\u2615"},               // latte
+    {"Starter Pack", 330, 0.45, "\U0001F3B5"},                 // plum pink
+    {"Room Sounds", 24, 0.80, "\U0001F9F8"},                   // peach
+    {"Rainy Day", 212, 0.60, "\u2614"},                        // periwinkle
+    {"Happy Kitchen", 46, 0.85, "\U0001F373"},                 // butter
+    {"A late-night classroom", 252, 0.45, "\u270F\uFE0F"},     // lavender
+    {"Beach Walk", 178, 0.55, "\U0001F3D6\uFE0F"},             // aqua
+    {"Summer Scene", 105, 0.50, "\U0001F349"},                 // leaf
+    {"White Christmas", 352, 0.62, "\U0001F381"},              // berry
+    {"The Crispy Theater", 318, 0.45, "\U0001F37F"},           // plum magenta
+    {"Coffee Lounge", 28, 0.38, "\u2615"},                     // latte
     {"Mansion in the shadow", 268, 0.22, "\U0001F56F\uFE0F"},  // dusk violet
     {"Adventurer's Tavern", 78, 0.38, "\U0001F5DD\uFE0F"},     // moss
-    {"Peak Time Office", 195, 0.42, "\u260E\uFE0F"},     // slate teal
+    {"Peak Time Office", 195, 0.42, "\u260E\uFE0F"},           // slate teal
 };
 
 const FigurineLook kFigurines[73] = {
@@ -116,10 +116,18 @@ const char* const kMusicMotifs[13] = {
 
 }  // namespace
 
-const PackTheme& packTheme(int pack) { return kPacks[pack < 0 || pack > 12 ? 0 : pack]; }
-int packOfFigurine(int number) { return (number + 5) / 6; }
-const FigurineLook& figurineLook(int number) { return kFigurines[number < 1 || number > 72 ? 0 : number]; }
-const char* musicMotif(int number) { return kMusicMotifs[number < 0 || number > 12 ? 0 : number]; }
+const PackTheme& packTheme(int pack) {
+    return kPacks[pack < 0 || pack > 12 ? 0 : pack];
+}
+int packOfFigurine(int number) {
+    return (number + 5) / 6;
+}
+const FigurineLook& figurineLook(int number) {
+    return kFigurines[number < 1 || number > 72 ? 0 : number];
+}
+const char* musicMotif(int number) {
+    return kMusicMotifs[number < 0 || number > 12 ? 0 : number];
+}
 
 std::string twoDigits(int n) {
     char text[8];

@@ -9,10 +9,10 @@ namespace assetgen {
 
 // Pack 0 is the starter set (the basic stage and the welcome music).
 struct PackTheme {
-    const char* title;   // English pack title
-    double hue;          // the pack's colour, shared by stage, pack, tiles and cards
+    const char* title;  // English pack title
+    double hue;         // the pack's colour, shared by stage, pack, tiles and cards
     double saturation;
-    const char* motif;   // an emoji that stands for the pack
+    const char* motif;  // an emoji that stands for the pack
     Color base() const { return hsl(hue, saturation, 0.78); }
     Color deep() const { return hsl(hue, saturation * 0.8, 0.52); }
     Color pale() const { return hsl(hue, saturation, 0.92); }
@@ -23,13 +23,25 @@ int packOfFigurine(int number);        // 1 to 12
 
 // Motifs the studio draws itself where no emoji fits.
 enum class Drawn {
-    None, WashingMachine, Blackboard, ElectricFan, Hose, Nachos, PopcornMachine,
-    MarbleFloor, CoffeeMachine, Puddle, MudPuddle, RockingChair, Fireplace, Firework,
+    None,
+    WashingMachine,
+    Blackboard,
+    ElectricFan,
+    Hose,
+    Nachos,
+    PopcornMachine,
+    MarbleFloor,
+    CoffeeMachine,
+    Puddle,
+    MudPuddle,
+    RockingChair,
+    Fireplace,
+    Firework,
 };
 
 struct FigurineLook {
-    const char* emoji;      // main motif (may be empty when drawn)
-    const char* accent;     // a small second motif, or empty
+    const char* emoji;   // main motif (may be empty when drawn)
+    const char* accent;  // a small second motif, or empty
     Drawn drawn;
 };
 const FigurineLook& figurineLook(int number);  // 1 to 72

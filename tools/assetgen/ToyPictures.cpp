@@ -16,13 +16,17 @@ constexpr double kPi = 3.14159265358979;
 // Toy n's colour: 1 sky blue, 2 pink, 3 butter yellow, 4 mint, 5 lavender.
 const double kHues[6] = {0, 200, 340, 45, 155, 270};
 
-Color body(int toy) { return hsl(kHues[toy], 0.65, 0.74); }
+Color body(int toy) {
+    return hsl(kHues[toy], 0.65, 0.74);
+}
 
 void star(cairo_t* cr, double cx, double cy, double r) {
     for (int i = 0; i < 10; ++i) {
         double a = -kPi / 2 + i * kPi / 5, rr = (i % 2) ? r * 0.55 : r * 1.05;
-        if (i == 0) cairo_move_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
-        else cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+        if (i == 0)
+            cairo_move_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+        else
+            cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
     }
     cairo_close_path(cr);
 }
@@ -46,7 +50,9 @@ void toyShape(cairo_t* cr, int toy, double cx, double cy, double r) {
     }
 }
 
-const ToySheetLayout& layoutOf(int toy) { return kToySheets[size_t(toy - 1)]; }
+const ToySheetLayout& layoutOf(int toy) {
+    return kToySheets[size_t(toy - 1)];
+}
 
 // Bubble k's centre in board pixels (y down).
 void spotOf(int toy, int k, double& x, double& y) {
@@ -82,7 +88,8 @@ void boardPath(cairo_t* cr, int toy, double dy) {
                 spotOf(toy, first, x0, y0);
                 spotOf(toy, first + s.rows[size_t(r)] - 1, x1, y1);
                 const double half = s.bubble / 2 + 34;
-                roundedRect(cr, x0 - half, y0 - s.pitchY / 2 - 34 + dy, x1 - x0 + 2 * half, s.pitchY + 68, 60);
+                roundedRect(cr, x0 - half, y0 - s.pitchY / 2 - 34 + dy, x1 - x0 + 2 * half,
+                            s.pitchY + 68, 60);
             }
             break;
         }
@@ -165,7 +172,8 @@ void pond(cairo_t* cr) {
     fillVertical(cr, b.top, hsl(200, 0.7, 0.86), b.bottom, hsl(250, 0.5, 0.8));
     Rng rng("toy pond");
     for (int i = 0; i < 7; ++i) {
-        const double x = rng.uniform(b.left + 120, b.right - 120), y = rng.uniform(b.top + 60, b.bottom - 40);
+        const double x = rng.uniform(b.left + 120, b.right - 120),
+                     y = rng.uniform(b.top + 60, b.bottom - 40);
         cairo_move_to(cr, x - 60, y);
         cairo_curve_to(cr, x - 30, y - 14, x + 30, y - 14, x + 60, y);
         setColor(cr, hex(0xFFFFFF, 0.45));

@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "platform/Storage.h"
 
@@ -40,7 +40,8 @@ void makeFolder(const std::string& path) {
 std::optional<nlohmann::ordered_json> saveJson(const std::string& save) {
     auto text = pt::readRegularFile(save, pt::kMaxDataFileBytes).bytes;
     auto j = nlohmann::ordered_json::parse(text.value_or(""), nullptr, false);
-    if (!j.is_object() || !j.contains("Dlist") || !j.contains("DGet") || !j.contains("DItemList")) return std::nullopt;
+    if (!j.is_object() || !j.contains("Dlist") || !j.contains("DGet") || !j.contains("DItemList"))
+        return std::nullopt;
     return j;
 }
 
@@ -99,9 +100,11 @@ Damage truncated(const DamagePaths& p) {
 
 Damage presetsJunk(const DamagePaths& p) {
     nlohmann::json slot = {"", "D01junk", "D02x", "C05", "D00", "D00", "D00", "B01 ", "C01junk"};
-    nlohmann::json preset = {{"Slot", slot}, {"Slotturn", std::vector<bool>(9, false)},
+    nlohmann::json preset = {{"Slot", slot},
+                             {"Slotturn", std::vector<bool>(9, false)},
                              {"SlotVol", {0.0, 6.0, -90.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0}}};
-    pt::writeFileAtomic(p.data + "/presets.json", nlohmann::json{{"presets", {preset, preset, nullptr}}}.dump());
+    pt::writeFileAtomic(p.data + "/presets.json",
+                        nlohmann::json{{"presets", {preset, preset, nullptr}}}.dump());
     return {"presets of codes with trailing characters and levels out of range", false, false};
 }
 
@@ -120,7 +123,9 @@ constexpr int kSpecial = 5;
 
 }  // namespace
 
-int damageCases() { return kSpecial + int(std::size(kThings) * std::size(kFiles)); }
+int damageCases() {
+    return kSpecial + int(std::size(kThings) * std::size(kFiles));
+}
 
 Damage damageFiles(int which, const DamagePaths& p) {
     switch (which) {

@@ -12,8 +12,8 @@ struct DamagePaths {
 };
 
 struct Damage {
-    std::string what;      // for a person: which file, made into what
-    bool newGame = false;  // the save can no longer be read: the game starts afresh
+    std::string what;          // for a person: which file, made into what
+    bool newGame = false;      // the save can no longer be read: the game starts afresh
     bool savePlanted = false;  // the save's name is a link to the victim, whose bytes must stay
 };
 

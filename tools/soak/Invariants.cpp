@@ -24,18 +24,19 @@ struct Member {
 // The file's members in their order, written out here on their own so that the
 // check does not lean on the code it checks.
 constexpr Member kMembers[] = {
-    {"Tutorial", Kind::Bool},         {"Tutorial2", Kind::Bool},       {"Tutorial3", Kind::Bool},
-    {"Mastervol", Kind::Number},      {"SEvol", Kind::Number},         {"Language", Kind::Text},
-    {"Pop", Kind::Number},            {"HighScore", Kind::Number},     {"Coin", Kind::Number},
-    {"SelectSlot", Kind::Number},     {"Slot", Kind::Texts, 9},        {"Slotturn", Kind::Bools, 9},
-    {"SlotVol", Kind::Numbers, 9},    {"Blist", Kind::Numbers, 99},    {"Clist", Kind::Numbers, 99},
-    {"Dlist", Kind::Numbers, 99},     {"BGet", Kind::Numbers, 99},     {"CGet", Kind::Numbers, 99},
-    {"DGet", Kind::Numbers, 99},      {"CardList", Kind::Bools, 99},   {"BItemList", Kind::TextList},
-    {"CItemList", Kind::TextList},    {"DItemList", Kind::TextList},
+    {"Tutorial", Kind::Bool},      {"Tutorial2", Kind::Bool},     {"Tutorial3", Kind::Bool},
+    {"Mastervol", Kind::Number},   {"SEvol", Kind::Number},       {"Language", Kind::Text},
+    {"Pop", Kind::Number},         {"HighScore", Kind::Number},   {"Coin", Kind::Number},
+    {"SelectSlot", Kind::Number},  {"Slot", Kind::Texts, 9},      {"Slotturn", Kind::Bools, 9},
+    {"SlotVol", Kind::Numbers, 9}, {"Blist", Kind::Numbers, 99},  {"Clist", Kind::Numbers, 99},
+    {"Dlist", Kind::Numbers, 99},  {"BGet", Kind::Numbers, 99},   {"CGet", Kind::Numbers, 99},
+    {"DGet", Kind::Numbers, 99},   {"CardList", Kind::Bools, 99}, {"BItemList", Kind::TextList},
+    {"CItemList", Kind::TextList}, {"DItemList", Kind::TextList},
 };
 static_assert(std::size(kMembers) == 23);
 
-bool entriesAre(const nlohmann::ordered_json& array, bool (nlohmann::ordered_json::*is)() const noexcept) {
+bool entriesAre(const nlohmann::ordered_json& array,
+                bool (nlohmann::ordered_json::*is)() const noexcept) {
     for (const auto& entry : array)
         if (!(entry.*is)()) return false;
     return true;
@@ -43,14 +44,10 @@ bool entriesAre(const nlohmann::ordered_json& array, bool (nlohmann::ordered_jso
 
 std::string shapeOf(const Member& m, const nlohmann::ordered_json& value) {
     switch (m.kind) {
-        case Kind::Bool:
-            return value.is_boolean() ? "" : "is not true or false";
-        case Kind::Number:
-            return value.is_number() ? "" : "is not a number";
-        case Kind::Text:
-            return value.is_string() ? "" : "is not a text";
-        default:
-            break;
+        case Kind::Bool: return value.is_boolean() ? "" : "is not true or false";
+        case Kind::Number: return value.is_number() ? "" : "is not a number";
+        case Kind::Text: return value.is_string() ? "" : "is not a text";
+        default: break;
     }
     if (!value.is_array()) return "is not an array";
     if (m.length && value.size() != m.length)
@@ -95,7 +92,8 @@ Findings checkSaveShape(std::string_view text) {
         if (std::string why = shapeOf(m, *value); !why.empty())
             found.push_back(std::string("the save file's ") + m.name + " " + why);
     }
-    if (found.empty() && names != expected) found.push_back("the save file's members are out of their order");
+    if (found.empty() && names != expected)
+        found.push_back("the save file's members are out of their order");
     return found;
 }
 
@@ -111,15 +109,17 @@ Findings checkRecord(const GameData& data) {
         for (int n = 1; n <= k.count; ++n) {
             const std::string code = itemCode(k.letter, n);
             int onTable = 0;
-            for (size_t slot = k.firstSlot; slot <= k.lastSlot; ++slot) onTable += data.Slot[slot] == code;
+            for (size_t slot = k.firstSlot; slot <= k.lastSlot; ++slot)
+                onTable += data.Slot[slot] == code;
             const int stock = k.stock[size_t(n)], obtained = k.obtained[size_t(n)];
             if (stock < 0 || obtained < 0)
-                found.push_back(std::string(k.word) + " " + code + ": a count below zero (" + std::to_string(stock) +
-                                " in stock, " + std::to_string(obtained) + " obtained)");
+                found.push_back(std::string(k.word) + " " + code + ": a count below zero (" +
+                                std::to_string(stock) + " in stock, " + std::to_string(obtained) +
+                                " obtained)");
             else if (stock + onTable != obtained)
-                found.push_back(std::string(k.word) + " " + code + ": " + std::to_string(stock) + " in stock and " +
-                                std::to_string(onTable) + " on the table, but " + std::to_string(obtained) +
-                                " obtained");
+                found.push_back(std::string(k.word) + " " + code + ": " + std::to_string(stock) +
+                                " in stock and " + std::to_string(onTable) + " on the table, but " +
+                                std::to_string(obtained) + " obtained");
         }
     }
     return found;
@@ -140,11 +140,13 @@ Findings checkMarks(const GameData& later, Marks& marks, std::string_view where)
     Findings found;
     const std::string in = " in " + std::string(where);
     for (size_t n = 1; n < later.CardList.size(); ++n)
-        if (marks.cards[n] && !later.CardList[n]) found.push_back("card " + itemCode(kFigurine, int(n)) + " turned back" + in);
+        if (marks.cards[n] && !later.CardList[n])
+            found.push_back("card " + itemCode(kFigurine, int(n)) + " turned back" + in);
     const bool tutorials[] = {later.Tutorial, later.Tutorial2, later.Tutorial3};
     const char* names[] = {"Tutorial", "Tutorial2", "Tutorial3"};
     for (size_t i = 0; i < 3; ++i)
-        if (marks.tutorials[i] && !tutorials[i]) found.push_back(std::string(names[i]) + " went from true to false" + in);
+        if (marks.tutorials[i] && !tutorials[i])
+            found.push_back(std::string(names[i]) + " went from true to false" + in);
     if (later.HighScore < marks.highScore)
         found.push_back("HighScore fell from " + std::to_string(marks.highScore) + " to " +
                         std::to_string(later.HighScore) + in);
@@ -154,8 +156,9 @@ Findings checkMarks(const GameData& later, Marks& marks, std::string_view where)
     for (size_t k = 0; k < 3; ++k)
         for (size_t n = 1; n < 99; ++n)
             if ((*obtained[k].second)[n] < (*before[k])[n])
-                found.push_back("copies ever obtained of " + itemCode(obtained[k].first, int(n)) + " fell from " +
-                                std::to_string((*before[k])[n]) + " to " + std::to_string((*obtained[k].second)[n]) + in);
+                found.push_back("copies ever obtained of " + itemCode(obtained[k].first, int(n)) +
+                                " fell from " + std::to_string((*before[k])[n]) + " to " +
+                                std::to_string((*obtained[k].second)[n]) + in);
     if (found.empty()) marks = marksOf(later);
     return found;
 }
@@ -262,8 +265,8 @@ Findings checkCoinDisplay(std::string_view shown, int peakBalance) {
     if (error != std::errc() || end != shown.data() + shown.size() || value < 0)
         return {"the coin counter shows \"" + std::string(shown) + "\""};
     if (value > std::max(999, peakBalance))
-        return {"the coin counter shows " + std::to_string(value) + ", over 999 and over the balance of " +
-                std::to_string(peakBalance)};
+        return {"the coin counter shows " + std::to_string(value) +
+                ", over 999 and over the balance of " + std::to_string(peakBalance)};
     return {};
 }
 

@@ -41,7 +41,8 @@ int obtainedTotal(const GameData& data);
 // A version of the save file: its shape, then the record it holds on its own and
 // against the marks (raised to it). `where` names the version; `record`, when
 // given, receives the record read.
-Findings checkSave(std::string_view text, Marks& marks, std::string_view where, GameData* record = nullptr);
+Findings checkSave(std::string_view text, Marks& marks, std::string_view where,
+                   GameData* record = nullptr);
 
 // Once a file has been saved whole, nothing of an earlier save lies beside it
 // (no file whose name begins with its name, but the damaged files the game set aside).

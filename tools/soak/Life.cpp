@@ -47,7 +47,8 @@ bool isGesture(const plumtik::Command& c) {
 
 class Life {
 public:
-    Life(const LifePlan& plan, const LifeSetup& setup, int fd) : plan_(plan), setup_(setup), fd_(fd) {}
+    Life(const LifePlan& plan, const LifeSetup& setup, int fd)
+        : plan_(plan), setup_(setup), fd_(fd) {}
     [[noreturn]] void run();
 
 private:
@@ -109,8 +110,8 @@ void Life::require(const Findings& found) {
 }
 
 std::string Life::ending() {
-    return "end " + std::to_string(scene().clock().nowTicks()) + " " + std::to_string(scene().time()) + " " +
-           std::to_string(peakKilobytes());
+    return "end " + std::to_string(scene().clock().nowTicks()) + " " +
+           std::to_string(scene().time()) + " " + std::to_string(peakKilobytes());
 }
 
 void Life::kill() {
@@ -138,9 +139,8 @@ void Life::start() {
     options.executable = setup_.game;
     options.seed = plan_.seed;
     fileMarks_ = memoryMarks_ = plan_.marks;
-    pt::watchReplacements([this](const std::string& path, const std::string& bytes, pt::ReplaceStage stage) {
-        onReplace(path, bytes, stage);
-    });
+    pt::watchReplacements([this](const std::string& path, const std::string& bytes,
+                                 pt::ReplaceStage stage) { onReplace(path, bytes, stage); });
     // Where the game will keep them (DataManager), watched from its first write on.
     savePath_ = setup_.data + DataManager::Instance().GameDataFileName;
     prefsPath_ = setup_.data + "/prefs.json";
@@ -157,7 +157,8 @@ void Life::start() {
     // The phone's clock goes on from where the soak has it, and with game time.
     const int64_t begin = plan_.clockStart;
     pt::Scene& s = scene();
-    s.clock().setSource([begin, &s] { return begin + std::llround(s.time() * pt::kTicksPerSecond); });
+    s.clock().setSource(
+        [begin, &s] { return begin + std::llround(s.time() * pt::kTicksPerSecond); });
     savePath_ = DataManager::Instance().savePath();
     prefsPath_ = DataManager::prefs().path();
     checkEverything("at the start");
@@ -193,7 +194,8 @@ void Life::play(int index, const std::string& text) {
     const bool last = index + 1 == plan_.steps;
     if (last && (plan_.end == LifeEnd::KillAtWrite || plan_.end == LifeEnd::KillAtReplace)) {
         std::lock_guard lock(watched_);
-        killAt_ = plan_.end == LifeEnd::KillAtWrite ? pt::ReplaceStage::Written : pt::ReplaceStage::Replaced;
+        killAt_ = plan_.end == LifeEnd::KillAtWrite ? pt::ReplaceStage::Written
+                                                    : pt::ReplaceStage::Replaced;
     }
     for (plumtik::Command c : *commands) {
         if (last && plan_.end == LifeEnd::KillInWait && c.kind == plumtik::Command::Kind::Wait) {
@@ -227,7 +229,8 @@ void Life::runCommand(const plumtik::Command& c, long step) {
         "in step " + std::to_string(step));
     if (obtainedTotal(record()) != obtained)
         fail("copies obtained went from " + std::to_string(obtained) + " to " +
-             std::to_string(obtainedTotal(record())) + " with no pack bought, in step " + std::to_string(step));
+             std::to_string(obtainedTotal(record())) + " with no pack bought, in step " +
+             std::to_string(step));
 }
 
 // A pack bought in a tap takes one coin and records one item, and any save made
@@ -258,8 +261,9 @@ void Life::runGesture(const plumtik::Command& c, long step) {
         const bool untouched = saved.coin == before.coin && saved.obtained == before.obtained;
         const bool bought = saved.coin == before.coin - 1 && saved.obtained == before.obtained + 1;
         if (!untouched && !bought)
-            fail("a save during a purchase holds " + std::to_string(before.coin - saved.coin) + " coin(s) spent and " +
-                 std::to_string(saved.obtained - before.obtained) + " item(s) recorded" + in);
+            fail("a save during a purchase holds " + std::to_string(before.coin - saved.coin) +
+                 " coin(s) spent and " + std::to_string(saved.obtained - before.obtained) +
+                 " item(s) recorded" + in);
     }
     say("purchase");
 }
@@ -326,7 +330,8 @@ void Life::checkAfterStep() {
 }
 
 void Life::checkEverything(const std::string& when) {
-    if (auto text = pt::readFile(savePath_)) require(checkSave(*text, fileMarks_, "the save file " + when));
+    if (auto text = pt::readFile(savePath_))
+        require(checkSave(*text, fileMarks_, "the save file " + when));
     if (DataManager::Instance().hasRecord()) {
         require(checkRecord(record()));
         require(checkMarks(record(), memoryMarks_, "the record in memory " + when));
@@ -342,6 +347,8 @@ void playLife(const LifePlan& plan, const LifeSetup& setup, int reportFd) {
     life.run();
 }
 
-uint64_t bytesHash(const std::string& bytes) { return std::hash<std::string>{}(bytes); }
+uint64_t bytesHash(const std::string& bytes) {
+    return std::hash<std::string>{}(bytes);
+}
 
 }  // namespace soak

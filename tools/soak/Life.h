@@ -21,15 +21,17 @@ enum class LifeEnd {
 };
 
 struct LifePlan {
-    long firstStep = 0;   // the run's number of this life's first step
-    int steps = 0;        // the player's steps; the last one ends the life
+    long firstStep = 0;  // the run's number of this life's first step
+    int steps = 0;       // the player's steps; the last one ends the life
     LifeEnd end = LifeEnd::Quit;
-    double endFraction = 0.5;     // KillInWait: how far into the last wait
-    double playSeconds = 0;       // above 0: the life also ends, with a quit, once it has played this long
-    bool drawSteps = false;       // each step's frame drawn, as a window shows it (headless draws only a shot)
-    uint64_t seed = 0;            // the player's and the game's
-    int64_t clockStart = 0;       // the local clock at the start, in ticks
-    Marks marks;                  // of the save file as the life starts
+    double endFraction = 0.5;  // KillInWait: how far into the last wait
+    double playSeconds =
+        0;  // above 0: the life also ends, with a quit, once it has played this long
+    bool drawSteps =
+        false;  // each step's frame drawn, as a window shows it (headless draws only a shot)
+    uint64_t seed = 0;       // the player's and the game's
+    int64_t clockStart = 0;  // the local clock at the start, in ticks
+    Marks marks;             // of the save file as the life starts
 };
 
 struct LifeSetup {

@@ -13,8 +13,8 @@ namespace {
 
 // A path a script line can carry: no comment mark, no line break, no space at either end.
 bool scriptable(const std::string& path) {
-    return !path.empty() && path.find_first_of("#\n\r") == std::string::npos && path.front() != ' ' &&
-           path.back() != ' ';
+    return !path.empty() && path.find_first_of("#\n\r") == std::string::npos &&
+           path.front() != ' ' && path.back() != ' ';
 }
 
 bool within(const pt::Object* o, const pt::Object& outer) {
@@ -34,14 +34,16 @@ bool reachable(const std::vector<pt::DrawItem>& drawn, const pt::DrawItem& item,
     if (hit) return within(hit, *item.object) && !hit->get<pt::Slider>();
     // Nothing tappable there: the topmost scroll view under the point takes the drag.
     for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
-        if (auto* view = it->object->get<pt::ScrollView>(); view && view->enabled && it->rect.contains(centre))
+        if (auto* view = it->object->get<pt::ScrollView>();
+            view && view->enabled && it->rect.contains(centre))
             return it->object == item.object;
     return false;
 }
 
 std::string number(double value, int decimals) {
     char text[48];
-    auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr;
+    auto end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr;
     return std::string(text, end);
 }
 
@@ -57,7 +59,8 @@ std::vector<Control> reachableControls(pt::Scene& scene) {
             gesture = Gesture::Drag;
         else if (auto* button = o.get<pt::Button>(); button && button->enabled)
             gesture = Gesture::Tap;
-        else if (auto* view = o.get<pt::ScrollView>(); view && view->enabled && view->maxOffset() > 0)
+        else if (auto* view = o.get<pt::ScrollView>();
+                 view && view->enabled && view->maxOffset() > 0)
             gesture = Gesture::Scroll;
         if (!gesture) continue;
         const std::string path = o.path();
@@ -97,9 +100,7 @@ std::string Player::gesture(const Control& control) {
     const std::string path = control.object->path();
     std::string line;
     switch (control.gesture) {
-        case Gesture::Tap:
-            line = "tap " + path;
-            break;
+        case Gesture::Tap: line = "tap " + path; break;
         case Gesture::Drag: {
             auto* slider = control.object->get<pt::Slider>();
             double value = between(slider->minValue, slider->maxValue);
@@ -126,7 +127,9 @@ std::string Player::pause() {
 // The phone's clock set forward or back: by minutes, hours or days.
 std::string Player::clockJump() {
     const int roll = random_.range(1, 100);
-    double seconds = roll <= 50 ? between(1, 600) : roll <= 85 ? between(600, 6 * 3600) : between(6 * 3600, 3 * 86400);
+    double seconds = roll <= 50   ? between(1, 600)
+                     : roll <= 85 ? between(600, 6 * 3600)
+                                  : between(6 * 3600, 3 * 86400);
     if (random_.range(1, 100) <= 35) seconds = -seconds;
     return "clock " + number(seconds, 0) + "\n";
 }

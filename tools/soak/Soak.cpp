@@ -48,8 +48,9 @@ struct Folders {
 struct Heard {
     long step = -1;
     std::vector<std::string> lines;
-    std::map<std::string, uint64_t> saved, writing;  // by file: the version saved last, one on its way
-    std::map<std::string, bool> whole;                 // by file: its last save ended (or was cut short)
+    std::map<std::string, uint64_t> saved,
+        writing;                        // by file: the version saved last, one on its way
+    std::map<std::string, bool> whole;  // by file: its last save ended (or was cut short)
     std::string failure;
     bool ended = false, reset = false, timedOut = false;
     bool broken = false;  // the failure is an invariant the life found broken
@@ -108,7 +109,10 @@ LifePlan Soak::nextPlan() {
     plan.firstStep = figures_.steps;
     const int length = plans_.range(1, 100);
     // Mostly a few minutes of play; now and then a long session, or a kill at the start.
-    plan.steps = length <= 3 ? 0 : length <= 8 ? plans_.range(1, 5) : length <= 75 ? plans_.range(10, 120) : plans_.range(120, 400);
+    plan.steps = length <= 3    ? 0
+                 : length <= 8  ? plans_.range(1, 5)
+                 : length <= 75 ? plans_.range(10, 120)
+                                : plans_.range(120, 400);
     const int end = plans_.range(1, 100);
     plan.end = end <= 10   ? LifeEnd::Quit
                : end <= 35 ? LifeEnd::KillAfterGesture
@@ -125,7 +129,9 @@ LifePlan Soak::nextPlan() {
 // Between two lives the phone lies untouched: mostly a little while, sometimes hours.
 double Soak::awayFor() {
     const int roll = plans_.range(1, 100);
-    return roll <= 80 ? plans_.range(5.0f, 180.0f) : roll <= 98 ? plans_.range(180.0f, 1800.0f) : plans_.range(1800.0f, 21600.0f);
+    return roll <= 80   ? plans_.range(5.0f, 180.0f)
+           : roll <= 98 ? plans_.range(180.0f, 1800.0f)
+                        : plans_.range(1800.0f, 21600.0f);
 }
 
 // A fresh picture and music folder for each life (they only grow), and a copy of
@@ -139,8 +145,8 @@ void Soak::prepareLife() {
     fs::remove_all(folders_.lifeStart, ec);
     fs::create_directories(folders_.lifeStart, ec);
     // Links as links: one to /dev/zero would be read without end.
-    fs::copy(folders_.data, folders_.lifeStart / "data", fs::copy_options::recursive | fs::copy_options::copy_symlinks,
-             ec);
+    fs::copy(folders_.data, folders_.lifeStart / "data",
+             fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
     // The save lies beside the data folder, under its name (DataManager::savePath).
     if (fs::is_regular_file(fs::symlink_status(savePath_, ec)))
         fs::copy_file(savePath_, folders_.lifeStart / fs::path(savePath_).filename(), ec);
@@ -151,17 +157,21 @@ void Soak::damage() {
     damage_ = {};
     if (!options_.damaged || plans_.range(1, 3) != 1) return;
     const std::string victim = (folders_.work / "victim.json").string();
-    damage_ = damageFiles(plans_.range(0, damageCases() - 1), {savePath_, folders_.life.data, victim});
+    damage_ =
+        damageFiles(plans_.range(0, damageCases() - 1), {savePath_, folders_.life.data, victim});
     ++figures_.damaged;
     victimBytes_ = pt::readFile(victim).value_or("");
     // A game that cannot read its save starts afresh and owes nothing to the old one.
     if (damage_.newGame) marks_ = Marks{};
-    for (const std::string& name : {std::string("/prefs.json"), std::string("/presets.json"), std::string("/window.json")})
+    for (const std::string& name :
+         {std::string("/prefs.json"), std::string("/presets.json"), std::string("/window.json")})
         expected_.erase(folders_.life.data + name), whole_.erase(folders_.life.data + name);
     expected_.erase(savePath_);
     whole_.erase(savePath_);
-    // A save the game can read stays until the game saves again; an unreadable one is set aside at the start.
-    if (auto bytes = pt::readRegularFile(savePath_, pt::kMaxDataFileBytes).bytes; bytes && !damage_.newGame)
+    // A save the game can read stays until the game saves again; an unreadable one is set aside at
+    // the start.
+    if (auto bytes = pt::readRegularFile(savePath_, pt::kMaxDataFileBytes).bytes;
+        bytes && !damage_.newGame)
         expected_[savePath_] = bytesHash(*bytes);
 }
 
@@ -234,7 +244,8 @@ void Soak::listen(int fd, Heard& heard) {
             if (message.rfind("line ", 0) == 0) script << message.substr(5) << "\n" << std::flush;
             if (heard.step != before) {
                 const double seconds = std::stod(message.substr(message.rfind(' ') + 1));
-                deadline = Clock::now() + std::chrono::duration<double>(options_.stepSeconds + seconds * kWallPerGameSecond);
+                deadline = Clock::now() + std::chrono::duration<double>(
+                                              options_.stepSeconds + seconds * kWallPerGameSecond);
             }
         }
     }
@@ -280,7 +291,8 @@ void Soak::take(const std::string& message, Heard& heard) {
 
 // How the life ended, against how it was meant to; empty when as planned.
 std::string Soak::outcome(const LifePlan& plan, const Heard& heard, int status) {
-    const std::string during = heard.step < 0 ? " while starting" : " in step " + std::to_string(heard.step);
+    const std::string during =
+        heard.step < 0 ? " while starting" : " in step " + std::to_string(heard.step);
     if (heard.timedOut) return "no answer" + during + " within its time: a hang";
     if (WIFSIGNALED(status)) {
         if (WTERMSIG(status) == SIGKILL && heard.ended && plan.end != LifeEnd::Quit) {
@@ -295,7 +307,8 @@ std::string Soak::outcome(const LifePlan& plan, const Heard& heard, int status) 
         return {};
     }
     if (code == 4) return "the game did not start";
-    return "the game exited with " + std::to_string(code) + during + " (a sanitizer's report ends so)";
+    return "the game exited with " + std::to_string(code) + during +
+           " (a sanitizer's report ends so)";
 }
 
 // What the next start will find: the last version each file was saved in, whole and sound.
@@ -308,7 +321,8 @@ std::string Soak::checkFiles(const Heard& heard) {
     for (const auto& [path, hash] : heard.saved) expected_[path] = hash;
     for (const auto& [path, whole] : heard.whole) whole_[path] = whole;
     for (const auto& [path, whole] : whole_)
-        if (Findings left = whole ? checkNothingBeside(path) : Findings{}; !left.empty()) return left.front();
+        if (Findings left = whole ? checkNothingBeside(path) : Findings{}; !left.empty())
+            return left.front();
     for (const auto& [path, hash] : expected_) {
         auto bytes = pt::readFile(path);
         if (!bytes) return path + " is gone after the life that saved it";
@@ -326,9 +340,10 @@ std::string Soak::checkFiles(const Heard& heard) {
 }
 
 int Soak::failed(const std::string& why, const Heard& heard, bool showLog) {
-    err_ << "soak: FAILED in life " << figures_.lives << " (seed " << options_.seed << ", " << options_.hours
-         << " hours): " << why << "\n";
-    if (!damage_.what.empty()) err_ << "the life started on damaged files: " << damage_.what << "\n";
+    err_ << "soak: FAILED in life " << figures_.lives << " (seed " << options_.seed << ", "
+         << options_.hours << " hours): " << why << "\n";
+    if (!damage_.what.empty())
+        err_ << "the life started on damaged files: " << damage_.what << "\n";
     if (showLog) err_ << "the game's last words:\n" << lastLines(folders_.log, 40);
     const size_t from = heard.lines.size() > kShownLines ? heard.lines.size() - kShownLines : 0;
     err_ << "the steps of this life";
@@ -336,8 +351,9 @@ int Soak::failed(const std::string& why, const Heard& heard, bool showLog) {
     err_ << ", from the start on the data it found:\n";
     for (size_t i = from; i < heard.lines.size(); ++i) err_ << "  " << heard.lines[i] << "\n";
     err_ << "again: plumtik-soak --seed " << options_.seed << " --hours " << options_.hours << "\n"
-         << "kept in " << folders_.work.string() << ": the life's script " << folders_.script << ", its log "
-         << folders_.log << ", the data it started on " << (folders_.lifeStart / "data").string() << "\n";
+         << "kept in " << folders_.work.string() << ": the life's script " << folders_.script
+         << ", its log " << folders_.log << ", the data it started on "
+         << (folders_.lifeStart / "data").string() << "\n";
     return 1;
 }
 
@@ -350,8 +366,12 @@ int Soak::run() {
     fs::remove_all(folders_.work, ec);
     folders_.data = folders_.work / "data";
     folders_.lifeStart = folders_.work / "life-start";
-    folders_.life = {folders_.data.string(), (folders_.work / "cache").string(), (folders_.work / "pictures").string(),
-                     (folders_.work / "music").string(), options_.assets, options_.game,
+    folders_.life = {folders_.data.string(),
+                     (folders_.work / "cache").string(),
+                     (folders_.work / "pictures").string(),
+                     (folders_.work / "music").string(),
+                     options_.assets,
+                     options_.game,
                      options_.build ? options_.build : plumtik::SceneBuilder(buildGameScene)};
     folders_.log = (folders_.work / "life.log").string();
     folders_.script = (folders_.work / "life.txt").string();
@@ -386,7 +406,8 @@ int Soak::run() {
 
 }  // namespace
 
-int runSoak(const SoakOptions& options, SoakFigures& figures, std::ostream& out, std::ostream& err) {
+int runSoak(const SoakOptions& options, SoakFigures& figures, std::ostream& out,
+            std::ostream& err) {
     return Soak(options, figures, out, err).run();
 }
 
@@ -394,10 +415,11 @@ std::string describe(const SoakOptions& options, const SoakFigures& f) {
     std::ostringstream line;
     line.setf(std::ios::fixed);
     line.precision(1);
-    line << "soak: seed " << options.seed << ", " << (f.playedSeconds + f.awaySeconds) / 3600 << " virtual hours ("
-         << f.playedSeconds / 3600 << " played, " << f.awaySeconds / 3600 << " away): " << f.steps << " steps, "
-         << f.lives << " lives (" << f.kills << " kills, " << f.quits << " quits), " << f.clockJumps
-         << " clock jumps, " << f.purchases << " purchases, " << f.resets << " data resets";
+    line << "soak: seed " << options.seed << ", " << (f.playedSeconds + f.awaySeconds) / 3600
+         << " virtual hours (" << f.playedSeconds / 3600 << " played, " << f.awaySeconds / 3600
+         << " away): " << f.steps << " steps, " << f.lives << " lives (" << f.kills << " kills, "
+         << f.quits << " quits), " << f.clockJumps << " clock jumps, " << f.purchases
+         << " purchases, " << f.resets << " data resets";
     if (f.damaged) line << ", " << f.damaged << " starts on damaged files";
     if (f.peakKilobytes) line << ", the game at most " << f.peakKilobytes / 1024 << " MB";
     line << ", " << f.wallSeconds << " s";

@@ -13,17 +13,18 @@ namespace soak {
 
 struct SoakOptions {
     uint64_t seed = 1;
-    double hours = 3;     // virtual hours: played and away, the clock's jumps not counted
-    std::string work;     // kept; empty: a fresh temporary folder, removed after a pass
-    std::string assets;   // the generated pictures and sounds
-    std::string game;     // the game's executable
+    double hours = 3;             // virtual hours: played and away, the clock's jumps not counted
+    std::string work;             // kept; empty: a fresh temporary folder, removed after a pass
+    std::string assets;           // the generated pictures and sounds
+    std::string game;             // the game's executable
     plumtik::SceneBuilder build;  // empty: the game's own scene
-    double stepSeconds = 30;      // a step answers within this, plus a share of the game time it plays
-    bool damaged = false;         // a life in three starts on damaged files (Damage.h)
+    double stepSeconds = 30;  // a step answers within this, plus a share of the game time it plays
+    bool damaged = false;     // a life in three starts on damaged files (Damage.h)
 };
 
 struct SoakFigures {
-    long steps = 0, lives = 0, kills = 0, quits = 0, resets = 0, clockJumps = 0, purchases = 0, damaged = 0;
+    long steps = 0, lives = 0, kills = 0, quits = 0, resets = 0, clockJumps = 0, purchases = 0,
+         damaged = 0;
     double playedSeconds = 0, awaySeconds = 0, wallSeconds = 0;
     long peakKilobytes = 0;  // the most memory a game process held
 };

@@ -2,9 +2,9 @@
 // and started again, its clock moved, against what it promises to keep.
 #include <unistd.h>
 
+#include <charconv>
 #include <chrono>
 #include <climits>
-#include <charconv>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -15,16 +15,21 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: plumtik-soak [--seed N] [--hours H] [--work DIR] [--damaged]\n"
-    "  --seed N    the run to play (default: a new one, printed); the same seed and hours play it again\n"
+    "  --seed N    the run to play (default: a new one, printed); the same seed and hours play it "
+    "again\n"
     "  --hours H   virtual hours, played and away, 0.01 to 10000 (default 3)\n"
-    "  --work DIR  the folder to play in, kept afterwards (default: a temporary one, removed after a pass)\n"
-    "  --damaged   a life in three starts on damaged files: out-of-range values, a long stock list, FIFOs,\n"
-    "              links and folders in the data files' places, a link planted at the save's name\n";
+    "  --work DIR  the folder to play in, kept afterwards (default: a temporary one, removed after "
+    "a pass)\n"
+    "  --damaged   a life in three starts on damaged files: out-of-range values, a long stock "
+    "list, FIFOs,\n"
+    "              links and folders in the data files' places, a link planted at the save's "
+    "name\n";
 
 std::string besideExecutable(const std::string& name) {
     char path[PATH_MAX];
     const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
-    std::filesystem::path self = n > 0 ? std::filesystem::path(std::string(path, size_t(n))) : "./plumtik-soak";
+    std::filesystem::path self =
+        n > 0 ? std::filesystem::path(std::string(path, size_t(n))) : "./plumtik-soak";
     return (self.parent_path() / name).string();
 }
 
@@ -38,7 +43,8 @@ bool parse(const std::string& text, T& out) {
 
 int main(int argc, char** argv) {
     soak::SoakOptions options;
-    options.seed = uint64_t(std::chrono::system_clock::now().time_since_epoch().count()) % 1'000'000'000;
+    options.seed =
+        uint64_t(std::chrono::system_clock::now().time_since_epoch().count()) % 1'000'000'000;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -65,7 +71,8 @@ int main(int argc, char** argv) {
     }
     options.assets = besideExecutable("assets");
     options.game = besideExecutable("plumtik-table");
-    std::cout << "soak: seed " << options.seed << ", " << options.hours << " virtual hours" << std::endl;
+    std::cout << "soak: seed " << options.seed << ", " << options.hours << " virtual hours"
+              << std::endl;
     soak::SoakFigures figures;
     const int result = soak::runSoak(options, figures, std::cout, std::cerr);
     if (result == 0) std::cout << soak::describe(options, figures) << "\n";
