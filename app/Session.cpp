@@ -19,6 +19,7 @@
 #include "platform/Storage.h"
 #include "platform/ads/OfflineAdNetwork.h"
 #include "platform/audio/SoftLimit.h"
+#include "platform/sdl/RendererProbe.h"
 #if defined(PLUMTIK_MPRIS)
 #include "platform/mpris/MprisService.h"
 #endif
@@ -89,6 +90,10 @@ Session::Session(const Options& options, const std::string& generatedAssets,
         loggingToFile_ = pt::logToFile(folders.data + "/" + kLogName);
     }
 
+    pt::RendererChoice renderer = options.renderer.value_or(pt::rendererChoiceFromEnvironment());
+    // Asked before this process's video starts, and meanwhile the fonts open.
+    pt::RendererProbe probe;
+    if (!headless_ && renderer == pt::RendererChoice::Auto) probe = pt::RendererProbe::start();
     // Headless runs never touch a display or a sound card.
     pt::startVideo(headless_);
     sdlVideo_ = true;
@@ -102,9 +107,8 @@ Session::Session(const Options& options, const std::string& generatedAssets,
         pt::WindowPlace place = remembered.value_or(pt::WindowPlace{});
         if (!remembered || options.sizeGiven)
             place.width = options.width, place.height = options.height;
-        screen_ =
-            pt::Screen::window("Plumtik Table", place, *fonts_,
-                               options.renderer.value_or(pt::rendererChoiceFromEnvironment()));
+        if (auto answer = probe.answer()) renderer = pt::choiceBy(*answer);
+        screen_ = pt::Screen::window("Plumtik Table", place, *fonts_, renderer);
     }
 
     pt::Scene& scene = *scene_;

@@ -6,6 +6,7 @@
 
 #include "platform/Log.h"
 #include "platform/Object.h"
+#include "platform/sdl/RendererProbe.h"
 
 namespace pt {
 
@@ -68,24 +69,6 @@ bool surfaceCoversPart(SDL_Window* window) {
     return surface && (surface->w < w || surface->h < h);
 }
 
-bool drawsInSoftware(SDL_Renderer* renderer) {
-    SDL_RendererInfo info;
-    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-}
-
-// What the OpenGL context that the renderer made current runs on ("llvmpipe (LLVM 15...)").
-std::string glRenderer(SDL_Renderer* renderer) {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0 ||
-        std::string_view(info.name).rfind("opengl", 0) != 0)
-        return {};
-    using GetString = const unsigned char* (*)(unsigned);
-    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    constexpr unsigned kGlRenderer = 0x1F01;
-    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
-    return name ? reinterpret_cast<const char*>(name) : "";
-}
-
 }  // namespace
 
 std::unique_ptr<Screen> Screen::window(const std::string& title, const WindowPlace& remembered,
@@ -102,7 +85,7 @@ std::unique_ptr<Screen> Screen::window(const std::string& title, const WindowPla
         bool software =
             s->renderer_ && drawsInSoftware(s->renderer_);  // SDL_RENDER_DRIVER asked for it
         if (s->renderer_ && choice == RendererChoice::Auto && !software) {
-            std::string gl = glRenderer(s->renderer_);
+            std::string gl = openGlRenderer(s->renderer_);
             software = isSoftwareRasteriser(gl);
             if (software)
                 log("OpenGL here is " + gl +
