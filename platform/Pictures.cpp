@@ -1,5 +1,6 @@
 #include "platform/Pictures.h"
 
+#include <algorithm>
 #include <new>
 
 #include "platform/Log.h"
@@ -15,6 +16,7 @@ std::shared_ptr<const Picture> PictureCache::get(const std::string& path, bool* 
     for (;;) {
         Entry& entry = entries_[path];
         entry.lastUsed = ++clock_;
+        entry.lastStep = steps_;
         if (entry.picture || entry.failed) return entry.picture;
         if (pending && thread_.joinable()) {
             if (!entry.queued && !entry.decoding) {
@@ -34,6 +36,7 @@ std::shared_ptr<const Picture> PictureCache::get(const std::string& path, bool* 
     entry.queued = false;
     entry.decoding = true;
     lock.unlock();
+    makeRoomFor(path);
     std::shared_ptr<const Picture> picture = decode(path);
     lock.lock();
     store(path, picture);
@@ -56,6 +59,7 @@ void PictureCache::store(const std::string& path, std::shared_ptr<const Picture>
     Entry& entry = entries_[path];
     entry.decoding = false;
     entry.lastUsed = ++clock_;
+    entry.lastStep = steps_;
     entry.failed = !picture;
     if (picture) bytes_ += picture->pixels.size();
     entry.picture = std::move(picture);
@@ -63,9 +67,15 @@ void PictureCache::store(const std::string& path, std::shared_ptr<const Picture>
     decoded_.notify_all();
 }
 
-// Lets go of the least recently used pictures until the rest fit, never `keep`.
-void PictureCache::trim(const std::string& keep) {
-    while (bytes_ > budget_) {
+void PictureCache::makeRoomFor(const std::string& path) {
+    const auto header = readPictureHeader(path);
+    const size_t bytes = header ? size_t(header->width) * size_t(header->height) * 4 : 0;
+    std::lock_guard lock(mutex_);
+    trim(path, bytes);
+}
+
+void PictureCache::trim(const std::string& keep, size_t room) {
+    while (bytes_ + std::min(room, budget_) > budget_) {
         auto oldest = entries_.end();
         for (auto it = entries_.begin(); it != entries_.end(); ++it)
             if (it->second.picture && it->first != keep &&
@@ -95,6 +105,7 @@ void PictureCache::run() {
             it->second.decoding = true;
             busy_ = true;
         }
+        makeRoomFor(path);
         std::shared_ptr<const Picture> picture = decode(path);
         std::lock_guard lock(mutex_);
         store(path, std::move(picture));
@@ -128,6 +139,20 @@ void PictureCache::clear() {
     std::lock_guard lock(mutex_);
     entries_.clear();
     bytes_ = 0;
+}
+
+void PictureCache::step() {
+    std::lock_guard lock(mutex_);
+    ++steps_;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        const Entry& e = it->second;
+        if (e.picture && steps_ - e.lastStep > kIdleSteps) {
+            bytes_ -= e.picture->pixels.size();
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void PictureCache::setBudget(size_t bytes) {

@@ -1,9 +1,13 @@
 #pragma once
 // Decoded pictures by file, within a byte budget. A sprite from a file holds no
 // pixels: they are decoded when something draws it, and kept here while they
-// are among the most recently used that fit the budget. A picture let go by the
-// cache lives on while a caller still holds it, so the budget bounds what the
-// cache keeps, not what a frame in progress uses.
+// are among the most recently used that fit the budget and were asked for within
+// the last second of game time (a picture drawn at one size has its textures and
+// needs its pixels no more; one whose size an animation changes asks in every
+// frame). A picture let go by the cache lives on while a caller still holds it,
+// so the budget bounds what the cache keeps, not what a frame in progress uses.
+// Before a picture is decoded the least recently used make room for it, so that
+// a page's background never comes in while the last one is still kept.
 //
 // With a decoding
 // thread (the window's game, which must never stall a frame) a caller that
@@ -47,6 +51,10 @@ public:
     // Forgets every picture (the files may have changed).
     void clear();
 
+    // One step of game time has passed: pictures not asked for in kIdleSteps of them go.
+    void step();
+    static constexpr uint64_t kIdleSteps = 60;
+
     void setBudget(size_t bytes);
     size_t budget() const;
     // The bytes of pixels the cache keeps now.
@@ -55,12 +63,14 @@ public:
 private:
     struct Entry {
         std::shared_ptr<const Picture> picture;
-        uint64_t lastUsed = 0;
+        uint64_t lastUsed = 0, lastStep = 0;
         bool queued = false, decoding = false, failed = false;
     };
     std::shared_ptr<const Picture> decode(const std::string& path);
     void store(const std::string& path, std::shared_ptr<const Picture> picture);
-    void trim(const std::string& keep);
+    // Lets go of the least recently used until `room` more bytes fit, never `keep`.
+    void trim(const std::string& keep, size_t room = 0);
+    void makeRoomFor(const std::string& path);
     void run();
 
     mutable std::mutex mutex_;
@@ -68,7 +78,7 @@ private:
     std::map<std::string, Entry> entries_;
     std::deque<std::string> jobs_;
     size_t budget_, bytes_ = 0;
-    uint64_t clock_ = 0;
+    uint64_t clock_ = 0, steps_ = 0;
     bool busy_ = false, stopping_ = false;
     std::thread thread_;
 };

@@ -7,8 +7,9 @@
 // into the picture cache, which keeps the recently used within a budget
 // (Pictures.h). Decoded sounds are large (a minute of music is 23 MB in the
 // mixer's format): those asked for lately are kept while they fit in
-// kRecentClipBytes, and an older one lives on only while something (a channel,
-// a figurine) holds it.
+// kRecentClipBytes, room for the short effects heard lately, and an older one
+// lives on only while something (a channel, a figurine) holds it, so a music
+// the table no longer plays goes once its channels let it go.
 #include <list>
 #include <map>
 #include <memory>
@@ -46,7 +47,7 @@ struct Sprite {
 
 class Resources {
 public:
-    static constexpr size_t kRecentClipBytes = size_t(32) << 20;
+    static constexpr size_t kRecentClipBytes = size_t(4) << 20;
 
     Resources() = default;
     Resources(std::string overrideDir, std::string assetsDir) {

@@ -72,6 +72,7 @@ void Scene::step(double dt) {
         if (c->enabled && c->object()->activeInHierarchy()) c->update(float(dt));
     for (Animator* a : animators_)
         if (a->enabled && a->object()->activeInHierarchy()) a->tick(float(dt));
+    resources_.pictures().step();
 }
 
 void Scene::listLive() {

@@ -81,9 +81,9 @@ void soundeffect::playse(const std::string& type) {
         if (type != effect.name) continue;
         if (effect.clip == &soundeffect::coin) {
             freshCoinPitch();
-            playOn(CoinSE, coin);
+            playOn(CoinSE, &soundeffect::coin);
         } else {
-            playOn(SE, this->*effect.clip);
+            playOn(SE, effect.clip);
         }
     }
 }
@@ -114,11 +114,19 @@ void soundeffect::playFamily(std::span<const Field> family, pt::AudioChannel* ch
     pt::Scene* s = scene();
     if (!s || family.empty()) return;
     int k = s->random().range(1, int(family.size()));
-    playOn(channel, this->*family[size_t(k - 1)]);
+    playOn(channel, family[size_t(k - 1)]);
 }
 
-void soundeffect::playOn(pt::AudioChannel* channel, const ClipRef& clip) {
-    if (channel && clip) channel->playOneShot(clip);
+// A field left empty plays the resource of its name, asked for as it plays: the
+// resources keep it while it was heard lately rather than for the whole run, and
+// nothing is decoded for the effects before the first frame.
+void soundeffect::playOn(pt::AudioChannel* channel, Member field) {
+    if (!channel) return;
+    ClipRef clip = this->*field;
+    pt::Scene* s = scene();
+    for (const ClipField& f : clipFields())
+        if (!clip && s && f.field == field) clip = s->resources().clip(f.name);
+    if (clip) channel->playOneShot(clip);
 }
 
 void soundeffect::freshCoinPitch() {

@@ -18,6 +18,8 @@ public:
     pt::AudioChannel* SE = nullptr;      // every effect but the coin, and the toys
     pt::AudioChannel* CoinSE = nullptr;  // the coin and the dial, each at a fresh pitch
 
+    // Empty, each plays the resource of its name, loaded as it plays; a clip set here
+    // plays in its place.
     ClipRef toy1_1, toy1_2, toy1_3, toy1_4, toy1_5;
     ClipRef toy2_1, toy2_2, toy2_3, toy2_4, toy2_5;
     ClipRef toy3_1, toy3_2, toy3_3, toy3_4;
@@ -36,8 +38,8 @@ public:
     void Toy5();
     void dial();
 
-    // Every clip field with the resource name it is loaded from (the field's own
-    // name), in declaration order, so the layout assigns them all in one loop.
+    // Every clip field with the resource name it plays (the field's own name), in
+    // declaration order.
     struct ClipField {
         std::string_view name;
         ClipRef soundeffect::*field;
@@ -47,6 +49,6 @@ public:
 private:
     using Member = ClipRef soundeffect::*;
     void playFamily(std::span<const Member> family, pt::AudioChannel* channel);
-    void playOn(pt::AudioChannel* channel, const ClipRef& clip);
+    void playOn(pt::AudioChannel* channel, Member field);
     void freshCoinPitch();
 };

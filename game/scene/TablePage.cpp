@@ -101,14 +101,12 @@ pt::AudioChannel* channelOn(pt::Scene& scene, pt::Object* o, std::string_view gr
     return channel;
 }
 
-// The effect player and its two channels, with every clip assigned by name.
+// The effect player and its two channels; its clips load as they play.
 pt::Object* buildEffectPlayer(pt::Scene& scene, pt::Object* main) {
     pt::Object* sound = main->addChild("SE");
     auto* player = sound->add<soundeffect>();
     player->SE = channelOn(scene, sound->addChild("Effects"), kGroupEffects, false);
     player->CoinSE = channelOn(scene, sound->addChild("Coin"), kGroupEffects, false);
-    for (const soundeffect::ClipField& c : soundeffect::clipFields())
-        player->*c.field = scene.resources().clip(c.name);
     return sound;
 }
 

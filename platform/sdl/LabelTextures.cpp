@@ -18,8 +18,8 @@ namespace {
 constexpr uint64_t kKeepFrames = 600;
 // A fading label cycles through these rather than piling up copies.
 constexpr size_t kColouredCopies = 2;
-// The texts of a few busy pages.
-constexpr size_t kBudget = size_t(8) << 20;
+// The texts of the page shown and of the one before.
+constexpr size_t kBudget = size_t(4) << 20;
 
 Uint8 byte(float v) {
     return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));

@@ -20,9 +20,10 @@ constexpr double kMaxRedrawShare = 0.5;
 // How long a frame may be left for its pictures before the drawing waits for them.
 constexpr uint64_t kMaxHoldMs = 250;
 // The textures kept. The software renderer's are copies at the output's size:
-// room for a few pages' pictures. A GPU's are the pictures themselves, in its
-// own memory: room for the pages' backgrounds and what they draw.
-constexpr size_t kMinTextureBytes = size_t(16) << 20;
+// room for the pictures of four screens, the page shown and the one before.
+// A GPU's are the pictures themselves, in its own memory: room for the pages'
+// backgrounds and what they draw.
+constexpr size_t kMinTextureBytes = size_t(8) << 20;
 constexpr size_t kScreensOfTextures = 4;
 constexpr size_t kGpuTextureBytes = size_t(64) << 20;
 

@@ -136,6 +136,39 @@ std::shared_ptr<const Picture> pixelsFor(State& state, const Sprite& sprite) {
     return pixels;
 }
 
+// Lets go of the least recently drawn textures, none drawn in this frame, until
+// `room` more bytes fit the budget: a new texture is made after the old ones have
+// gone, so that what is kept and what a frame adds never add up past the budget.
+void trim(State& state, size_t room) {
+    if (state.bytes + room <= state.budget) return;
+    struct Candidate {
+        uint64_t lastUsed;
+        std::shared_ptr<Holder> holder;
+        int index;  // -1: the full-size texture
+    };
+    std::vector<Candidate> candidates;
+    for (const auto& weak : state.holders) {
+        auto holder = weak.lock();
+        if (!holder) continue;
+        if (holder->full.texture && holder->full.lastUsed != state.frame)
+            candidates.push_back({holder->full.lastUsed, holder, -1});
+        for (size_t i = 0; i < holder->scaled.size(); ++i)
+            if (holder->scaled[i].lastUsed != state.frame)
+                candidates.push_back({holder->scaled[i].lastUsed, holder, int(i)});
+    }
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate& a, const Candidate& b) { return a.lastUsed < b.lastUsed; });
+    for (auto& c : candidates) {
+        if (state.bytes + room <= state.budget) break;
+        Texture& t = c.index < 0 ? c.holder->full : c.holder->scaled[size_t(c.index)];
+        c.holder->drop(state, t);
+    }
+    // The scaled copies dropped leave holes; the indices above are no longer needed.
+    for (const auto& weak : state.holders)
+        if (auto holder = weak.lock())
+            std::erase_if(holder->scaled, [](const Texture& t) { return !t.texture; });
+}
+
 }  // namespace
 
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer) : state_(std::make_shared<State>()) {
@@ -165,6 +198,7 @@ SpriteTexture SpriteTextures::full(const Sprite& sprite) {
     State& state = *state_;
     Holder* holder = Holder::of(state_, sprite);
     if (!holder->full.texture) {
+        trim(state, size_t(std::max(sprite.width(), 0)) * size_t(std::max(sprite.height(), 0)) * 4);
         auto pixels = pixelsFor(state, sprite);
         if (!pixels || !usable(*pixels)) return {};
         SDL_Texture* texture = makeFull(state.renderer, *pixels);
@@ -185,6 +219,7 @@ SpriteTexture SpriteTextures::scaled(const Sprite& sprite, int w, int h, int fli
             s.lastUsed = state.frame;
             return {s.texture, opaque(sprite)};
         }
+    trim(state, size_t(w) * size_t(h) * 4);
     auto pixels = pixelsFor(state, sprite);
     if (!pixels || !usable(*pixels)) return {};
     SDL_Texture* texture = makeScaled(state.renderer, *pixels, w, h, flip);
@@ -208,33 +243,7 @@ SpriteTexture SpriteTextures::scaled(const Sprite& sprite, int w, int h, int fli
 void SpriteTextures::endFrame() {
     State& state = *state_;
     std::erase_if(state.holders, [](const std::weak_ptr<Holder>& h) { return h.expired(); });
-    if (state.bytes <= state.budget) return;
-    struct Candidate {
-        uint64_t lastUsed;
-        std::shared_ptr<Holder> holder;
-        int index;  // -1: the full-size texture
-    };
-    std::vector<Candidate> candidates;
-    for (const auto& weak : state.holders) {
-        auto holder = weak.lock();
-        if (!holder) continue;
-        if (holder->full.texture && holder->full.lastUsed != state.frame)
-            candidates.push_back({holder->full.lastUsed, holder, -1});
-        for (size_t i = 0; i < holder->scaled.size(); ++i)
-            if (holder->scaled[i].lastUsed != state.frame)
-                candidates.push_back({holder->scaled[i].lastUsed, holder, int(i)});
-    }
-    std::sort(candidates.begin(), candidates.end(),
-              [](const Candidate& a, const Candidate& b) { return a.lastUsed < b.lastUsed; });
-    for (auto& c : candidates) {
-        if (state.bytes <= state.budget) break;
-        Texture& t = c.index < 0 ? c.holder->full : c.holder->scaled[size_t(c.index)];
-        c.holder->drop(state, t);
-    }
-    // The scaled copies dropped leave holes; the indices above are no longer needed.
-    for (const auto& weak : state.holders)
-        if (auto holder = weak.lock())
-            std::erase_if(holder->scaled, [](const Texture& t) { return !t.texture; });
+    trim(state, 0);
 }
 
 void SpriteTextures::setBudget(size_t bytes) {

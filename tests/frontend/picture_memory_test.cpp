@@ -45,7 +45,8 @@ protected:
 
 TEST_F(PictureMemory, PagesPastTheTextureBudgetAreMadeAgainWithTheSamePixels) {
     // Twelve pages, each a full-screen picture (2 MB at 540 x 960) and a smaller one:
-    // more than the 16 MiB the renderer keeps, so going round them lets textures go.
+    // more than the 8 MiB the renderer keeps, so going round them lets textures go,
+    // each before the next is made.
     std::vector<Object*> pages;
     for (int n = 0; n < 12; ++n) {
         Object* page = fixture::place(&scene->root(), "Page" + std::to_string(n), {}, {});
@@ -65,7 +66,7 @@ TEST_F(PictureMemory, PagesPastTheTextureBudgetAreMadeAgainWithTheSamePixels) {
         expected.push_back(fresh());
         page->setActive(false);
     }
-    const size_t budget = size_t(16) << 20;
+    const size_t budget = size_t(8) << 20;
     for (int round = 0; round < 2; ++round)
         for (size_t n = 0; n < pages.size(); ++n) {
             pages[n]->setActive(true);

@@ -60,6 +60,24 @@ TEST(PictureCache, KeepsTheMostRecentlyUsedWithinItsBudgetAndAHeldOneLivesOn) {
     EXPECT_EQ(cache.bytes(), 4 * kBytes);
 }
 
+TEST(PictureCache, APictureNotAskedForInASecondOfGameTimeGoes) {
+    Folder dir;
+    const std::string still = dir.picture("Still", kSide, 10),
+                      animated = dir.picture("Animated", kSide, 20);
+    PictureCache cache;
+    auto held = cache.get(still);
+    cache.get(animated);
+    for (uint64_t i = 0; i < PictureCache::kIdleSteps; ++i) {
+        cache.step();
+        cache.get(animated);  // a size that changes asks in every frame
+    }
+    EXPECT_EQ(cache.bytes(), 2 * kBytes) << "within the second: both kept";
+    cache.step();
+    EXPECT_EQ(cache.bytes(), kBytes) << "only the one asked for lately";
+    EXPECT_EQ(held->pixels[0], 10) << "whoever holds it keeps its pixels";
+    EXPECT_NE(cache.get(still), held) << "decoded again";
+}
+
 TEST(PictureCache, TheDecodingThreadGivesTheSamePixelsAndACallerThatWaitsGetsThemAtOnce) {
     Folder dir;
     const std::string a = dir.picture("A", kSide, 50), b = dir.picture("B", kSide, 60, false);

@@ -126,3 +126,17 @@ TEST_F(EffectsTest, TheSenderPlaysTheNamedEffectOfItsObject) {
     sender->send("click");
     EXPECT_EQ(main_->oneShots().size(), 1u);
 }
+
+TEST_F(EffectsTest, AnEffectWithoutAClipPlaysTheSoundOfItsNameFromTheSet) {
+    for (const soundeffect::ClipField& f : soundeffect::clipFields()) {
+        player->*f.field = nullptr;
+        EXPECT_TRUE(scene.resources().clip(f.name)) << f.name << " is not in the set";
+    }
+    player->playse("pay");
+    player->Toy3();
+    const auto played = main_->oneShots();
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_EQ(played[0]->name, "pay");
+    EXPECT_EQ(played[1]->name.rfind("toy3_", 0), 0u) << played[1]->name;
+    for (const auto& clip : played) EXPECT_GT(clip->frames(), 0u) << clip->name;
+}
