@@ -85,18 +85,27 @@ private:
     }
     bool ogg_ = true;
     pt::WavWriter wav_;
-    pt::VorbisEncoder encoder_{0.5f};
+    pt::VorbisEncoder encoder_{0.5f, 1, pt::encoderThreads()};
     std::FILE* file_ = nullptr;
     std::string pages_;
     std::string part_;
 };
 
+double fadeOutSeconds(size_t total) {
+    return std::min(kFadeOutSeconds, double(total) / pt::kMixRate / 4);
+}
+
+// Within the fade at either end.
+bool fading(size_t frame, size_t total) {
+    return double(frame) < kFadeInSeconds * pt::kMixRate ||
+           double(total - frame) < fadeOutSeconds(total) * pt::kMixRate;
+}
+
 // A raised-cosine gain: 0 at the very start and end, 1 in between.
 float fadeAt(size_t frame, size_t total) {
     const double t = double(frame) / pt::kMixRate, left = double(total - frame) / pt::kMixRate;
     const double in = std::min(1.0, t / kFadeInSeconds);
-    const double out =
-        std::min(1.0, left / std::min(kFadeOutSeconds, double(total) / pt::kMixRate / 4));
+    const double out = std::min(1.0, left / fadeOutSeconds(total));
     auto curve = [](double x) {
         return 0.5 - 0.5 * std::cos(std::numbers::pi * std::clamp(x, 0.0, 1.0));
     };
@@ -203,6 +212,7 @@ int exportSoundscape(const Options& options, const std::string& generatedAssets,
             frames = std::min(frames, total - written);
             faded.assign(sound, sound + 2 * frames);
             for (size_t i = 0; i < frames; ++i) {
+                if (!fading(written + i, total)) continue;  // a gain of 1
                 const float g = fadeAt(written + i, total);
                 faded[2 * i] *= g;
                 faded[2 * i + 1] *= g;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,6 +49,9 @@ int runQuietly(std::vector<std::string> args, std::atomic<pid_t>& child,
     posix_spawn_file_actions_destroy(&actions);
     if (started != 0) return -1;
     child = pid;
+    // Background work: it encodes on every processor, below the game's frames and sound (its
+    // helper threads, started once the table plays, take this on).
+    setpriority(PRIO_PROCESS, id_t(pid), 10);
     if (stopping)
         kill(pid, SIGKILL);  // the game closed while it started (SDL turns SIGTERM into a quit it
                              // would not read)

@@ -1,7 +1,6 @@
 #include "platform/audio/Vorbis.h"
 
 #include <vorbis/codec.h>
-#include <vorbis/vorbisenc.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
@@ -50,103 +49,7 @@ long tellBytes(void* source) {
     return long(static_cast<Reader*>(source)->at);
 }
 
-void append(const ogg_page& page, std::string& out) {
-    out.append(reinterpret_cast<const char*>(page.header), size_t(page.header_len));
-    out.append(reinterpret_cast<const char*>(page.body), size_t(page.body_len));
-}
-
 }  // namespace
-
-struct VorbisEncoder::State {
-    vorbis_info info;
-    vorbis_comment comment;
-    vorbis_dsp_state dsp;
-    vorbis_block block;
-    ogg_stream_state stream;
-};
-
-VorbisEncoder::VorbisEncoder(float quality, int serial) : s_(std::make_unique<State>()) {
-    vorbis_info_init(&s_->info);
-    if (vorbis_encode_init_vbr(&s_->info, 2, kMixRate, quality) != 0) {
-        vorbis_info_clear(&s_->info);
-        s_.reset();
-        return;
-    }
-    vorbis_comment_init(&s_->comment);
-    vorbis_analysis_init(&s_->dsp, &s_->info);
-    vorbis_block_init(&s_->dsp, &s_->block);
-    ogg_stream_init(&s_->stream, serial);
-    ok_ = true;
-}
-
-VorbisEncoder::~VorbisEncoder() {
-    if (!s_) return;
-    ogg_stream_clear(&s_->stream);
-    vorbis_block_clear(&s_->block);
-    vorbis_dsp_clear(&s_->dsp);
-    vorbis_comment_clear(&s_->comment);
-    vorbis_info_clear(&s_->info);
-}
-
-void VorbisEncoder::tag(const std::string& field, const std::string& value) {
-    if (ok_ && headersPending_ && !value.empty())
-        vorbis_comment_add_tag(&s_->comment, field.c_str(), value.c_str());
-}
-
-void VorbisEncoder::write(const float* interleaved, size_t frames, std::string& out) {
-    if (!ok_) return;
-    if (headersPending_) {
-        ogg_packet id, comments, codebooks;
-        vorbis_analysis_headerout(&s_->dsp, &s_->comment, &id, &comments, &codebooks);
-        ogg_stream_packetin(&s_->stream, &id);
-        ogg_stream_packetin(&s_->stream, &comments);
-        ogg_stream_packetin(&s_->stream, &codebooks);
-        // The headers stand on pages of their own, as players expect.
-        for (ogg_page page; ogg_stream_flush(&s_->stream, &page) != 0;) append(page, out);
-        headersPending_ = false;
-    }
-    // In pieces: the analysis buffer grows with what it is asked for.
-    constexpr size_t kPiece = 4096;
-    for (size_t done = 0; done < frames;) {
-        const size_t n = std::min(kPiece, frames - done);
-        float** buffer = vorbis_analysis_buffer(&s_->dsp, int(n));
-        for (size_t i = 0; i < n; ++i) {
-            buffer[0][i] = interleaved[2 * (done + i)];
-            buffer[1][i] = interleaved[2 * (done + i) + 1];
-        }
-        vorbis_analysis_wrote(&s_->dsp, int(n));
-        drain(out);
-        done += n;
-    }
-}
-
-void VorbisEncoder::finish(std::string& out) {
-    if (!ok_) return;
-    write(nullptr, 0, out);  // a sound of no frames still gets its headers
-    vorbis_analysis_wrote(&s_->dsp, 0);
-    drain(out);
-    for (ogg_page page; ogg_stream_flush(&s_->stream, &page) != 0;) append(page, out);
-    ok_ = false;
-}
-
-void VorbisEncoder::drain(std::string& out) {
-    while (vorbis_analysis_blockout(&s_->dsp, &s_->block) == 1) {
-        vorbis_analysis(&s_->block, nullptr);
-        vorbis_bitrate_addblock(&s_->block);
-        for (ogg_packet packet; vorbis_bitrate_flushpacket(&s_->dsp, &packet) == 1;) {
-            ogg_stream_packetin(&s_->stream, &packet);
-            for (ogg_page page; ogg_stream_pageout(&s_->stream, &page) != 0;) append(page, out);
-        }
-    }
-}
-
-std::string encodeVorbis(const float* interleaved, size_t frames, float quality, int serial) {
-    std::string out;
-    VorbisEncoder encoder(quality, serial);
-    encoder.write(interleaved, frames, out);
-    encoder.finish(out);
-    return out;
-}
 
 std::shared_ptr<Clip> decodeVorbis(const uint8_t* bytes, size_t size, std::string* error) {
     Reader reader{bytes, size};

@@ -27,13 +27,14 @@ TEST_F(TablePlay, AnExportIsTheSavedTableFadedInAndOutTheSameEveryTime) {
         EXPECT_EQ(code, 0) << err;
         return e2e::readAll(file(name));
     };
-    const std::string ogg = exportTo("a.ogg", "0.25");
-    EXPECT_EQ(exportTo("b.ogg", "0.25"), ogg) << "the same table and seed give the same file";
+    // Long enough for the encoders that share a long export to take over from one another.
+    const std::string ogg = exportTo("a.ogg", "1.1");
+    EXPECT_EQ(exportTo("b.ogg", "1.1"), ogg) << "the same table and seed give the same file";
     EXPECT_EQ(e2e::readAll(savePath()), saveBefore) << "the export plays on a copy";
 
     auto heard = pt::decodeVorbis(reinterpret_cast<const uint8_t*>(ogg.data()), ogg.size());
     ASSERT_TRUE(heard);
-    const size_t frames = 15 * 48000;
+    const size_t frames = 66 * 48000;
     ASSERT_EQ(heard->frames(), frames);
     EXPECT_GT(rmsDb(*heard, 48000, frames - 5 * 48000), -30) << "the table is heard";
     EXPECT_LT(rmsDb(*heard, 0, 480), rmsDb(*heard, 48000, 96000) - 20) << "it fades in";
@@ -41,10 +42,22 @@ TEST_F(TablePlay, AnExportIsTheSavedTableFadedInAndOutTheSameEveryTime) {
 
     auto wav = pt::loadWav(file("c.wav"));
     EXPECT_FALSE(wav);
-    exportTo("c.wav", "0.1");
+    exportTo("c.wav", "1.1");
     wav = pt::loadWav(file("c.wav"));
     ASSERT_TRUE(wav) << "a .wav name gives a WAV";
-    EXPECT_EQ(wav->frames(), 6u * 48000);
+    ASSERT_EQ(wav->frames(), frames);
+    // The Ogg file is the WAV file within the encoder's rounding everywhere: a join
+    // whose blocks did not fit would leave aliasing as loud as the sound.
+    double worst = 1e9;
+    for (size_t at = 48000; at + 1024 <= frames - 5 * 48000; at += 512) {
+        double error = 0, signal = 0;
+        for (size_t i = 2 * at; i < 2 * (at + 1024); ++i) {
+            error += std::pow(double(heard->samples[i]) - wav->samples[i], 2);
+            signal += std::pow(double(wav->samples[i]), 2);
+        }
+        worst = std::min(worst, 10 * std::log10(signal / (error + 1e-30)));
+    }
+    EXPECT_GT(worst, 6) << "signal to coding noise in the worst window, dB";
 }
 
 TEST_F(TablePlay, AnExportHearsEachFigurineFromItsPlace) {
