@@ -4,9 +4,6 @@
 // under `taskset -c 0,1` for two) and as WAV beside it. The counter is minutes of
 // audio per second of wall time.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -14,10 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "RunQuietly.h"
 #include "state/GameData.h"
 #include "state/SaveFile.h"
-
-extern char** environ;
 
 namespace {
 
@@ -33,33 +29,21 @@ void BM_Export(benchmark::State& state, const char* extension) {
     record.Slot = {"", "D25", "D26", "D27", "D28", "D29", "D30", "B05", "C05"};
     std::ofstream(dir / "data" / "plumtikdata.json") << toSaveText(record);
 
-    const std::string program = PLUMTIK_BINARY_DIR "/plumtik-table";
-    std::vector<std::string> args{program,
-                                  "--export",
-                                  (dir / (std::string("table") + extension)).string(),
-                                  "--minutes",
-                                  std::to_string(kMinutes),
-                                  "--data-dir",
-                                  (dir / "data").string() + "/"};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    const std::vector<std::string> args{PLUMTIK_BINARY_DIR "/plumtik-table",
+                                        "--export",
+                                        (dir / (std::string("table") + extension)).string(),
+                                        "--minutes",
+                                        std::to_string(kMinutes),
+                                        "--data-dir",
+                                        (dir / "data").string() + "/"};
     for (auto _ : state) {
-        pid_t pid = 0;
-        int status = 0;
-        if (posix_spawn(&pid, program.c_str(), &quiet, nullptr, argv.data(), environ) != 0 ||
-            waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (!bench::runQuietly(args)) {
             state.SkipWithError("the export failed");
             break;
         }
     }
     state.counters["audio_min_per_s"] = benchmark::Counter(
         double(kMinutes) * double(state.iterations()), benchmark::Counter::kIsRate);
-    posix_spawn_file_actions_destroy(&quiet);
     fs::remove_all(dir);
 }
 BENCHMARK_CAPTURE(BM_Export, ogg, ".ogg")
