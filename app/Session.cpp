@@ -19,7 +19,6 @@
 #include "platform/Storage.h"
 #include "platform/ads/OfflineAdNetwork.h"
 #include "platform/audio/SoftLimit.h"
-#include "platform/sdl/RendererProbe.h"
 #if defined(PLUMTIK_MPRIS)
 #include "platform/mpris/MprisService.h"
 #endif
@@ -91,9 +90,15 @@ Session::Session(const Options& options, const std::string& generatedAssets,
     }
 
     pt::RendererChoice renderer = options.renderer.value_or(pt::rendererChoiceFromEnvironment());
-    // Asked before this process's video starts, and meanwhile the fonts open.
-    pt::RendererProbe probe;
-    if (!headless_ && renderer == pt::RendererChoice::Auto) probe = pt::RendererProbe::start();
+    // Asked before this process's video starts, and meanwhile the fonts open. The
+    // last start's answer opens the window without waiting; this one's is kept
+    // for the next when it comes.
+    std::optional<pt::RendererChoice> lastChoice;
+    if (!headless_ && renderer == pt::RendererChoice::Auto) {
+        probe_ = pt::RendererProbe::start();
+        rendererFile_ = folders.cache + "/renderer";
+        if (probe_.started()) lastChoice = pt::readRememberedChoice(rendererFile_);
+    }
     // Headless runs never touch a display or a sound card.
     pt::startVideo(headless_);
     sdlVideo_ = true;
@@ -107,7 +112,12 @@ Session::Session(const Options& options, const std::string& generatedAssets,
         pt::WindowPlace place = remembered.value_or(pt::WindowPlace{});
         if (!remembered || options.sizeGiven)
             place.width = options.width, place.height = options.height;
-        if (auto answer = probe.answer()) renderer = pt::choiceBy(*answer);
+        if (lastChoice) {
+            renderer = *lastChoice;
+        } else if (auto answer = probe_.answer()) {
+            renderer = pt::choiceBy(*answer);
+            pt::rememberChoice(rendererFile_, renderer);
+        }
         screen_ = pt::Screen::window("Plumtik Table", place, *fonts_, renderer);
     }
 
@@ -174,12 +184,13 @@ Session::Session(const Options& options, const std::string& generatedAssets,
     scene.start();
 
     window_ = std::make_unique<pt::WindowInput>(*screen_, pointer_, keys_);
+    screen_->draw(scene.root(), true);
+    screen_->present();
+    // The sound device opens once the first frame shows: no step has run yet.
     if (!headless_) {
         device_ = std::make_unique<pt::AudioDevice>(scene.audio());
         device_->open();
     }
-    screen_->draw(scene.root(), true);
-    screen_->present();
     lastTick_ = lastDraw_ = SDL_GetPerformanceCounter();
 }
 
@@ -268,6 +279,8 @@ bool Session::gameStep(bool draw) {
 // is due. A hidden window draws nothing; running in the background it only wakes a
 // few times per second, and the steps of the time between come at once.
 double Session::frame() {
+    if (probe_.started())
+        if (auto answer = probe_.ready()) pt::rememberChoice(rendererFile_, pt::choiceBy(*answer));
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(event);
     pt::App& app = scene_->app();

@@ -20,6 +20,7 @@
 #include "platform/audio/WavWriter.h"
 #include "platform/sdl/AudioDevice.h"
 #include "platform/sdl/Fonts.h"
+#include "platform/sdl/RendererProbe.h"
 #include "platform/sdl/Screen.h"
 #include "platform/sdl/Video.h"
 #include "platform/sdl/WindowInput.h"
@@ -104,6 +105,9 @@ private:
     std::string windowFile_;  // where the window's place is kept; empty headless
     std::unique_ptr<pt::WindowInput> window_;
     std::unique_ptr<pt::AudioDevice> device_;
+    // The renderer's question still out when the window opened by the last start's answer.
+    pt::RendererProbe probe_;
+    std::string rendererFile_;
     std::unique_ptr<SoundscapeSaver> saver_;
     pt::WavWriter wav_;
     std::vector<float> mixBuffer_;

@@ -7,11 +7,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <string_view>
 #include <utility>
 
 #include "platform/Log.h"
+#include "platform/Storage.h"
 #include "platform/sdl/Video.h"
 
 namespace pt {
@@ -63,6 +66,7 @@ RendererProbe RendererProbe::start() {
     }
     probe.child_ = pid;
     probe.pipe_ = fds[0];
+    probe.deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerMillis);
 #endif
     return probe;
 }
@@ -76,6 +80,8 @@ RendererProbe& RendererProbe::operator=(RendererProbe&& other) noexcept {
         stop();
         std::swap(child_, other.child_);
         std::swap(pipe_, other.pipe_);
+        std::swap(deadline_, other.deadline_);
+        std::swap(said_, other.said_);
     }
     return *this;
 }
@@ -94,26 +100,40 @@ void RendererProbe::stop() {
 }
 
 std::optional<ProbeAnswer> RendererProbe::answer() {
+    return take(true);
+}
+
+std::optional<ProbeAnswer> RendererProbe::ready() {
+    return take(false);
+}
+
+// Reads what the child has said so far; its answer once it has gone (its end of
+// the pipe closed) or the time is up, when it is stopped.
+std::optional<ProbeAnswer> RendererProbe::take(bool wait) {
     if (child_ <= 0) return std::nullopt;
-    std::string said;
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerMillis);
-    for (;;) {
+    bool done = false;
+    while (!done) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
+            deadline_ - std::chrono::steady_clock::now());
         pollfd in{pipe_, POLLIN, 0};
-        if (left.count() <= 0 || poll(&in, 1, int(left.count())) <= 0) break;
+        if (left.count() <= 0) break;
+        const int ready = poll(&in, 1, wait ? int(left.count()) : 0);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready == 0 && !wait) return std::nullopt;
         char buffer[256];
-        const ssize_t n = read(pipe_, buffer, sizeof buffer);
-        if (n <= 0) break;  // the child has said all and gone
-        said.append(buffer, size_t(n));
+        const ssize_t n = ready > 0 ? read(pipe_, buffer, sizeof buffer) : 0;
+        if (n > 0)
+            said_.append(buffer, size_t(n));
+        else
+            done = true;  // the child has said all and gone
     }
     stop();
     ProbeAnswer answer;
-    if (!said.empty() && said[0] == 'A') {
+    if (!said_.empty() && said_[0] == 'A') {
         answer.accelerated = true;
-        answer.openGl = said.substr(1);
+        answer.openGl = said_.substr(1);
     }
+    said_.clear();
     return answer;
 }
 
@@ -126,6 +146,19 @@ RendererChoice choiceBy(const ProbeAnswer& answer) {
     log("OpenGL here is " + answer.openGl +
         ", a software rasteriser: drawing with SDL's software renderer");
     return RendererChoice::Software;
+}
+
+std::optional<RendererChoice> readRememberedChoice(const std::string& file) {
+    constexpr size_t kMaxBytes = 64;
+    std::string text = readRegularFile(file, kMaxBytes).bytes.value_or("");
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
+    const auto choice = rendererChoiceNamed(text);
+    if (choice == RendererChoice::Auto) return std::nullopt;
+    return choice;
+}
+
+void rememberChoice(const std::string& file, RendererChoice choice) {
+    writeFileAtomic(file, choice == RendererChoice::Gpu ? "gpu\n" : "software\n");
 }
 
 bool drawsInSoftware(SDL_Renderer* renderer) {

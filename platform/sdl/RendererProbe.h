@@ -8,6 +8,7 @@
 // before this process's SDL video does.
 #include <sys/types.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -33,16 +34,27 @@ public:
     RendererProbe& operator=(RendererProbe&& other) noexcept;
     ~RendererProbe();  // a child still at work is stopped
 
-    // The child's answer, waited for (a few seconds at most); nullopt when none
-    // was started. A child that fails, or does not answer in time, found no
-    // accelerated renderer.
+    bool started() const { return child_ > 0; }
+    // The child's answer, waited for (five seconds from the start at most); nullopt
+    // when none was started. A child that fails, or does not answer in time, found
+    // no accelerated renderer.
     std::optional<ProbeAnswer> answer();
+    // The same without waiting: nullopt while the child is still at work.
+    std::optional<ProbeAnswer> ready();
 
 private:
+    std::optional<ProbeAnswer> take(bool wait);
     void stop();
     pid_t child_ = -1;
     int pipe_ = -1;
+    std::chrono::steady_clock::time_point deadline_;
+    std::string said_;
 };
+
+// The choice the last start's probe came to, kept in FILE ("gpu" or "software"), so
+// that the next window opens without waiting for its child; nullopt when none is kept.
+std::optional<RendererChoice> readRememberedChoice(const std::string& file);
+void rememberChoice(const std::string& file, RendererChoice choice);
 
 // Auto's choice by the answer: the GPU where there is one, SDL's software renderer
 // where the accelerated one is none or its OpenGL a software rasteriser (said in the log).

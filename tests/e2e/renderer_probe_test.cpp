@@ -1,9 +1,13 @@
 // The renderer's probe on a virtual display of its own: the child answers what
 // this process would have found, and none of OpenGL stays behind here.
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "WindowPlay.h"
+#include "platform/Storage.h"
 #include "platform/sdl/RendererProbe.h"
 
 namespace {
@@ -22,8 +26,16 @@ TEST(RendererProbe, TheChildAnswersAndTakesOpenGlWithIt) {
     if (!x.installed()) GTEST_SKIP() << "Xvfb is not installed";
     ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
     setenv("DISPLAY", x.display().c_str(), 1);
-    std::optional<pt::ProbeAnswer> answer = pt::RendererProbe::start().answer();
+    // Asked without waiting, as a window opened by the last start's answer asks.
+    pt::RendererProbe probe = pt::RendererProbe::start();
+    ASSERT_TRUE(probe.started());
+    std::optional<pt::ProbeAnswer> answer;
+    for (int tries = 0; !answer && tries < 1000; ++tries) {
+        answer = probe.ready();
+        if (!answer) usleep(10000);
+    }
     ASSERT_TRUE(answer);
+    EXPECT_FALSE(probe.started()) << "its child is gone";
     // Xvfb's OpenGL is Mesa's llvmpipe.
     EXPECT_TRUE(answer->accelerated);
     EXPECT_TRUE(pt::isSoftwareRasteriser(answer->openGl)) << answer->openGl;
@@ -35,6 +47,21 @@ TEST(RendererProbe, TheChildAnswersAndTakesOpenGlWithIt) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     EXPECT_FALSE(pt::RendererProbe::start().answer());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+TEST(RendererProbe, TheChoiceIsRememberedForTheNextStart) {
+    const std::string file =
+        std::filesystem::temp_directory_path() / ("plumtik-renderer-" + std::to_string(getpid()));
+    EXPECT_EQ(pt::readRememberedChoice(file), std::nullopt) << "nothing kept yet";
+    for (pt::RendererChoice choice : {pt::RendererChoice::Gpu, pt::RendererChoice::Software}) {
+        pt::rememberChoice(file, choice);
+        EXPECT_EQ(pt::readRememberedChoice(file), choice);
+    }
+    for (const char* kept : {"auto\n", "vulkan\n", ""}) {
+        ASSERT_TRUE(pt::writeFileAtomic(file, kept));
+        EXPECT_EQ(pt::readRememberedChoice(file), std::nullopt) << kept;
+    }
+    std::filesystem::remove(file);
 }
 
 TEST(RendererProbe, AChildWithoutADisplayFoundNoGpu) {
