@@ -20,13 +20,13 @@ namespace pt {
 
 namespace {
 
-// In frames at the mixer's rate.
-constexpr int64_t kPiece = 4096;  // handed to libvorbis at a time, counted from an encoder's start
-constexpr int64_t kStretch = 30 * int64_t(kMixRate);  // an encoder's share of a long sound
-constexpr int64_t kLeadIn = kMixRate;       // the next encoder starts this long before its stretch,
-constexpr int64_t kLeadOut = kMixRate / 2;  // the one before ends this long after it,
-constexpr int64_t kSettle =
-    kMixRate / 4;  // and a new encoder's blocks are trusted after this long.
+// In frames at the mixer's rate: the pieces handed to libvorbis at a time, counted from
+// an encoder's start; an encoder's share of a long sound; how long before its stretch the
+// next encoder starts, how long after it the one before ends, and after how long a new
+// encoder's blocks are trusted.
+constexpr int64_t kPiece = 4096;
+constexpr int64_t kStretch = 30 * int64_t(kMixRate);
+constexpr int64_t kLeadIn = kMixRate, kLeadOut = kMixRate / 2, kSettle = kMixRate / 4;
 // Long blocks fall on a grid that moves in steps of 128 frames with the start (and
 // with every run of short blocks); of eight starts 128 frames apart, one falls in
 // step with the blocks of the encoder before.
