@@ -1,25 +1,34 @@
 // The table's full load, mixed offline in the sound device's block size: the
 // stage, two music channels, six figurines (each panned to its place) and two
 // effect channels playing, with sixteen one-shots over them. realtime_x:
-// seconds of sound mixed per CPU second. The same load through OpenAL Soft's
-// loopback device keeps our mixer's lead honest; its sources play as they are,
-// unpanned, so the peer does less than we do.
+// seconds of sound mixed per CPU second. The same load through two other mixers
+// keeps our mixer's lead honest: OpenAL Soft's loopback device (its sources play
+// as they are, unpanned, so that peer does less than we do) and SDL2_mixer (no
+// pitch control: the pitched sounds are converted to their pitch beforehand).
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <SDL.h>
+#include <SDL_mixer.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Scene.h"
 #include "platform/audio/AudioChannel.h"
+#include "platform/audio/AudioEngineImpl.h"
+#include "platform/audio/Resample.h"
 #include "platform/sdl/AudioDevice.h"
 #include "scene/MixerLayout.h"
 
@@ -31,13 +40,12 @@ constexpr float kMasterDb = -6;
 
 // Noise: no two neighbouring samples alike, nothing the mixer could shortcut.
 std::shared_ptr<const pt::Clip> noise(double seconds, uint32_t seed) {
-    auto clip = std::make_shared<pt::Clip>();
-    clip->samples.resize(size_t(seconds * pt::kMixRate) * 2);
-    for (float& s : clip->samples) {
+    std::vector<float> samples(size_t(seconds * pt::kMixRate) * 2);
+    for (float& s : samples) {
         seed = seed * 1664525u + 1013904223u;
         s = float(int32_t(seed)) / 2147483648.0f * 0.25f;
     }
-    return clip;
+    return pt::makeClip(samples);
 }
 
 // One sound of the load: where it plays, its group's level, its pitch and its pan.
@@ -171,8 +179,8 @@ private:
     ALuint source(const Voice& v, bool loop) {
         ALuint buffer = 0, s = 0;
         alGenBuffers(1, &buffer);
-        alBufferData(buffer, AL_FORMAT_STEREO_FLOAT32, v.clip->samples.data(),
-                     ALsizei(v.clip->samples.size() * sizeof(float)), pt::kMixRate);
+        alBufferData(buffer, AL_FORMAT_STEREO16, v.clip->pcm.data(), ALsizei(v.clip->bytes()),
+                     pt::kMixRate);
         buffers.push_back(buffer);
         alGenSources(1, &s);
         sources.push_back(s);
@@ -182,6 +190,141 @@ private:
         alSourcef(s, AL_GAIN, v.linearGain());
         alSourcef(s, AL_PITCH, v.pitch);
         return s;
+    }
+};
+
+// The same work through SDL2_mixer: a channel per voice at its volume, the
+// figurines panned (Mix_SetPanning), float stereo in the device's block size.
+// SDL2_mixer mixes on SDL's audio thread only: the disk driver, writing to
+// /dev/null without waiting, runs that thread flat out, and a post-mix hook
+// counts the frames, takes the thread's CPU time and holds the thread between
+// iterations. The hook holds SDL's lock, so every call to the mixer is made on
+// that thread too. The time of the thread with nothing playing (its loop, the
+// write) is taken off: the peer is charged for its mixing only.
+class SdlMixerTable {
+public:
+    explicit SdlMixerTable(const Load& load) {
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "disk");
+        SDL_setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+        SDL_setenv("SDL_DISKAUDIODELAY", "0", 1);
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+            Mix_OpenAudioDevice(pt::kMixRate, AUDIO_F32SYS, 2, int(kBlock), nullptr, 0) != 0)
+            return;
+        open = true;
+        std::vector<std::pair<const Voice*, Mix_Chunk*>> loops;
+        for (const Voice& v : load.loops) loops.push_back({&v, chunk(v)});
+        for (const Voice& v : load.oneShots) oneShots.push_back({&v, chunk(v)});
+        Mix_SetPostMix(postMix, this);
+        run(0, [&] {
+            Mix_AllocateChannels(int(loops.size() + oneShots.size()));
+            int channel = 0;
+            for (auto& [voice, c] : loops) setUp(*voice, channel++);
+            for (auto& [voice, c] : oneShots) setUp(*voice, channel++);
+        });
+        const size_t idleFrames = pt::kMixRate / 2;
+        idleSecondsPerFrame = run(idleFrames, nullptr) / double(idleFrames);
+        run(0, [&] {
+            for (size_t c = 0; c < loops.size(); ++c) Mix_PlayChannel(int(c), loops[c].second, -1);
+            ok = Mix_Playing(-1) == int(loops.size());
+        });
+        firstOneShot = int(loops.size());
+    }
+    ~SdlMixerTable() {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        wake.notify_all();
+        if (open) {
+            Mix_SetPostMix(nullptr, nullptr);
+            Mix_CloseAudio();
+        }
+        chunks.clear();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    bool ready() const { return ok; }
+
+    // One iteration's sound, the one-shots fired at its start; the CPU seconds its mixing took.
+    double mixIteration(size_t frames) {
+        const double seconds = run(frames, [&] {
+            for (size_t i = 0; i < oneShots.size(); ++i)
+                Mix_PlayChannel(firstOneShot + int(i), oneShots[i].second, 0);
+        });
+        return std::max(0.0, seconds - idleSecondsPerFrame * double(frames));
+    }
+
+private:
+    struct Freer {
+        void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
+    };
+    bool open = false, ok = false;
+    std::vector<std::vector<float>> samples;
+    std::vector<std::unique_ptr<Mix_Chunk, Freer>> chunks;
+    std::vector<std::pair<const Voice*, Mix_Chunk*>> oneShots;
+    int firstOneShot = 0;
+    double idleSecondsPerFrame = 0;
+
+    // Shared with SDL's thread.
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::function<void()> job;
+    size_t wanted = 0, mixed = 0;
+    bool running = false, stopping = false;
+    double cpuSeconds = 0;
+
+    static double threadSeconds() {
+        timespec t;
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+    }
+
+    Mix_Chunk* chunk(const Voice& v) {
+        // No pitch control: the sound converted to its pitch once, here.
+        std::vector<float> s = v.clip->stereo();
+        if (v.pitch != 1)
+            s = pt::resample(s, 2, int(std::lround(v.pitch * pt::kMixRate)), pt::kMixRate);
+        samples.push_back(std::move(s));
+        chunks.emplace_back(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples.back().data()),
+                                              Uint32(samples.back().size() * sizeof(float))));
+        return chunks.back().get();
+    }
+    static void setUp(const Voice& v, int channel) {
+        Mix_Volume(channel, int(std::lround(MIX_MAX_VOLUME * std::min(1.0f, v.linearGain()))));
+        if (v.pan == 0) return;
+        const pt::Sides g = pt::panGains(v.pan);
+        const float loudest = std::max(g.left, g.right);
+        Mix_SetPanning(channel, Uint8(std::lround(255 * g.left / loudest)),
+                       Uint8(std::lround(255 * g.right / loudest)));
+    }
+
+    // Has SDL's thread run `then` and mix `frames` more, and waits for it; the
+    // thread's CPU seconds for both.
+    double run(size_t frames, std::function<void()> then) {
+        std::unique_lock lock(mutex);
+        wanted = frames;
+        mixed = 0;
+        job = std::move(then);
+        running = true;
+        wake.notify_all();
+        wake.wait(lock, [&] { return !running; });
+        return cpuSeconds;
+    }
+
+    static void postMix(void* self, Uint8*, int bytes) {
+        auto& t = *static_cast<SdlMixerTable*>(self);
+        std::unique_lock lock(t.mutex);
+        if (t.stopping) return;
+        if (t.running && !t.job) {
+            t.mixed += size_t(bytes) / (2 * sizeof(float));
+            if (t.mixed < t.wanted) return;
+            t.cpuSeconds = threadSeconds() - t.cpuSeconds;
+            t.running = false;
+            t.wake.notify_all();
+        }
+        t.wake.wait(lock, [&] { return t.running || t.stopping; });
+        if (t.stopping) return;
+        t.cpuSeconds = threadSeconds();
+        if (t.job) std::exchange(t.job, nullptr)();
     }
 };
 
@@ -235,6 +378,34 @@ void BM_FullTableAgainstOpenAlSoft(benchmark::State& state) {
     state.counters["ratio"] = peerSeconds / oursSeconds;
 }
 BENCHMARK(BM_FullTableAgainstOpenAlSoft)->Unit(benchmark::kMillisecond);
+
+// The same against SDL2_mixer, which has no pitch control: its pitched sounds
+// are converted to their pitch beforehand, so it is spared that work.
+void BM_FullTableAgainstSdlMixer(benchmark::State& state) {
+    Load load;
+    EngineTable ours(load);
+    SdlMixerTable peer(load);
+    if (!peer.ready()) {
+        state.SkipWithError(
+            (std::string("SDL2_mixer could not play the table: ") + Mix_GetError()).c_str());
+        return;
+    }
+    std::vector<float> out(kBlock * 2);
+    const size_t frames = size_t(kSecondsPerIteration * pt::kMixRate);
+    double oursSeconds = 0, peerSeconds = 0;
+    for (auto _ : state) {
+        oursSeconds += mixIteration(ours, out);
+        peerSeconds += peer.mixIteration(frames);
+    }
+    const double mixed = double(state.iterations()) * kSecondsPerIteration;
+    state.counters["realtime_x"] = mixed / oursSeconds;
+    state.counters["sdl_mixer_realtime_x"] = mixed / peerSeconds;
+    state.counters["ratio"] = peerSeconds / oursSeconds;
+    state.SetLabel(
+        "SDL2_mixer has no pitch control: its pitched sounds were converted to their pitch "
+        "beforehand");
+}
+BENCHMARK(BM_FullTableAgainstSdlMixer)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
             continue;
         }
         if (clip->frames() > pt::kMaxClipFrames) std::abort();
-        for (float s : clip->samples)
+        for (float s : clip->stereo())
             if (!std::isfinite(s)) std::abort();
     }
     return 0;

@@ -134,7 +134,7 @@ void Resources::keepRecent(std::shared_ptr<const Clip> clip) {
     recentClips_.push_front(std::move(clip));
     size_t bytes = 0;
     for (auto it = recentClips_.begin(); it != recentClips_.end(); ++it) {
-        bytes += (*it)->ready() ? (*it)->samples.size() * sizeof(float) : 0;
+        bytes += (*it)->bytes();
         if (bytes > kRecentClipBytes && it != recentClips_.begin()) {
             recentClips_.erase(it, recentClips_.end());
             return;

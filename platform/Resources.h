@@ -5,7 +5,7 @@
 // A sprite from a file is a handle: its size and whether it is opaque come from
 // the file's header, and its pixels are decoded only when something draws it,
 // into the picture cache, which keeps the recently used within a budget
-// (Pictures.h). Decoded sounds are large (a minute of music is 23 MB in the
+// (Pictures.h). Decoded sounds are large (a minute of music is 11.5 MB in the
 // mixer's format): those asked for lately are kept while they fit in
 // kRecentClipBytes, room for the short effects heard lately, and an older one
 // lives on only while something (a channel, a figurine) holds it, so a music
@@ -47,7 +47,7 @@ struct Sprite {
 
 class Resources {
 public:
-    static constexpr size_t kRecentClipBytes = size_t(4) << 20;
+    static constexpr size_t kRecentClipBytes = size_t(2) << 20;
 
     Resources() = default;
     Resources(std::string overrideDir, std::string assetsDir) {

@@ -11,9 +11,10 @@
 namespace pt {
 
 namespace {
-// Small enough that the output block stays in the first-level cache while every
-// player adds into it.
-constexpr size_t kBlockFrames = 256;
+// A render of the device's 512 frames, or of a headless frame's 800, in one go
+// (each player's loops set up once), and small enough (8 KB) that the output
+// stays in the first-level cache while every player adds into it.
+constexpr size_t kBlockFrames = 1024;
 }  // namespace
 
 float decibelsToGain(float dB) {
@@ -117,11 +118,22 @@ void AudioEngine::Impl::mix(float* out, size_t frames) {
     std::fill(out, out + 2 * frames, 0.0f);
     for (size_t start = 0; start < frames; start += kBlockFrames) {
         const size_t n = std::min(kBlockFrames, frames - start);
+        float* block = out + 2 * start;
+        Player* steady[kSteadyAtOnce];
+        size_t count = 0;
         for (Player& p : players) {
             if (!p.active) continue;
             const bool routed = p.group >= 0 && size_t(p.group) < groups.size();
-            mixPlayer(p, out + 2 * start, n, routed ? groupGain[p.group] : 1.0f);
+            const float level = routed ? groupGain[p.group] : 1.0f;
+            aimPlayer(p, level);
+            if (!steadyPlayer(p, n)) {
+                mixPlayer(p, block, n, level);
+                continue;
+            }
+            steady[count++] = &p;
+            if (count == kSteadyAtOnce) mixSteady(steady, count, block, n), count = 0;
         }
+        if (count) mixSteady(steady, count, block, n);
     }
 }
 
@@ -161,8 +173,10 @@ int AudioEngine::Impl::acquirePlayer(VoiceId v, PlayRequest&& request, bool isMa
     if (slot == players.size()) players.emplace_back();
     Player& p = players[slot];
     p = Player{};  // the finished clip this slot held is let go here, on the game thread
-    p.data = request.clip->samples.data();
+    p.data = request.clip->pcm.data();
     p.frames = request.clip->frames();
+    p.channels = request.clip->channels;
+    p.scale = request.clip->scale;
     p.clip = std::move(request.clip);
     p.serial = nextSerial++;
     p.owner = v;

@@ -55,8 +55,10 @@ struct Group {
 // the channel that started it.
 struct Player {
     std::shared_ptr<const Clip> clip;
-    const float* data = nullptr;
+    const int16_t* data = nullptr;
     size_t frames = 0;
+    int channels = 2;
+    float scale = kFullScaleStep;  // the clip's
     uint32_t serial = 0;
     VoiceId owner = -1;
     bool isMain = false;

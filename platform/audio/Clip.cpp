@@ -95,13 +95,82 @@ double sampleAt(const uint8_t* p, const Format& f) {
 
 }  // namespace
 
+std::vector<float> Clip::stereo() const {
+    std::vector<float> out(2 * frames());
+    for (size_t k = 0; k < out.size() / 2; ++k)
+        out[2 * k] = sample(k, 0), out[2 * k + 1] = sample(k, 1);
+    return out;
+}
+
+ClipWriter::ClipWriter(int channels, int rate, size_t frames) : channels_(channels), rate_(rate) {
+    if (rate_ == kMixRate)
+        pcm_.reserve(frames * size_t(channels));
+    else
+        unconverted_.reserve(frames * size_t(channels));
+}
+
+size_t ClipWriter::frames() const {
+    return (rate_ == kMixRate ? pcm_.size() : unconverted_.size()) / size_t(channels_);
+}
+
+void ClipWriter::add(float sample) {
+    if (rate_ != kMixRate) {
+        unconverted_.push_back(sample);
+        return;
+    }
+    float steps = sample * steps_;
+    while (std::abs(steps) > 32767.5f && std::abs(sample) > 1.0f) {
+        coarser();
+        steps = sample * steps_;
+    }
+    // Full scale itself is a step over the top: it is held at the top.
+    pcm_.push_back(int16_t(std::clamp(std::lrint(steps), -32768L, 32767L)));
+}
+
+void ClipWriter::coarser() {
+    steps_ *= 0.5f;
+    for (int16_t& s : pcm_) s = int16_t(std::lrint(float(s) * 0.5f));
+}
+
+std::shared_ptr<Clip> ClipWriter::finish() {
+    if (rate_ != kMixRate) {
+        const std::vector<float> converted = resample(unconverted_, channels_, rate_, kMixRate);
+        unconverted_ = {};
+        rate_ = kMixRate;
+        pcm_.reserve(converted.size());
+        for (float s : converted) add(saneSample(s));
+    }
+    auto clip = std::make_shared<Clip>();
+    clip->pcm = std::move(pcm_);
+    clip->channels = channels_;
+    clip->scale = 1 / steps_;
+    return clip;
+}
+
+std::shared_ptr<Clip> makeClip(const std::vector<float>& interleaved, int channels) {
+    ClipWriter writer(channels, kMixRate, interleaved.size() / size_t(channels));
+    for (float s : interleaved) writer.add(saneSample(s));
+    return writer.finish();
+}
+
 float saneSample(double v) {
     return std::isfinite(v) ? float(std::clamp(v, -kLoudestSample, kLoudestSample)) : 0.0f;
 }
 
-std::shared_ptr<Clip> decodeWav(const uint8_t* bytes, size_t size, std::string* error) {
+namespace {
+
+// The samples of a WAV file in memory: `start(channels, rate, frames)` once, then
+// `sample(value)` for each side of each frame, sane. False (and a reason) when
+// it is not one that can be read, or would be over the caps.
+template <class Start, class Sample>
+bool readWav(const uint8_t* bytes, size_t size, std::string* error, Start&& start,
+             Sample&& sample) {
+    auto refuse = [&](std::string reason) {
+        fail(error, std::move(reason));
+        return false;
+    };
     if (size < 12 || std::memcmp(bytes, "RIFF", 4) != 0 || std::memcmp(bytes + 8, "WAVE", 4) != 0)
-        return fail(error, "not a WAV file");
+        return refuse("not a WAV file");
     std::optional<Format> format;
     const uint8_t* data = nullptr;
     size_t dataBytes = 0;
@@ -112,36 +181,62 @@ std::shared_ptr<Clip> decodeWav(const uint8_t* bytes, size_t size, std::string* 
         if (std::memcmp(chunk, "fmt ", 4) == 0) {
             std::string why;
             format = readFormat(chunk + 8, length, why);
-            if (!format) return fail(error, why);
+            if (!format) return refuse(why);
         } else if (std::memcmp(chunk, "data", 4) == 0) {
-            if (!format) return fail(error, "sound data before its format");
+            if (!format) return refuse("sound data before its format");
             data = chunk + 8;
             dataBytes = length;
             break;
         }
         at += 8 + length + (length & 1);
     }
-    if (!format) return fail(error, "no format chunk");
-    if (!data) return fail(error, "no sound data");
+    if (!format) return refuse("no format chunk");
+    if (!data) return refuse("no sound data");
 
     const Format& f = *format;
     const size_t frames = dataBytes / size_t(f.blockAlign);
     // Both the samples as read and the converted clip must fit, whatever rate the header claims.
     if (frames > kMaxClipFrames || double(frames) * kMixRate / f.rate > double(kMaxClipFrames))
-        return fail(error, "sound of " + std::to_string(frames) + " frames at " +
-                               std::to_string(f.rate) + " Hz is over the cap");
+        return refuse("sound of " + std::to_string(frames) + " frames at " +
+                      std::to_string(f.rate) + " Hz is over the cap");
     const size_t width = size_t(f.bits / 8);
-    std::vector<float> stereo(frames * 2);
+    start(f.channels, f.rate, frames);
     for (size_t i = 0; i < frames; ++i) {
         const uint8_t* frame = data + i * size_t(f.blockAlign);
-        const float left = saneSample(sampleAt(frame, f));
-        stereo[2 * i] = left;
-        stereo[2 * i + 1] = f.channels == 2 ? saneSample(sampleAt(frame + width, f)) : left;
+        for (int side = 0; side < f.channels; ++side)
+            sample(saneSample(sampleAt(frame + size_t(side) * width, f)));
     }
-    auto clip = std::make_shared<Clip>();
-    clip->samples =
-        f.rate == kMixRate ? std::move(stereo) : resampleStereo(stereo, f.rate, kMixRate);
-    return clip;
+    return true;
+}
+
+}  // namespace
+
+std::shared_ptr<Clip> decodeWav(const uint8_t* bytes, size_t size, std::string* error) {
+    std::optional<ClipWriter> writer;
+    const bool read = readWav(
+        bytes, size, error,
+        [&](int channels, int rate, size_t frames) { writer.emplace(channels, rate, frames); },
+        [&](float v) { writer->add(v); });
+    return read ? writer->finish() : nullptr;
+}
+
+std::optional<std::vector<float>> loadWavFloat(const std::string& path, std::string* error) {
+    auto bytes = readSoundFile(path, error);
+    if (!bytes) return std::nullopt;
+    std::vector<float> stereo;
+    int channels = 0;
+    const bool read = readWav(
+        bytes->data(), bytes->size(), error,
+        [&](int c, int, size_t frames) {
+            channels = c;
+            stereo.reserve(2 * frames);
+        },
+        [&](float v) {
+            stereo.push_back(v);
+            if (channels == 1) stereo.push_back(v);
+        });
+    if (!read) return std::nullopt;
+    return stereo;
 }
 
 std::optional<std::vector<uint8_t>> readSoundFile(const std::string& path, std::string* error) {

@@ -47,8 +47,11 @@ void ClipDecoder::run() {
         }
         std::string error;
         try {
-            if (auto decoded = loadClip(job.path, &error))
-                job.into->samples = std::move(decoded->samples);
+            if (auto decoded = loadClip(job.path, &error)) {
+                job.into->pcm = std::move(decoded->pcm);
+                job.into->channels = decoded->channels;
+                job.into->scale = decoded->scale;
+            }
         } catch (const std::bad_alloc&) {
             error = "out of memory";
         }

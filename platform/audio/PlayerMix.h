@@ -11,4 +11,16 @@ namespace pt {
 // silence when muted or stopping) and goes inactive at the end of its clip or fade.
 void mixPlayer(Player& p, float* out, size_t frames, float level);
 
+// The start of mixPlayer: a new level (or a mute, or a stop) starts a glide.
+void aimPlayer(Player& p, float level);
+// Whether the player's next `frames` are a straight copy of a stereo clip at a
+// steady gain that does not reach the clip's end. Most of a table's sounds are,
+// most of the time, and such players are mixed several at once: each one's
+// samples read once, the output read and written once for them all.
+bool steadyPlayer(const Player& p, size_t frames);
+constexpr size_t kSteadyAtOnce = 4;
+// Adds the next `frames` of `count` (at most kSteadyAtOnce) steady players, aimed
+// already, and moves them on.
+void mixSteady(Player* const* players, size_t count, float* out, size_t frames);
+
 }  // namespace pt

@@ -45,8 +45,9 @@ float kernel(double u) {
 
 }  // namespace
 
-std::vector<float> resampleStereo(const std::vector<float>& in, int fromRate, int toRate) {
-    const size_t inFrames = in.size() / 2;
+std::vector<float> resample(const std::vector<float>& in, int channels, int fromRate, int toRate) {
+    const size_t width = size_t(channels);
+    const size_t inFrames = in.size() / width;
     if (inFrames == 0 || fromRate == toRate) return in;
     const size_t outFrames =
         std::max<size_t>(1, size_t(std::llround(double(inFrames) * toRate / fromRate)));
@@ -56,22 +57,20 @@ std::vector<float> resampleStereo(const std::vector<float>& in, int fromRate, in
     const double cutoff = std::min(1.0, double(toRate) / fromRate);
     const long reach = long(std::ceil(kZeroCrossings / cutoff));
     const long n = long(inFrames);
-    std::vector<float> out(outFrames * 2);
+    std::vector<float> out(outFrames * width);
     for (size_t k = 0; k < outFrames; ++k) {
         const double x = double(k) * step;
         const long base = long(std::floor(x));
-        double left = 0, right = 0, weights = 0;
+        double sum[2] = {0, 0}, weights = 0;
         long i = ((base - reach + 1) % n + n) % n;
         for (long j = base - reach + 1; j <= base + reach; ++j) {
             const double w = kernel((x - double(j)) * cutoff);
-            left += w * in[2 * i];
-            right += w * in[2 * i + 1];
+            for (size_t c = 0; c < width; ++c) sum[c] += w * in[width * size_t(i) + c];
             weights += w;
             if (++i == n) i = 0;
         }
         // Normalised so that a constant stays exactly that constant.
-        out[2 * k] = float(left / weights);
-        out[2 * k + 1] = float(right / weights);
+        for (size_t c = 0; c < width; ++c) out[width * k + c] = float(sum[c] / weights);
     }
     return out;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Sample-rate conversion of interleaved stereo float, done once when a clip loads.
+// Sample-rate conversion of interleaved float (mono or stereo), done once when a clip loads.
 #include <cstddef>
 #include <vector>
 
@@ -8,6 +8,6 @@ namespace pt {
 // Windowed-sinc conversion from `fromRate` to `toRate`. The clip is treated as
 // one period of a loop (reads past either end wrap around), so a seamless loop
 // stays seamless; the output has round(frames * toRate / fromRate) frames.
-std::vector<float> resampleStereo(const std::vector<float>& in, int fromRate, int toRate);
+std::vector<float> resample(const std::vector<float>& in, int channels, int fromRate, int toRate);
 
 }  // namespace pt

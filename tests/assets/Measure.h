@@ -34,15 +34,15 @@ inline double integratedLoudness(const float* interleaved, size_t frames,
 // level of its loudest 100 ms on the same scale (the power of both channels,
 // less 0.691 dB).
 inline double loudness(const pt::Clip& c, double* truePeakDb = nullptr) {
-    double lufs = integratedLoudness(c.samples.data(), c.frames(), truePeakDb);
+    const std::vector<float> samples = c.stereo();
+    double lufs = integratedLoudness(samples.data(), c.frames(), truePeakDb);
     if (c.frames() >= size_t(0.4 * pt::kMixRate)) return lufs;
     const size_t span = std::min(c.frames(), size_t(0.1 * pt::kMixRate)),
                  step = size_t(0.005 * pt::kMixRate);
     double best = 0;
     for (size_t at = 0; at == 0 || at + span <= c.frames(); at += step) {
         double sum = 0;
-        for (size_t i = 2 * at; i < 2 * (at + span); ++i)
-            sum += double(c.samples[i]) * c.samples[i];
+        for (size_t i = 2 * at; i < 2 * (at + span); ++i) sum += double(samples[i]) * samples[i];
         best = std::max(best, sum / double(span));
     }
     return -0.691 + 10 * std::log10(std::max(best, 1e-20));
@@ -50,11 +50,12 @@ inline double loudness(const pt::Clip& c, double* truePeakDb = nullptr) {
 
 // The level of each whole 5 ms window, in dB.
 inline std::vector<double> windowLevels(const pt::Clip& c) {
+    const std::vector<float> samples = c.stereo();
     const size_t w = size_t(0.005 * pt::kMixRate);
     std::vector<double> out;
     for (size_t at = 0; at + w <= c.frames(); at += w) {
         double sum = 0;
-        for (size_t i = 2 * at; i < 2 * (at + w); ++i) sum += double(c.samples[i]) * c.samples[i];
+        for (size_t i = 2 * at; i < 2 * (at + w); ++i) sum += double(samples[i]) * samples[i];
         out.push_back(10 * std::log10(sum / double(w) + 1e-30));
     }
     return out;
@@ -62,9 +63,9 @@ inline std::vector<double> windowLevels(const pt::Clip& c) {
 
 // The power of both channels at every frame; a loop's frames run on past its
 // end into its start again.
-inline double framePower(const pt::Clip& c, size_t frame) {
-    const size_t i = 2 * (frame % c.frames());
-    return double(c.samples[i]) * c.samples[i] + double(c.samples[i + 1]) * c.samples[i + 1];
+inline double framePower(const std::vector<float>& samples, size_t frame) {
+    const size_t i = 2 * (frame % (samples.size() / 2));
+    return double(samples[i]) * samples[i] + double(samples[i + 1]) * samples[i + 1];
 }
 
 // The steepest fall from one 5 ms window to the next, the windows starting at
@@ -76,13 +77,14 @@ struct Fall {
     double atSeconds = 0;
 };
 inline Fall steepestFall(const pt::Clip& c, bool loops, double within = 40) {
+    const std::vector<float> samples = c.stereo();
     const size_t w = size_t(0.005 * pt::kMixRate), hop = size_t(0.001 * pt::kMixRate),
                  n = c.frames();
     if (n < 2 * w) return {};
     // Prefix sums of power: every window in one pass.
     const size_t span = loops ? n + 2 * w : n;
     std::vector<double> sum(span + 1, 0.0);
-    for (size_t i = 0; i < span; ++i) sum[i + 1] = sum[i] + framePower(c, i);
+    for (size_t i = 0; i < span; ++i) sum[i + 1] = sum[i] + framePower(samples, i);
     auto level = [&](size_t at) {
         return 10 * std::log10((sum[at + w] - sum[at]) / double(w) + 1e-30);
     };
@@ -102,31 +104,34 @@ inline Fall steepestFall(const pt::Clip& c, bool loops, double within = 40) {
 // Seconds from the start of the clip until a sample comes within `within` dB
 // of its peak: what a tap waits for.
 inline double onsetSeconds(const pt::Clip& c, double within = 40) {
+    const std::vector<float> samples = c.stereo();
     float peak = 0;
-    for (float s : c.samples) peak = std::max(peak, std::abs(s));
+    for (float s : samples) peak = std::max(peak, std::abs(s));
     const float threshold = peak * float(std::pow(10.0, -within / 20));
-    for (size_t i = 0; i < c.samples.size(); ++i)
-        if (std::abs(c.samples[i]) >= threshold && peak > 0) return double(i / 2) / pt::kMixRate;
+    for (size_t i = 0; i < samples.size(); ++i)
+        if (std::abs(samples[i]) >= threshold && peak > 0) return double(i / 2) / pt::kMixRate;
     return c.seconds();
 }
 
 // Right against left, in dB, over frames [from, to): positive leans right.
 inline double balanceDb(const pt::Clip& c, size_t from, size_t to) {
+    const std::vector<float> samples = c.stereo();
     double left = 1e-30, right = 1e-30;
     for (size_t i = from; i < to && i < c.frames(); ++i) {
-        left += double(c.samples[2 * i]) * c.samples[2 * i];
-        right += double(c.samples[2 * i + 1]) * c.samples[2 * i + 1];
+        left += double(samples[2 * i]) * samples[2 * i];
+        right += double(samples[2 * i + 1]) * samples[2 * i + 1];
     }
     return 10 * std::log10(right / left);
 }
 
 // The level of the quietest 50 ms of the clip, in dBFS (both channels' power).
 inline double quietestDb(const pt::Clip& c) {
+    const std::vector<float> samples = c.stereo();
     const size_t w = size_t(0.05 * pt::kMixRate), hop = size_t(0.005 * pt::kMixRate);
     double quietest = HUGE_VAL;
     for (size_t at = 0; at + w <= c.frames(); at += hop) {
         double sum = 0;
-        for (size_t i = at; i < at + w; ++i) sum += framePower(c, i);
+        for (size_t i = at; i < at + w; ++i) sum += framePower(samples, i);
         quietest = std::min(quietest, 10 * std::log10(sum / double(w) + 1e-30));
     }
     return quietest;
@@ -137,11 +142,12 @@ inline double quietestDb(const pt::Clip& c) {
 // against the sharpest bend within 200 ms on either side. A transient further
 // away does not hide a click at the join.
 inline double seamExcessDb(const pt::Clip& c) {
+    const std::vector<float> samples = c.stereo();
     const long n = long(c.frames()), reach = std::min(long(0.2 * pt::kMixRate), n / 2 - 2);
     if (reach < 2) return 0;
     double worst = -HUGE_VAL;
     for (size_t ch = 0; ch < 2; ++ch) {
-        auto at = [&](long i) { return double(c.samples[2 * size_t(((i % n) + n) % n) + ch]); };
+        auto at = [&](long i) { return double(samples[2 * size_t(((i % n) + n) % n) + ch]); };
         auto bend = [&](long i) { return std::abs(at(i + 1) - 2 * at(i) + at(i - 1)); };
         double around = 1e-12;
         for (long i = -reach; i <= reach; ++i)
@@ -154,12 +160,13 @@ inline double seamExcessDb(const pt::Clip& c) {
 // How far the sound above `aboveHz` lies under the band below `belowHz`, in dB
 // (both channels' power, through eighth-order Butterworth filters).
 inline double brightnessGapDb(const pt::Clip& c, double belowHz, double aboveHz) {
+    const std::vector<float> samples = c.stereo();
     auto bandPower = [&](double hz, bool high) {
         const double w = 2 * M_PI * hz / pt::kMixRate, cw = std::cos(w);
         double total = 0;
         for (size_t ch = 0; ch < 2; ++ch) {
             std::vector<double> x(c.frames());
-            for (size_t i = 0; i < x.size(); ++i) x[i] = c.samples[2 * i + ch];
+            for (size_t i = 0; i < x.size(); ++i) x[i] = samples[2 * i + ch];
             for (double q : {0.5098, 0.6013, 0.9000, 2.5629}) {
                 const double alpha = std::sin(w) / (2 * q), a0 = 1 + alpha;
                 const double b0 = (high ? (1 + cw) : (1 - cw)) / 2 / a0,

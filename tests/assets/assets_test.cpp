@@ -134,13 +134,12 @@ TEST(AssetInstruments, PluckedStringsAreInTune) {
 // took over.
 std::shared_ptr<const pt::Clip> synthetic(
     double seconds, const std::function<std::pair<double, double>(size_t)>& sample) {
-    auto c = std::make_shared<pt::Clip>();
-    c->samples.resize(2 * size_t(seconds * pt::kMixRate));
-    for (size_t i = 0; i < c->frames(); ++i) {
+    std::vector<float> samples(2 * size_t(seconds * pt::kMixRate));
+    for (size_t i = 0; i < samples.size() / 2; ++i) {
         const auto [left, right] = sample(i);
-        c->samples[2 * i] = float(left), c->samples[2 * i + 1] = float(right);
+        samples[2 * i] = float(left), samples[2 * i + 1] = float(right);
     }
-    return c;
+    return pt::makeClip(samples);
 }
 
 TEST(AssetMeasures, CatchTheFaultsTheOldChecksMissed) {
@@ -157,12 +156,10 @@ TEST(AssetMeasures, CatchTheFaultsTheOldChecksMissed) {
         return std::pair{v, v};
     });
     float largest = 0;
+    const std::vector<float> clicks = clicking->stereo();
     for (size_t i = 1; i < clicking->frames(); ++i)
-        largest =
-            std::max(largest, std::abs(clicking->samples[2 * i] - clicking->samples[2 * i - 2]));
-    EXPECT_LE(std::abs(clicking->samples[0] - clicking->samples[2 * clicking->frames() - 2]),
-              largest)
-        << "the old check";
+        largest = std::max(largest, std::abs(clicks[2 * i] - clicks[2 * i - 2]));
+    EXPECT_LE(std::abs(clicks[0] - clicks[2 * clicking->frames() - 2]), largest) << "the old check";
     EXPECT_GT(measure::seamExcessDb(*clicking), kSeamToleranceDb + 20);
 
     // A 32 dB fall in the middle of a 5 ms window: a fixed grid of windows reads
@@ -328,7 +325,7 @@ TEST_F(GeneratedSet, ShortFigurinesHaveTwoDistinctSounds) {
         std::snprintf(code, sizeof code, "D%02d", n);
         auto one = clip(std::string(code) + "cp1"), two = clip(std::string(code) + "cp2");
         ASSERT_TRUE(one && two) << code;
-        EXPECT_NE(one->samples, two->samples) << code;
+        EXPECT_NE(one->pcm, two->pcm) << code;
     }
 }
 

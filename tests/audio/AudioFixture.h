@@ -19,11 +19,9 @@ constexpr size_t kRate = pt::kMixRate;
 constexpr double kToneHz = 1000;
 
 inline std::shared_ptr<pt::Clip> clipOf(size_t frames, auto&& sampleAt) {
-    auto clip = std::make_shared<pt::Clip>();
-    clip->samples.resize(frames * 2);
-    for (size_t k = 0; k < frames; ++k)
-        clip->samples[2 * k] = clip->samples[2 * k + 1] = float(sampleAt(k));
-    return clip;
+    std::vector<float> samples(frames * 2);
+    for (size_t k = 0; k < frames; ++k) samples[2 * k] = samples[2 * k + 1] = float(sampleAt(k));
+    return pt::makeClip(samples);
 }
 
 inline std::shared_ptr<pt::Clip> tone(size_t frames, double amplitude = 1.0, double hz = kToneHz) {

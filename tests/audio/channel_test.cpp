@@ -183,8 +183,8 @@ TEST(Channel, LoopsJoinEndToStartSeamlessly) {
     });
     double clipStep = 0;
     for (size_t k = 0; k < n; ++k)
-        clipStep = std::max(
-            clipStep, std::abs(double(clip->samples[2 * ((k + 1) % n)]) - clip->samples[2 * k]));
+        clipStep =
+            std::max(clipStep, std::abs(double(clip->sample((k + 1) % n, 0)) - clip->sample(k, 0)));
 
     for (float pitch : {1.0f, 1.5f, 0.75f}) {
         SCOPED_TRACE("pitch " + std::to_string(pitch));
@@ -200,7 +200,7 @@ TEST(Channel, LoopsJoinEndToStartSeamlessly) {
                   std::max(1.0f, pitch) * clipStep + 1e-6);
         if (pitch == 1.0f) {
             for (size_t k = pt::kEdgeRampFrames; k < frames; ++k)
-                ASSERT_EQ(out[2 * k], clip->samples[2 * (k % n)]) << "frame " << k;
+                ASSERT_EQ(out[2 * k], clip->sample(k % n, 0)) << "frame " << k;
         }
         EXPECT_TRUE(c.isPlaying());
     }
@@ -432,12 +432,12 @@ TEST(Channel, ASoundWhoseClipIsStillDecodingStartsWhenItIsReady) {
         t.scene.advance(0.1);
         EXPECT_TRUE(silent(t.render(4800), 0, 4800));
 
-        pending->samples = tone(4800, 0.5)->samples;
+        pending->pcm = tone(4800, 0.5)->pcm;
         pending->loaded.store(true);
         EXPECT_TRUE(silent(t.render(480), 0, 480)) << "nothing starts between frames";
         t.scene.advance(1.0 / 60);
         const auto out = t.render(4800);
-        EXPECT_NEAR(out[2 * 300], tone(4800, 0.5)->samples[2 * 300], 1e-3)
+        EXPECT_NEAR(out[2 * 300], tone(4800, 0.5)->sample(300, 0), 1e-3)
             << "from its start, past the fade-in";
         EXPECT_NEAR(levelDb(out, kSettle, 4800), -6.02, 0.1);
     }

@@ -44,10 +44,34 @@ TEST(Vorbis, ARoundTripKeepsTheLengthTheChannelsAndTheSound) {
     ASSERT_EQ(clip->frames(), frames);
     double error = 0, signal = 0;
     for (size_t i = 0; i < original.size(); ++i) {
-        error += std::pow(double(clip->samples[i]) - original[i], 2);
+        error += std::pow(double(clip->sample(i / 2, int(i % 2))) - original[i], 2);
         signal += std::pow(double(original[i]), 2);
     }
     EXPECT_GT(10 * std::log10(signal / error), 30) << "signal to coding noise, dB";
+}
+
+// The clip keeps the decoder's own float samples in 16-bit steps: each within half
+// a step of it, a sound past full scale in coarser steps at its own level (the
+// samples before the steps grew coarser rounded twice: within three quarters).
+TEST(Vorbis, TheClipHoldsTheDecodersSamplesToHalfASixteenBitStep) {
+    const size_t frames = 20000;
+    for (const float gain : {1.0f, 3.0f}) {
+        SCOPED_TRACE("gain " + std::to_string(gain));
+        std::vector<float> sound = twoTones(frames);
+        for (float& s : sound) s *= gain;
+        const std::string bytes = pt::encodeVorbis(sound.data(), frames);
+        const auto exact =
+            pt::decodeVorbisFloat(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+        const auto clip = decode(bytes);
+        ASSERT_TRUE(exact && clip);
+        ASSERT_EQ(exact->size(), 2 * clip->frames());
+        EXPECT_EQ(clip->scale, gain > 1 ? 2 * pt::kFullScaleStep : pt::kFullScaleStep);
+        double worst = 0;
+        for (size_t i = 0; i < exact->size(); ++i)
+            worst =
+                std::max(worst, std::abs(double(clip->sample(i / 2, int(i % 2))) - (*exact)[i]));
+        EXPECT_LE(worst, (gain > 1 ? 0.75 : 0.5) * clip->scale);
+    }
 }
 
 TEST(Vorbis, DamagedFilesAreRefusedOrCutShortNeverACrash) {
@@ -76,7 +100,7 @@ TEST(Vorbis, DamagedFilesAreRefusedOrCutShortNeverACrash) {
             EXPECT_FALSE(error.empty());
         } else if (clip) {
             EXPECT_LE(clip->frames(), 24000u);
-            for (float s : clip->samples) ASSERT_TRUE(std::isfinite(s));
+            for (float s : clip->stereo()) ASSERT_TRUE(std::isfinite(s));
         }
     }
 }
@@ -137,7 +161,8 @@ TEST(Vorbis, BackgroundDecodingGivesTheSameClipLater) {
     EXPECT_EQ(background.clip("B01cp"), later) << "asked again, the same clip";
     background.finishDecoding();
     ASSERT_TRUE(later->ready() && damaged->ready());
-    EXPECT_EQ(later->samples, foreground.clip("B01cp")->samples);
+    EXPECT_EQ(later->pcm, foreground.clip("B01cp")->pcm);
+    EXPECT_EQ(later->scale, foreground.clip("B01cp")->scale);
     EXPECT_EQ(damaged->frames(), 0u) << "a damaged file is a silent clip";
     EXPECT_FALSE(background.clip("B03cp")) << "a missing one is still nothing";
     std::filesystem::remove_all(dir);

@@ -125,11 +125,12 @@ TEST(Wav, EverySampleFormatDecodesExactly) {
         ASSERT_TRUE(clip);
         const size_t frames = values.size() / size_t(row.format.channels);
         ASSERT_EQ(clip->frames(), frames);
+        EXPECT_EQ(clip->channels, row.format.channels) << "a mono file stays mono";
         for (size_t k = 0; k < frames; ++k) {
             const double left = values[k * row.format.channels];
             const double right = values[k * row.format.channels + row.format.channels - 1];
-            EXPECT_EQ(clip->samples[2 * k], float(left)) << "frame " << k;
-            EXPECT_EQ(clip->samples[2 * k + 1], float(right)) << "frame " << k;
+            EXPECT_EQ(clip->sample(k, 0), float(left)) << "frame " << k;
+            EXPECT_EQ(clip->sample(k, 1), float(right)) << "frame " << k;
         }
     }
 }
@@ -154,14 +155,14 @@ TEST(Wav, BrokenFloatSamplesNeverPoisonTheMix) {
         ASSERT_TRUE(clip);
         std::vector<float> stereo;
         for (float s : row.heard) stereo.insert(stereo.end(), {s, s});
-        EXPECT_EQ(clip->samples, stereo);
+        EXPECT_EQ(clip->stereo(), stereo);
     }
     // At another rate the converter sums them: still finite.
     std::vector<double> loud(64);
     for (size_t i = 0; i < loud.size(); ++i) loud[i] = i % 4 < 2 ? 3e38 : -3e38;
     auto clip = decode(wavFile({kFloat, 1, 44100, 32}, encode(loud, kFloat, 32)));
     ASSERT_TRUE(clip);
-    for (float s : clip->samples) ASSERT_TRUE(std::isfinite(s)) << s;
+    for (float s : clip->stereo()) ASSERT_TRUE(std::isfinite(s)) << s;
 }
 
 TEST(Wav, BadFilesAreRefusedWithAReason) {
@@ -234,7 +235,7 @@ TEST(Wav, OtherRatesAreConvertedWithoutLosingTheTone) {
         double worst = 0;
         for (size_t k = 0; k < 48000; ++k) {
             const double ideal = 0.5 * std::sin(2 * std::numbers::pi * 1000 * double(k) / 48000);
-            worst = std::max(worst, std::abs(clip->samples[2 * k] - ideal));
+            worst = std::max(worst, std::abs(clip->sample(k, 0) - ideal));
         }
         EXPECT_LT(worst, 2e-3);
     }
@@ -244,24 +245,25 @@ TEST(Wav, AWrittenRunReadsBackExactly) {
     const std::string path = tempPath("run.wav");
     const auto clip =
         audiotest::clipOf(1000, [](size_t k) { return std::sin(double(k) * 0.01) * 1.5; });
+    const std::vector<float> run = clip->stereo();
     {
         pt::WavWriter writer;
         ASSERT_TRUE(writer.open(path));
         // Blocks of any size, as the frames of a run come.
-        ASSERT_TRUE(writer.write(clip->samples.data(), 1));
-        ASSERT_TRUE(writer.write(clip->samples.data() + 2, 799));
-        ASSERT_TRUE(writer.write(clip->samples.data() + 1600, 200));
+        ASSERT_TRUE(writer.write(run.data(), 1));
+        ASSERT_TRUE(writer.write(run.data() + 2, 799));
+        ASSERT_TRUE(writer.write(run.data() + 1600, 200));
         EXPECT_EQ(writer.framesWritten(), 1000u);
         EXPECT_TRUE(writer.close());
     }
     auto back = pt::loadWav(path);
     ASSERT_TRUE(back);
-    EXPECT_EQ(back->samples, clip->samples);
+    EXPECT_EQ(back->stereo(), run);
     std::filesystem::remove(path);
 
     pt::WavWriter nowhere;
     std::string error;
     EXPECT_FALSE(nowhere.open(std::filesystem::temp_directory_path().string(), &error));
     EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(nowhere.write(clip->samples.data(), 1));
+    EXPECT_FALSE(nowhere.write(run.data(), 1));
 }

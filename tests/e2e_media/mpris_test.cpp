@@ -199,7 +199,7 @@ TEST_F(MprisPlay, PlayerctlListsReadsPausesAndPlaysTheTableAndTheSoundFollows) {
     EXPECT_EQ(end["mixer"]["MasterVol"], -6) << "a volume of one half is the master at -6 dB";
     EXPECT_EQ(end["mixer"]["PauseVol"], 0);
 
-    auto heard = pt::loadWav(wav);
+    auto heard = loadHeard(wav);
     ASSERT_TRUE(heard);
     HeardLevels levels(0.25);
     levels.add(heard->samples.data(), heard->frames());

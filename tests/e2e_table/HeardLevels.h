@@ -4,7 +4,23 @@
 // scale, -1000 for exact silence.
 #include <cmath>
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <vector>
+
+#include "platform/audio/Clip.h"
+
+// What a run recorded (--audio-out, an exported WAV) as the file holds it: float
+// stereo, not stepped to 16 bits as a clip of it would be.
+struct Heard {
+    std::vector<float> samples;
+    size_t frames() const { return samples.size() / 2; }
+};
+inline std::optional<Heard> loadHeard(const std::string& path) {
+    auto samples = pt::loadWavFloat(path);
+    if (!samples) return std::nullopt;
+    return Heard{std::move(*samples)};
+}
 
 struct HeardLevels {
     explicit HeardLevels(double windowSeconds = 1)

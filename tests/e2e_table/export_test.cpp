@@ -1,11 +1,12 @@
 // The soundscape saved as audio: the executable's --export renders the saved
 // table offline, the same every time, faded at both ends, without touching the save.
+#include "HeardLevels.h"
 #include "TablePlay.h"
 #include "platform/audio/Vorbis.h"
 
 namespace {
 
-double rmsDb(const pt::Clip& c, size_t from, size_t to) {
+double rmsDb(const Heard& c, size_t from, size_t to) {
     double sum = 0;
     for (size_t i = 2 * from; i < 2 * to; ++i) sum += double(c.samples[i]) * c.samples[i];
     return 10 * std::log10(sum / double(2 * (to - from)) + 1e-30);
@@ -32,18 +33,19 @@ TEST_F(TablePlay, AnExportIsTheSavedTableFadedInAndOutTheSameEveryTime) {
     EXPECT_EQ(exportTo("b.ogg", "1.1"), ogg) << "the same table and seed give the same file";
     EXPECT_EQ(e2e::readAll(savePath()), saveBefore) << "the export plays on a copy";
 
-    auto heard = pt::decodeVorbis(reinterpret_cast<const uint8_t*>(ogg.data()), ogg.size());
-    ASSERT_TRUE(heard);
+    auto decoded = pt::decodeVorbisFloat(reinterpret_cast<const uint8_t*>(ogg.data()), ogg.size());
+    ASSERT_TRUE(decoded);
+    const Heard heard{std::move(*decoded)};
     const size_t frames = 66 * 48000;
-    ASSERT_EQ(heard->frames(), frames);
-    EXPECT_GT(rmsDb(*heard, 48000, frames - 5 * 48000), -30) << "the table is heard";
-    EXPECT_LT(rmsDb(*heard, 0, 480), rmsDb(*heard, 48000, 96000) - 20) << "it fades in";
-    EXPECT_LT(rmsDb(*heard, frames - 480, frames), rmsDb(*heard, 48000, 96000) - 20) << "and out";
+    ASSERT_EQ(heard.frames(), frames);
+    EXPECT_GT(rmsDb(heard, 48000, frames - 5 * 48000), -30) << "the table is heard";
+    EXPECT_LT(rmsDb(heard, 0, 480), rmsDb(heard, 48000, 96000) - 20) << "it fades in";
+    EXPECT_LT(rmsDb(heard, frames - 480, frames), rmsDb(heard, 48000, 96000) - 20) << "and out";
 
-    auto wav = pt::loadWav(file("c.wav"));
+    auto wav = loadHeard(file("c.wav"));
     EXPECT_FALSE(wav);
     exportTo("c.wav", "1.1");
-    wav = pt::loadWav(file("c.wav"));
+    wav = loadHeard(file("c.wav"));
     ASSERT_TRUE(wav) << "a .wav name gives a WAV";
     ASSERT_EQ(wav->frames(), frames);
     // The Ogg file is the WAV file within the encoder's rounding everywhere: a join
@@ -52,7 +54,7 @@ TEST_F(TablePlay, AnExportIsTheSavedTableFadedInAndOutTheSameEveryTime) {
     for (size_t at = 48000; at + 1024 <= frames - 5 * 48000; at += 512) {
         double error = 0, signal = 0;
         for (size_t i = 2 * at; i < 2 * (at + 1024); ++i) {
-            error += std::pow(double(heard->samples[i]) - wav->samples[i], 2);
+            error += std::pow(double(heard.samples[i]) - wav->samples[i], 2);
             signal += std::pow(double(wav->samples[i]), 2);
         }
         worst = std::min(worst, 10 * std::log10(signal / (error + 1e-30)));
@@ -72,7 +74,7 @@ TEST_F(TablePlay, AnExportHearsEachFigurineFromItsPlace) {
                   "", dir, &err),
               0)
         << err;
-    auto heard = pt::loadWav(file("fan.wav"));
+    auto heard = loadHeard(file("fan.wav"));
     ASSERT_TRUE(heard);
     double left = 0, right = 0;
     for (size_t f = 48000; f < 5 * 48000; ++f)

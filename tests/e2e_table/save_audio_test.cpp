@@ -77,10 +77,11 @@ TEST_F(SaveAudioPlay, ASaveSoundsAtTheLevelsJustSet) {
     // Named after its table: the stage alone, as no music plays.
     const std::string bytes = e2e::readAll(options.musicDir + "/Plumtik Table - " +
                                            std::string(text::itemName("B05", "Eng")) + ".ogg");
-    auto clip = pt::decodeVorbis(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    ASSERT_TRUE(clip);
+    auto heard =
+        pt::decodeVorbisFloat(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    ASSERT_TRUE(heard);
     float loudest = 0;
-    for (float sample : clip->samples) loudest = std::max(loudest, std::abs(sample));
+    for (float sample : *heard) loudest = std::max(loudest, std::abs(sample));
     EXPECT_LT(loudest, 1e-4f) << "the stage is off";
 }
 

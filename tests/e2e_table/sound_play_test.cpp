@@ -2,6 +2,7 @@
 // driver, and the rendered sound compared with the clips at their levels.
 #include <cmath>
 
+#include "HeardLevels.h"
 #include "TablePlay.h"
 #include "platform/audio/AudioEngineImpl.h"
 #include "platform/audio/Clip.h"
@@ -38,7 +39,7 @@ std::vector<float> expectedIn(Span s, size_t start, const std::vector<Part>& par
         for (size_t f = s.from; f < s.to; ++f)
             for (int ch = 0; ch < 2; ++ch)
                 out[2 * (f - s.from) + ch] += gain * (ch ? sides.right : sides.left) *
-                                              p.clip->samples[2 * ((f - start) % frames) + ch];
+                                              p.clip->sample((f - start) % frames, ch);
     }
     return out;
 }
@@ -50,7 +51,7 @@ double energy(const float* a, size_t n) {
 }
 
 // How far the heard span is from the expected one, in dB below the expected.
-double mismatchDb(const pt::Clip& heard, Span s, const std::vector<float>& expected) {
+double mismatchDb(const Heard& heard, Span s, const std::vector<float>& expected) {
     double diff = 0;
     for (size_t i = 0; i < expected.size(); ++i) {
         double d = double(heard.samples[2 * s.from + i]) - expected[i];
@@ -91,7 +92,7 @@ TEST_F(TablePlay, TheStageTheMusicAndALoopingFigurineAreHeardAtTheirLevels) {
     std::string why;
     ASSERT_TRUE(session->finish(why)) << why;
 
-    auto heard = pt::loadWav(file("table.wav"));
+    auto heard = loadHeard(file("table.wav"));
     ASSERT_TRUE(heard);
     ASSERT_GE(heard->frames(), masterOff.to);
     ClipPtr stage = asset("B03cp"), page = asset("C05cp"), table = asset("C05cp2"),
@@ -134,7 +135,7 @@ struct Power {
     double sumDb() const { return 10 * std::log10(left + right); }
     double leanDb() const { return 10 * std::log10(right / left); }
 };
-Power powerOf(const pt::Clip& c, Span s) {
+Power powerOf(const Heard& c, Span s) {
     Power p;
     for (size_t f = s.from; f < s.to; ++f) {
         p.left += double(c.samples[2 * f]) * c.samples[2 * f];
@@ -144,7 +145,7 @@ Power powerOf(const pt::Clip& c, Span s) {
 }
 
 // The sharpest bend of the sound in a span (where a click would show).
-double sharpestBend(const pt::Clip& c, Span s) {
+double sharpestBend(const Heard& c, Span s) {
     double most = 0;
     for (size_t f = s.from + 1; f + 1 < s.to; ++f)
         for (size_t ch = 0; ch < 2; ++ch)
@@ -189,12 +190,12 @@ TEST_F(TablePlay, AFigurineIsHeardFromItsPlaceAndGlidesWhenThePlaceMoves) {
     std::string why;
     ASSERT_TRUE(session->finish(why)) << why;
 
-    auto heard = pt::loadWav(file("pan.wav"));
+    auto heard = loadHeard(file("pan.wav"));
     ASSERT_TRUE(heard);
     ASSERT_GE(heard->frames(), middle.to);
     const Power atLeft = powerOf(*heard, left), atMiddle = powerOf(*heard, middle);
     EXPECT_LT(atLeft.leanDb(), -6) << "place 1 of the basic stage is heard on the left";
-    EXPECT_NEAR(atMiddle.leanDb(), powerOf(*fan, {0, loop}).leanDb(), 0.5)
+    EXPECT_NEAR(atMiddle.leanDb(), powerOf({fan->stereo()}, {0, loop}).leanDb(), 0.5)
         << "in the middle the clip is heard as it is";
     EXPECT_NEAR(atLeft.sumDb(), atMiddle.sumDb(), 0.5)
         << "both sides together as loud wherever it stands";

@@ -381,7 +381,7 @@ TEST(Storage, TheWatcherSeesEachReplacementAtEveryStage) {
 // the same clip, and a missing name is not looked for again.
 TEST(Resources, SoundsNobodyHoldsAreLetGoOnceNewerOnesFillTheShareKept) {
     TempDir override_;
-    constexpr uint32_t kBytes = 20 * 48000 * 4;  // twenty seconds of 16-bit stereo: 7.7 MB decoded
+    constexpr uint32_t kBytes = 20 * 48000 * 4;  // twenty seconds of 16-bit stereo: 3.8 MB decoded
     const std::string music = wavHeader(2, 48000, 16, kBytes) + std::string(kBytes, '\0');
     for (int i = 0; i < 6; ++i)
         ASSERT_TRUE(writeFileAtomic(override_.path + "/Music" + std::to_string(i) + ".wav", music));
@@ -390,7 +390,7 @@ TEST(Resources, SoundsNobodyHoldsAreLetGoOnceNewerOnesFillTheShareKept) {
     const auto held = resources.clip("Music0");
     const std::weak_ptr<const Clip> letGo = resources.clip("Music1");
     for (int i = 2; i < 6; ++i) resources.clip("Music" + std::to_string(i));
-    static_assert(5 * 20 * 48000 * 2 * sizeof(float) > Resources::kRecentClipBytes);
+    static_assert(5 * 20 * 48000 * 2 * sizeof(int16_t) > Resources::kRecentClipBytes);
     EXPECT_TRUE(letGo.expired()) << "four newer musics fill the share kept";
     EXPECT_EQ(resources.clip("Music0"), held) << "a held sound is the same clip";
     const auto again = resources.clip("Music1");

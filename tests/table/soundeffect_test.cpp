@@ -16,9 +16,8 @@ protected:
         player->CoinSE = coin_ = sound->addChild("Coin")->add<pt::AudioChannel>();
         // Every clip named after its field, a few frames long.
         for (const soundeffect::ClipField& f : soundeffect::clipFields()) {
-            auto clip = std::make_shared<pt::Clip>();
+            auto clip = pt::makeClip(std::vector<float>(200, 0.1f));
             clip->name = f.name;
-            clip->samples.assign(200, 0.1f);
             player->*f.field = clip;
         }
         sender = scene.root().addChild("Button")->add<SEsender>();

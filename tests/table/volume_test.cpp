@@ -22,9 +22,8 @@ double renderedDb(pt::Scene& scene, size_t frames) {
 }
 
 std::shared_ptr<pt::Clip> constantClip(size_t frames, float value) {
-    auto clip = std::make_shared<pt::Clip>();
+    auto clip = pt::makeClip(std::vector<float>(frames * 2, value));
     clip->name = "constant";
-    clip->samples.assign(frames * 2, value);
     return clip;
 }
 

@@ -200,12 +200,13 @@ std::string encodeLoop(const Sound& loop, std::string bytes, Sound heard, float 
 }
 
 Sound decode(const std::string& bytes) {
-    auto decoded = pt::decodeVorbis(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    auto decoded =
+        pt::decodeVorbisFloat(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     if (!decoded) throw std::runtime_error("Ogg Vorbis encoding failed");
-    Sound heard(int(decoded->frames()));
+    Sound heard(int(decoded->size() / 2));
     for (int i = 0; i < heard.size(); ++i) {
-        heard.left[size_t(i)] = decoded->samples[2 * size_t(i)];
-        heard.right[size_t(i)] = decoded->samples[2 * size_t(i) + 1];
+        heard.left[size_t(i)] = (*decoded)[2 * size_t(i)];
+        heard.right[size_t(i)] = (*decoded)[2 * size_t(i) + 1];
     }
     return heard;
 }
