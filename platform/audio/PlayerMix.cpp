@@ -121,7 +121,7 @@ void addSteady(float* __restrict out, const int16_t* const* in, const Sides* g, 
     size_t k = wideMixInUse() ? addSteadyWide(out, in, N, g, frames) : 0;
     for (; k + 2 <= frames; k += 2) {
         f4 sum = load(out + 2 * k);
-#pragma GCC unroll 4
+#pragma GCC unroll 8
         for (size_t j = 0; j < N; ++j) sum += gv[j] * twoFrames<2>(in[j], k);
         store(out + 2 * k, sum);
     }
@@ -304,7 +304,11 @@ void mixSteady(Player* const* players, size_t count, float* out, size_t frames) 
         case 1: return addSteady<1>(out, in, g, frames);
         case 2: return addSteady<2>(out, in, g, frames);
         case 3: return addSteady<3>(out, in, g, frames);
-        default: return addSteady<4>(out, in, g, frames);
+        case 4: return addSteady<4>(out, in, g, frames);
+        case 5: return addSteady<5>(out, in, g, frames);
+        case 6: return addSteady<6>(out, in, g, frames);
+        case 7: return addSteady<7>(out, in, g, frames);
+        default: return addSteady<8>(out, in, g, frames);
     }
 }
 

@@ -18,7 +18,7 @@ void aimPlayer(Player& p, float level);
 // most of the time, and such players are mixed several at once: each one's
 // samples read once, the output read and written once for them all.
 bool steadyPlayer(const Player& p, size_t frames);
-constexpr size_t kSteadyAtOnce = 4;
+constexpr size_t kSteadyAtOnce = 8;
 // Adds the next `frames` of `count` (at most kSteadyAtOnce) steady players, aimed
 // already, and moves them on.
 void mixSteady(Player* const* players, size_t count, float* out, size_t frames);

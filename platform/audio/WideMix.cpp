@@ -74,7 +74,7 @@ __attribute__((target("avx2"))) size_t addSteady(float* out, const int16_t* cons
     for (; k + 4 <= frames; k += 4) {
         __m256 sum = _mm256_loadu_ps(out + 2 * k);
         // In the clips' order, as the narrow loops add them.
-#pragma GCC unroll 4
+#pragma GCC unroll 8
         for (size_t j = 0; j < N; ++j) {
             // A cache line of each clip ahead, once a line.
             if (k % 16 == 0)
@@ -160,7 +160,11 @@ size_t addSteadyWide(float* out, const int16_t* const* in, size_t count, const S
         case 1: return addSteady<1>(out, in, g, frames);
         case 2: return addSteady<2>(out, in, g, frames);
         case 3: return addSteady<3>(out, in, g, frames);
-        default: return addSteady<4>(out, in, g, frames);
+        case 4: return addSteady<4>(out, in, g, frames);
+        case 5: return addSteady<5>(out, in, g, frames);
+        case 6: return addSteady<6>(out, in, g, frames);
+        case 7: return addSteady<7>(out, in, g, frames);
+        default: return addSteady<8>(out, in, g, frames);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "AudioFixture.h"
 #include "platform/audio/AudioEngineImpl.h"
@@ -15,9 +16,8 @@ using namespace audiotest;
 namespace {
 
 // Something no shortcut could get right by accident: every sample different.
-std::shared_ptr<pt::Clip> noiseClip(int channels, size_t frames) {
+std::shared_ptr<pt::Clip> noiseClip(int channels, size_t frames, uint32_t seed) {
     std::vector<float> samples(frames * size_t(channels));
-    uint32_t seed = 7;
     for (float& s : samples) {
         seed = seed * 1664525u + 1013904223u;
         s = float(int32_t(seed)) / 2147483648.0f * 0.8f;
@@ -30,9 +30,14 @@ struct Case {
     int channels;
     size_t clipFrames;
     bool loop;
-    float pitch, pan, levelDb;
+    float pitch, panAt, levelDb;
     size_t levelChangeAt = 0;  // the render call starting at this frame sees D1vol at -12 dB
     size_t stopAt = 0;         // ... or the channel stopped
+    // Channels at the figurine places 1 to `voices`, each with a clip of its own, a
+    // level of its own and the pan moved a little further each.
+    size_t voices = 1;
+
+    float pan(size_t voice) const { return panAt * (1 - 0.3f * float(voice)); }
 };
 
 constexpr size_t kFrames = 7000;
@@ -62,11 +67,10 @@ struct Glide {
     }
 };
 
-// What the channel should sound like: each frame interpolated between its clip
-// frame and the next at the position pitch has reached.
-std::vector<float> plainMix(const Case& c, const pt::Clip& clip) {
-    std::vector<float> out(2 * kFrames, 0.0f);
-    const pt::Sides pan = pt::panGains(c.pan);
+// What one channel adds to `out`: each frame interpolated between its clip frame
+// and the next at the position pitch has reached.
+void plainMix(const Case& c, const pt::Clip& clip, float panAt, std::vector<float>& out) {
+    const pt::Sides pan = pt::panGains(panAt);
     const uint64_t rate = pt::pitchToRate(c.pitch), end = uint64_t(clip.frames()) << 32;
     Glide sides[2];
     uint64_t pos = 0;
@@ -94,26 +98,36 @@ std::vector<float> plainMix(const Case& c, const pt::Clip& clip) {
             const double next = i + 1 < clip.frames() ? clip.sample(i + 1, s)
                                 : c.loop              ? clip.sample(0, s)
                                                       : 0.0;
-            out[2 * k + size_t(s)] = float(g[s] * (here + (next - here) * t));
+            out[2 * k + size_t(s)] += float(g[s] * (here + (next - here) * t));
         }
         pos += rate;
     }
-    return out;
 }
 
-std::vector<float> engineMix(const Case& c, const std::shared_ptr<pt::Clip>& clip) {
+std::string placeLevel(size_t voice) {
+    return "D" + std::to_string(voice + 1) + "vol";
+}
+
+std::vector<float> engineMix(const Case& c, const std::vector<std::shared_ptr<pt::Clip>>& clips) {
     Table t;
-    t.mixer(kMainMixer).setFloat("D1vol", c.levelDb);
-    pt::AudioChannel& channel = t.channel(kGroupFigurine[0]);
-    channel.setClip(clip);
-    channel.setLoop(c.loop);
-    channel.setPitch(c.pitch);
-    channel.setPan(c.pan);
-    channel.play();
+    std::vector<pt::AudioChannel*> channels;
+    for (size_t v = 0; v < clips.size(); ++v) {
+        t.mixer(kMainMixer).setFloat(placeLevel(v), c.levelDb);
+        pt::AudioChannel& channel = t.channel(kGroupFigurine[v]);
+        channel.setClip(clips[v]);
+        channel.setLoop(c.loop);
+        channel.setPitch(c.pitch);
+        channel.setPan(c.pan(v));
+        channel.play();
+        channels.push_back(&channel);
+    }
     std::vector<float> out;
     for (size_t k = 0, call = 0; k < kFrames; ++call) {
-        if (c.levelChangeAt && k >= c.levelChangeAt) t.mixer(kMainMixer).setFloat("D1vol", -12);
-        if (c.stopAt && k >= c.stopAt) channel.stop();
+        for (size_t v = 0; v < clips.size(); ++v) {
+            if (c.levelChangeAt && k >= c.levelChangeAt)
+                t.mixer(kMainMixer).setFloat(placeLevel(v), -12);
+            if (c.stopAt && k >= c.stopAt) channels[v]->stop();
+        }
         const size_t n = std::min(kCalls[call % std::size(kCalls)], kFrames - k);
         const std::vector<float> part = t.render(n);
         out.insert(out.end(), part.begin(), part.end());
@@ -137,22 +151,31 @@ TEST(Mix, TheSampleLoopsMixAsAPlainMixDoes) {
         {"mono at 1.5, faded out", 1, 2000, true, 1.5f, -1.0f, -6, 0, 2600},
         {"stereo at pitch 1, its level glides down, then it fades out", 2, 1200, true, 1.0f, 0.2f,
          0, 1030, 3300},
+        {"six stereo loops at pitch 1 at their places", 2, 1700, true, 1.0f, 0.6f, -3, 0, 0, 6},
+        {"six stereo one-time clips at pitch 1, gliding down, ending inside a call", 2, 5003, false,
+         1.0f, -0.6f, 0, 2100, 0, 6},
+        {"three mono loops at pitch 1, faded out", 1, 1300, true, 1.0f, 0.4f, -6, 0, 3000, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto clip = noiseClip(c.channels, c.clipFrames);
-        const std::vector<float> expected = plainMix(c, *clip);
-        const std::vector<float> heard = engineMix(c, clip);
+        std::vector<std::shared_ptr<pt::Clip>> clips;
+        std::vector<float> expected(2 * kFrames, 0.0f);
+        for (size_t v = 0; v < c.voices; ++v) {
+            clips.push_back(noiseClip(c.channels, c.clipFrames, uint32_t(7 + v)));
+            plainMix(c, *clips.back(), c.pan(v), expected);
+        }
+        const std::vector<float> heard = engineMix(c, clips);
         ASSERT_EQ(heard.size(), expected.size());
         double worst = 0;
         size_t at = 0;
         for (size_t i = 0; i < heard.size(); ++i)
             if (std::abs(double(heard[i]) - expected[i]) > worst)
                 worst = std::abs(double(heard[i]) - expected[i]), at = i / 2;
-        EXPECT_LT(worst, 1e-5) << "at frame " << at;  // float rounding, a glide's sums included
+        // Float rounding, a glide's sums included.
+        EXPECT_LT(worst, 1e-5 * double(c.voices)) << "at frame " << at;
 
         pt::useWideMix(false);
-        const std::vector<float> narrow = engineMix(c, clip);
+        const std::vector<float> narrow = engineMix(c, clips);
         pt::useWideMix(true);
         EXPECT_EQ(heard, narrow) << "the wide loops and the narrow ones";
     }
