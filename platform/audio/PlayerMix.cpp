@@ -300,16 +300,7 @@ void mixSteady(Player* const* players, size_t count, float* out, size_t frames) 
         g[j] = {p.gain.left * p.scale, p.gain.right * p.scale};
         p.index += frames;
     }
-    switch (count) {
-        case 1: return addSteady<1>(out, in, g, frames);
-        case 2: return addSteady<2>(out, in, g, frames);
-        case 3: return addSteady<3>(out, in, g, frames);
-        case 4: return addSteady<4>(out, in, g, frames);
-        case 5: return addSteady<5>(out, in, g, frames);
-        case 6: return addSteady<6>(out, in, g, frames);
-        case 7: return addSteady<7>(out, in, g, frames);
-        default: return addSteady<8>(out, in, g, frames);
-    }
+    withCount(count, [&]<size_t N>() { addSteady<N>(out, in, g, frames); });
 }
 
 void mixPlayer(Player& p, float* out, size_t frames, float level) {

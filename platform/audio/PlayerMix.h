@@ -2,6 +2,7 @@
 // The sample loops: adds one player's next frames into a stereo buffer, with its
 // gain gliding toward its group's level and its position following its pitch.
 #include <cstddef>
+#include <utility>
 
 #include "platform/audio/AudioEngineImpl.h"
 
@@ -19,6 +20,17 @@ void aimPlayer(Player& p, float level);
 // samples read once, the output read and written once for them all.
 bool steadyPlayer(const Player& p, size_t frames);
 constexpr size_t kSteadyAtOnce = 8;
+// f.template operator()<N>() with N = count, 1 to kSteadyAtOnce: the loops over
+// several clips are made for each count, so that each is unrolled.
+template <size_t N = 1, class F>
+decltype(auto) withCount(size_t count, F&& f) {
+    if constexpr (N == kSteadyAtOnce)
+        return f.template operator()<N>();
+    else if (count == N)
+        return f.template operator()<N>();
+    else
+        return withCount<N + 1>(count, std::forward<F>(f));
+}
 // Adds the next `frames` of `count` (at most kSteadyAtOnce) steady players, aimed
 // already, and moves them on.
 void mixSteady(Player* const* players, size_t count, float* out, size_t frames);

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "platform/audio/PlayerMix.h"
+
 #if defined(__x86_64__) && !defined(__EMSCRIPTEN__)
 #include <immintrin.h>
 #define PT_WIDE_MIX 1
@@ -156,16 +158,7 @@ size_t addConstantWide(float* out, const int16_t* in, int channels, size_t frame
 
 size_t addSteadyWide(float* out, const int16_t* const* in, size_t count, const Sides* g,
                      size_t frames) {
-    switch (count) {
-        case 1: return addSteady<1>(out, in, g, frames);
-        case 2: return addSteady<2>(out, in, g, frames);
-        case 3: return addSteady<3>(out, in, g, frames);
-        case 4: return addSteady<4>(out, in, g, frames);
-        case 5: return addSteady<5>(out, in, g, frames);
-        case 6: return addSteady<6>(out, in, g, frames);
-        case 7: return addSteady<7>(out, in, g, frames);
-        default: return addSteady<8>(out, in, g, frames);
-    }
+    return withCount(count, [&]<size_t N>() { return addSteady<N>(out, in, g, frames); });
 }
 
 size_t addPitchedWide(float* out, const int16_t* d, int channels, size_t frames, uint64_t& pos,
