@@ -30,9 +30,11 @@ namespace pt {
 
 class PictureCache {
 public:
-    // Room for a full-screen background, or for the few pictures whose size an
-    // animation changes in every frame (the software renderer scales them anew).
-    static constexpr size_t kDefaultBudget = size_t(8) << 20;
+    // Room for the few pictures whose size an animation changes in every frame (the
+    // software renderer scales them anew): six figurines breathing take 3 MB. A
+    // full-screen background (8 MB) is kept alone, until the next picture or the
+    // second is up.
+    static constexpr size_t kDefaultBudget = size_t(4) << 20;
 
     explicit PictureCache(size_t budget = kDefaultBudget) : budget_(budget) {}
     ~PictureCache();  // work not yet started is dropped

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/Resources.h"
@@ -108,22 +109,40 @@ SDL_Texture* makeFull(SDL_Renderer* renderer, const Picture& p) {
     return texture;
 }
 
-// Scaled as the picture is (linear filtering treats each channel alike), then put
-// in the renderer's own form: converting the large picture first would take a
-// second copy of it while it scales.
+// Scaled straight into the texture's own pixels: the picture's RGBA bytes are read
+// as the renderer's ARGB (linear filtering treats each channel alike), and red and
+// blue change places afterwards, so that no copy but the texture is ever made.
 SDL_Texture* makeScaled(SDL_Renderer* renderer, const Picture& p, int w, int h, int flip) {
-    SDL_Surface* source = surfaceOf(p);
-    SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Surface* native = nullptr;
-    SDL_Texture* texture = nullptr;
-    if (source && sized && SDL_SoftStretchLinear(source, nullptr, sized, nullptr) == 0 &&
-        (native = SDL_ConvertSurfaceFormat(sized, SDL_PIXELFORMAT_ARGB8888, 0))) {
-        mirror(native, flip);
-        texture = textureOf(renderer, native);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+        if (texture) SDL_DestroyTexture(texture);
+        return nullptr;
     }
-    SDL_FreeSurface(native);
+    SDL_Surface* source =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(p.pixels.data()), p.width, p.height,
+                                           32, p.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* sized =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+    const bool scaled =
+        source && sized && SDL_SoftStretchLinear(source, nullptr, sized, nullptr) == 0;
+    if (scaled) {
+        for (int y = 0; y < h; ++y) {
+            auto* row = static_cast<uint8_t*>(pixels) + size_t(y) * size_t(pitch);
+            for (int x = 0; x < w; ++x) std::swap(row[4 * x], row[4 * x + 2]);
+        }
+        mirror(sized, flip);
+    }
     SDL_FreeSurface(sized);
     SDL_FreeSurface(source);
+    SDL_UnlockTexture(texture);
+    if (!scaled) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
 }
 
