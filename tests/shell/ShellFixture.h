@@ -31,6 +31,9 @@ protected:
         std::filesystem::remove_all(root);
         folders = {(root / "data").string(), (root / "cache").string()};
         DataManager::configure(folders);
+        // Saves count from the test's start, also where a test builds no scene and
+        // where one process runs every test of the suite (the browser build's).
+        savesFrom = pt::logCount();
     }
     void TearDown() override {
         game.reset();
