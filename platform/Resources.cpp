@@ -6,6 +6,7 @@
 
 #include "platform/Log.h"
 #include "platform/Storage.h"
+#include "platform/audio/ClipDecoder.h"
 #include "platform/audio/Vorbis.h"
 
 namespace pt {
@@ -36,7 +37,7 @@ std::shared_ptr<const Loaded> loadOrLog(const std::string& path, const char* wha
 }  // namespace
 
 std::shared_ptr<const Picture> Sprite::pixels(bool* pending) const {
-    if (!file)
+    if (!file || coming())  // made in code, or its stand-in (none, or the colour of an opaque one)
         return picture.pixels.empty()
                    ? nullptr
                    : std::shared_ptr<const Picture>(std::shared_ptr<void>(), &picture);
@@ -54,6 +55,10 @@ void Resources::setFolders(std::string overrideDir, std::string assetsDir) {
     clips_.clear();
     recentClips_.clear();
     pictures_->clear();
+    comingPictures_.clear();
+    comingClips_.clear();
+    auto index = assetsDir_.empty() ? std::nullopt : readFile(assetsDir_ + "/index.txt");
+    index_ = index ? parseAssetIndex(*index) : AssetIndex();
 }
 
 std::string Resources::locate(std::string_view name, std::string_view extension) const {
@@ -80,16 +85,33 @@ std::shared_ptr<const Sprite> Resources::sprite(std::string_view name) {
     for (const std::string* dir : {&overrideDir_, &assetsDir_})
         for (const char* extension : {".webp", ".png"})
             if (path.empty()) path = locateIn(*dir, name, extension);
-    if (!path.empty()) {
-        loaded = loadOrLog<Sprite>(path, "picture",
-                                   [&](std::string& error) -> std::shared_ptr<const Sprite> {
-                                       auto header = readPictureHeader(path, &error);
-                                       if (!header) return nullptr;
-                                       auto sprite = std::make_shared<Sprite>();
-                                       sprite->name = std::string(name);
-                                       sprite->file = Sprite::File{path, *header, pictures_};
-                                       return sprite;
-                                   });
+    if (path.empty() && plainName(name)) {
+        // Still to come: laid out from the index's header, drawn once it lands.
+        for (const char* extension : {".webp", ".png"}) {
+            auto it = index_.find(std::string(name) + extension);
+            if (loaded || it == index_.end() || !it->second) continue;
+            auto sprite = std::make_shared<Sprite>();
+            sprite->name = std::string(name);
+            auto coming = std::make_shared<std::atomic<bool>>(true);
+            const IndexedPicture& indexed = *it->second;
+            sprite->file =
+                Sprite::File{assetsDir_ + "/" + it->first, indexed.header, pictures_, coming};
+            if (indexed.header.opaque)
+                sprite->picture = {
+                    1, 1, 4, {indexed.colour[0], indexed.colour[1], indexed.colour[2], 255}};
+            comingPictures_.emplace(sprite->file->path, std::move(coming));
+            loaded = std::move(sprite);
+        }
+    } else if (!path.empty()) {
+        loaded = loadOrLog<Sprite>(
+            path, "picture", [&](std::string& error) -> std::shared_ptr<const Sprite> {
+                auto header = readPictureHeader(path, &error);
+                if (!header) return nullptr;
+                auto sprite = std::make_shared<Sprite>();
+                sprite->name = std::string(name);
+                sprite->file = Sprite::File{path, *header, pictures_, nullptr};
+                return sprite;
+            });
     }
     sprites_.emplace(std::string(name), loaded);
     return loaded;
@@ -109,7 +131,15 @@ std::shared_ptr<const Clip> Resources::clip(std::string_view name) {
     // recording as a WAV too.
     std::string path = locateIn(overrideDir_, name, ".wav");
     if (path.empty()) path = locate(name, ".ogg");
-    if (!path.empty() && background_) {
+    const std::string file = std::string(name) + ".ogg";
+    if (path.empty() && plainName(name) && index_.count(file)) {
+        // Still to come: a clip that becomes ready once the file lands.
+        auto pending = std::make_shared<Clip>();
+        pending->name = std::string(name);
+        pending->loaded.store(false);
+        comingClips_.emplace(assetsDir_ + "/" + file, pending);
+        loaded = std::move(pending);
+    } else if (!path.empty() && background_) {
         auto pending = std::make_shared<Clip>();
         pending->name = std::string(name);
         pending->loaded.store(false);
@@ -161,6 +191,34 @@ void Resources::decodeInBackground(bool on) {
     }
     pictures_->finish();
     pictures_->decodeInBackground(false);
+}
+
+void Resources::arrived() {
+    std::lock_guard lock(mutex_);
+    for (auto it = comingPictures_.begin(); it != comingPictures_.end();) {
+        if (!fileExists(it->first)) {
+            ++it;
+            continue;
+        }
+        it->second->store(false, std::memory_order_release);
+        it = comingPictures_.erase(it);
+    }
+    for (auto it = comingClips_.begin(); it != comingClips_.end();) {
+        if (!fileExists(it->first)) {
+            ++it;
+            continue;
+        }
+        if (background_)
+            background_->decode(it->first, it->second);
+        else
+            decodeInto(it->first, *it->second);
+        it = comingClips_.erase(it);
+    }
+}
+
+size_t Resources::stillComing() {
+    std::lock_guard lock(mutex_);
+    return comingPictures_.size() + comingClips_.size();
 }
 
 void Resources::finishDecoding() {

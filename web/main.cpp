@@ -19,6 +19,7 @@
 #include "app/Session.h"
 #include "game/scene/GameScene.h"
 #include "platform/Layout.h"
+#include "platform/sdl/Screen.h"
 #include "web/PageServices.h"
 
 namespace {
@@ -117,6 +118,19 @@ EMSCRIPTEN_KEEPALIVE const char* plumtik_load() {
     static std::string answer;
     answer = std::to_string(passes) + " " + std::to_string(busySeconds);
     return answer.c_str();
+}
+
+// A batch of the asset set has landed in /assets (page/batches.js): what was
+// still to come draws and sounds from now on, and the next frame is drawn whole.
+EMSCRIPTEN_KEEPALIVE void plumtik_files_arrived() {
+    if (!session) return;
+    session->scene().resources().arrived();
+    session->screen().renderer().invalidate();
+}
+
+// How many pictures and sounds that the game asked for are still to come.
+EMSCRIPTEN_KEEPALIVE int plumtik_still_coming() {
+    return session ? int(session->scene().resources().stillComing()) : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* plumtik_dump() {

@@ -7,6 +7,21 @@
 
 namespace pt {
 
+void decodeInto(const std::string& path, Clip& into) {
+    std::string error;
+    try {
+        if (auto decoded = loadClip(path, &error)) {
+            into.pcm = std::move(decoded->pcm);
+            into.channels = decoded->channels;
+            into.scale = decoded->scale;
+        }
+    } catch (const std::bad_alloc&) {
+        error = "out of memory";
+    }
+    if (!error.empty()) log("cannot use the sound " + path + ": " + error);
+    into.loaded.store(true, std::memory_order_release);
+}
+
 ClipDecoder::ClipDecoder() : thread_([this] { run(); }) {}
 
 ClipDecoder::~ClipDecoder() {
@@ -45,18 +60,7 @@ void ClipDecoder::run() {
             jobs_.pop_front();
             busy_ = true;
         }
-        std::string error;
-        try {
-            if (auto decoded = loadClip(job.path, &error)) {
-                job.into->pcm = std::move(decoded->pcm);
-                job.into->channels = decoded->channels;
-                job.into->scale = decoded->scale;
-            }
-        } catch (const std::bad_alloc&) {
-            error = "out of memory";
-        }
-        if (!error.empty()) log("cannot use the sound " + job.path + ": " + error);
-        job.into->loaded.store(true, std::memory_order_release);
+        decodeInto(job.path, *job.into);
     }
 }
 

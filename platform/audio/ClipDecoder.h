@@ -13,6 +13,10 @@
 
 namespace pt {
 
+// Decodes the file into `into`, which is not ready, and marks it ready: with no
+// samples (a silent clip and one log line) when the file cannot be read.
+void decodeInto(const std::string& path, Clip& into);
+
 class ClipDecoder {
 public:
     ClipDecoder();

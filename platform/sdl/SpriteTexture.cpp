@@ -45,7 +45,17 @@ struct Holder {
     std::weak_ptr<State> owner;
     Texture full;
     std::vector<Texture> scaled;
-    int opaque = -1;  // not known yet
+    int opaque = -1;       // not known yet
+    bool standIn = false;  // made while the file was still to come
+
+    // The file has landed since: what stood in for it goes.
+    void dropStandIns(State& state, const Sprite& sprite) {
+        if (!standIn || sprite.coming()) return;
+        if (full.texture) drop(state, full);
+        for (auto& s : scaled) drop(state, s);
+        scaled.clear();
+        standIn = false;
+    }
 
     // Only this file writes the backend, so the cast is to what it wrote.
     static Holder* of(const std::shared_ptr<State>& state, const Sprite& sprite) {
@@ -216,8 +226,14 @@ bool SpriteTextures::opaque(const Sprite& sprite) {
 SpriteTexture SpriteTextures::full(const Sprite& sprite) {
     State& state = *state_;
     Holder* holder = Holder::of(state_, sprite);
+    holder->dropStandIns(state, sprite);
     if (!holder->full.texture) {
-        trim(state, size_t(std::max(sprite.width(), 0)) * size_t(std::max(sprite.height(), 0)) * 4);
+        // A stand-in is one pixel, or none: no room to make for it.
+        if (sprite.coming())
+            holder->standIn = true;
+        else
+            trim(state,
+                 size_t(std::max(sprite.width(), 0)) * size_t(std::max(sprite.height(), 0)) * 4);
         auto pixels = pixelsFor(state, sprite);
         if (!pixels || !usable(*pixels)) return {};
         SDL_Texture* texture = makeFull(state.renderer, *pixels);
@@ -233,12 +249,16 @@ SpriteTexture SpriteTextures::scaled(const Sprite& sprite, int w, int h, int fli
     State& state = *state_;
     if (w <= 0 || h <= 0) return {};
     Holder* holder = Holder::of(state_, sprite);
+    holder->dropStandIns(state, sprite);
     for (auto& s : holder->scaled)
         if (s.w == w && s.h == h && s.flip == flip) {
             s.lastUsed = state.frame;
             return {s.texture, opaque(sprite)};
         }
-    trim(state, size_t(w) * size_t(h) * 4);
+    if (sprite.coming())
+        holder->standIn = true;
+    else
+        trim(state, size_t(w) * size_t(h) * 4);
     auto pixels = pixelsFor(state, sprite);
     if (!pixels || !usable(*pixels)) return {};
     SDL_Texture* texture = makeScaled(state.renderer, *pixels, w, h, flip);

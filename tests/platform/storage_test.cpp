@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/AssetIndex.h"
 #include "platform/Log.h"
 #include "platform/Png.h"
 #include "platform/Resources.h"
@@ -493,4 +494,68 @@ TEST(Resources, MissingOrUnsafeNamesGiveNullAndOverridesWin) {
     for (const char* name : {"Nope", "", "../assets/B01", "B01/..", "bad"})
         EXPECT_EQ(resources.sprite(name), nullptr) << name;
     EXPECT_EQ(resources.clip("B01cp"), nullptr);
+}
+
+// A set arriving in batches (a browser page): the scene is laid out from the
+// index before the files land; an opaque picture stands in as its mean colour,
+// another as nothing, and a sound is a clip not ready yet, until arrived() finds
+// their files.
+TEST(Resources, ASetArrivingInBatchesIsLaidOutFromItsIndexAndUsedOnceItLands) {
+    TempDir whole, assets;
+    const Picture red{2, 1, 4, {255, 0, 0, 255, 200, 0, 100, 255}};
+    ASSERT_TRUE(writePng(whole.path + "/B01.png", red));
+    ASSERT_TRUE(writeFileAtomic(whole.path + "/Glass.webp", [] {
+        std::string bytes;
+        encodeWebp({3, 2, 4, std::vector<uint8_t>(3 * 2 * 4, 100)}, bytes, {});
+        return bytes;
+    }()));
+    std::vector<float> tone(2 * 4800, 0.25f);
+    ASSERT_TRUE(writeFileAtomic(whole.path + "/click.ogg", encodeVorbis(tone.data(), 4800)));
+    std::string index;
+    ASSERT_TRUE(indexAssets(whole.path, index));
+    EXPECT_EQ(index, "B01.png 2 1 1 e30032\nGlass.webp 3 2 0\nclick.ogg\n");
+    ASSERT_TRUE(writeFileAtomic(assets.path + "/index.txt",
+                                index + "broken.webp 0 0 1 000000\nnocolour.webp 4 4 1\n"));
+
+    Resources resources("", assets.path);
+    resources.decodeInBackground(false);
+    auto b01 = resources.sprite("B01");
+    auto glass = resources.sprite("Glass");
+    auto click = resources.clip("click");
+    ASSERT_TRUE(b01 && glass && click);
+    EXPECT_EQ(resources.sprite("B01"), b01) << "one handle";
+    EXPECT_EQ(resources.clip("click"), click) << "one clip";
+    EXPECT_EQ(b01->width(), 2);
+    EXPECT_EQ(glass->height(), 2);
+    EXPECT_TRUE(b01->file->header.opaque);
+    EXPECT_TRUE(b01->coming());
+    ASSERT_TRUE(b01->pixels());
+    EXPECT_EQ(b01->pixels()->pixels, (std::vector<uint8_t>{227, 0, 50, 255})) << "its mean colour";
+    EXPECT_FALSE(glass->pixels()) << "one with alpha shows nothing";
+    EXPECT_FALSE(click->ready());
+    EXPECT_FALSE(resources.sprite("broken")) << "a line that does not parse names nothing";
+    EXPECT_FALSE(resources.sprite("nocolour"));
+    EXPECT_FALSE(resources.clip("Missing")) << "a name outside the index is missing as before";
+    EXPECT_EQ(resources.stillComing(), 3u);
+
+    // The first batch lands, then the second.
+    fs::copy_file(whole.path + "/B01.png", assets.path + "/B01.png");
+    fs::copy_file(whole.path + "/click.ogg", assets.path + "/click.ogg");
+    const size_t mark = logCount();
+    resources.arrived();
+    EXPECT_FALSE(b01->coming());
+    ASSERT_TRUE(b01->pixels());
+    EXPECT_EQ(b01->pixels()->pixels, red.pixels);
+    ASSERT_TRUE(click->ready());
+    EXPECT_NEAR(click->seconds(), 0.1, 0.01);
+    EXPECT_TRUE(glass->coming());
+    EXPECT_FALSE(glass->pixels());
+    EXPECT_EQ(resources.stillComing(), 1u);
+    fs::copy_file(whole.path + "/Glass.webp", assets.path + "/Glass.webp");
+    resources.arrived();
+    ASSERT_TRUE(glass->pixels());
+    EXPECT_EQ(glass->pixels()->width, 3);
+    EXPECT_EQ(resources.stillComing(), 0u);
+    EXPECT_TRUE(logLinesSince(mark).empty())
+        << "nothing to say about files that were still to come";
 }

@@ -8,6 +8,14 @@ self.onmessage = function (event) {
     arguments: ["--export", out, "--minutes", String(event.data.minutes), "--data-dir", event.data.dataDir,
                 "--cache-dir", "/cache"],
     preRun: [function () {
+      // The whole set, not only the first package: the table's sounds are in the batches.
+      addRunDependency("batches");
+      plumtikBatches.load(FS, function () {}, function () {}).then(function () {
+        removeRunDependency("batches");
+      }, function (e) {
+        postMessage({ log: "the game's files did not load: " + e });
+        postMessage({ bytes: null });
+      });
       FS.mkdirTree("/cache");
       Object.keys(files).forEach(function (path) {
         FS.mkdirTree(path.substring(0, path.lastIndexOf("/")) || "/");
@@ -23,5 +31,5 @@ self.onmessage = function (event) {
     }],
     onAbort: function () { postMessage({ bytes: null }); },
   };
-  importScripts("assets.js", "plumtik.js");
+  importScripts("batches.js", "assets.js", "plumtik.js");
 };

@@ -4,8 +4,11 @@
 // the old one and takes over only once it is whole, and the page then says so.
 const version = "@PLUMTIK_SITE_VERSION@";
 const cacheName = "plumtik-table-" + version;
-const files = ["./", "index.html", "page.js", "plumtik.js", "plumtik.wasm", "assets.js", "assets.data", "export-worker.js",
-               "manifest.webmanifest", "icon.png"];
+// What starts the game, kept at once, with "./" for the address itself.
+const files = ["./", @PLUMTIK_SITE_FILES@];
+// The later batches of assets: kept as the page fetches them through here, and
+// whatever was fetched around this worker when the page says it has them all.
+const batches = [@PLUMTIK_SITE_BATCHES@];
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));
@@ -16,6 +19,17 @@ self.addEventListener("activate", (event) => {
     .then((names) => Promise.all(names.filter((n) => n.startsWith("plumtik-table-") && n !== cacheName)
                                       .map((n) => caches.delete(n))))
     .then(() => self.clients.claim()));
+});
+
+// The page has every batch: those not kept yet come again, from the browser's own
+// cache where it still holds them. The answer goes back on the message's port.
+self.addEventListener("message", (event) => {
+  if (event.data !== "keep batches") return;
+  const port = event.ports[0];
+  event.waitUntil(caches.open(cacheName)
+    .then((cache) => batches.reduce((done, name) => done.then(() => cache.match(name).then((kept) => kept || cache.add(name))),
+                                    Promise.resolve()))
+    .then(() => port && port.postMessage("kept"), () => port && port.postMessage("not kept")));
 });
 
 // The kept copy first; anything else from the network (and kept when it came whole).

@@ -1,6 +1,7 @@
 // The browser build's figures (docs/web.md), reported, never asserted: the sizes of
 // the module and its data (gzip too), the bytes fetched and the time before the
-// first frame on localhost, the frame time and main-thread load of a full table at
+// first frame and until every batch of assets is in (on localhost and on an
+// emulated phone's network), the frame time and main-thread load of a full table at
 // a phone's size with each renderer, and "save as audio" in the worker against the
 // desktop's own export. Run: web/test/run.sh BUILD DESKTOP_BUILD --bench
 import { execFileSync } from "node:child_process";
@@ -9,13 +10,14 @@ import os from "node:os";
 import path from "node:path";
 import zlib from "node:zlib";
 
-import { dump, openBrowser, serve, start } from "./page.mjs";
+import { dump, firstFrameBytes, openBrowser, serve, start } from "./page.mjs";
 
 const build = process.env.PLUMTIK_WEB_BUILD;
 const site = path.join(build, "site");
 const mb = (n) => (n / 1e6).toFixed(2) + " MB";
 
-for (const name of ["plumtik.wasm", "plumtik.js", "assets.data", "fonts/regular.otf"]) {
+const batches = JSON.parse(fs.readFileSync(path.join(site, "batches.json"))).map((b) => b.data);
+for (const name of ["plumtik.wasm", "plumtik.js", "assets.data", ...batches, "fonts/regular.otf"]) {
   const bytes = fs.readFileSync(path.join(site, name));
   console.log(`${name}: ${mb(bytes.length)}, gzip ${mb(zlib.gzipSync(bytes, { level: 9 }).length)}`);
 }
@@ -25,13 +27,33 @@ const folder = fs.mkdtempSync(path.join(os.tmpdir(), "plumtik-bench-"));
 let browser = await openBrowser(folder);
 try {
   let page = browser.page;
+  // A first visit on localhost, then on a phone's network as Chromium emulates it
+  // (each in a profile of its own: nothing kept from before; without the service
+  // worker, whose own fetches the emulation would not slow down).
+  for (const [name, link] of [["localhost", null], ["10 Mbit/s, 40 ms", { latency: 40, bytesPerSecond: 10e6 / 8 }]]) {
+    const other = fs.mkdtempSync(path.join(os.tmpdir(), "plumtik-bench-link-"));
+    const b = await openBrowser(other, { serviceWorkers: "block" });
+    try {
+      if (link) {
+        const cdp = await b.context.newCDPSession(b.page);
+        await cdp.send("Network.enable");
+        await cdp.send("Network.emulateNetworkConditions", { offline: false, latency: link.latency,
+          downloadThroughput: link.bytesPerSecond, uploadThroughput: link.bytesPerSecond });
+      }
+      await start(b.page, server.address);
+      const bytes = await firstFrameBytes(b.page);
+      await b.page.waitForFunction(() => Module.plumtikAllIn, null, { timeout: 300000 });
+      const t = await b.page.evaluate(() => [Module.plumtikStartedAt, Module.plumtikAllInAt]);
+      const all = await b.page.evaluate(() => performance.getEntriesByType("navigation")
+        .concat(performance.getEntriesByType("resource")).reduce((n, e) => n + (e.encodedBodySize || 0), 0));
+      console.log(`${name}: first frame ${(t[0] / 1000).toFixed(2)} s after navigation, ${mb(bytes)} fetched before it; ` +
+                  `everything in at ${(t[1] / 1000).toFixed(2)} s, ${mb(all)} fetched by then`);
+    } finally {
+      await b.context.close();
+      fs.rmSync(other, { recursive: true, force: true });
+    }
+  }
   await start(page, server.address);
-  const first = await page.evaluate(() => ({
-    at: Module.plumtikStartedAt,
-    bytes: performance.getEntriesByType("resource").concat(performance.getEntriesByType("navigation"))
-      .reduce((n, e) => n + (e.encodedBodySize || 0), 0),
-  }));
-  console.log(`first frame: ${(first.at / 1000).toFixed(2)} s after navigation, ${mb(first.bytes)} fetched before it`);
 
   // A full table: six figurines, a stage and a music, written as the save, then the page again.
   const record = (await dump(page)).record;

@@ -28,8 +28,10 @@ export function serve() {
 
 // A browser with its own profile folder: closing it and opening the same folder
 // again is a browser restart (IndexedDB and the service worker stay).
-export async function openBrowser(profile, { script = null } = {}) {
+// `serviceWorkers: "block"` keeps every request within reach of page.route.
+export async function openBrowser(profile, { script = null, serviceWorkers = "allow" } = {}) {
   const context = await chromium.launchPersistentContext(profile, {
+    serviceWorkers,
     executablePath: "/usr/bin/chromium",
     args: [...(process.getuid() === 0 ? ["--no-sandbox"] : []), "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
            "--autoplay-policy=user-gesture-required"],
@@ -85,3 +87,31 @@ export async function tap(page, objectPath) {
 
 export function record(d) { return d.record; }
 export function object(d, objectPath) { return d.objects.find((o) => o.path === objectPath); }
+
+// The bytes that the page fetched before its first frame, by the browser's resource timing.
+export async function firstFrameBytes(page) {
+  return page.evaluate(() => performance.getEntriesByType("navigation").concat(performance.getEntriesByType("resource"))
+    .filter((e) => e.startTime < Module.plumtikStartedAt).reduce((n, e) => n + (e.encodedBodySize || 0), 0));
+}
+
+// The loudest of the game's sound over `ms`, as RMS of what SDL hands the browser
+// (0 while nothing sounds, or before the first touch started the sound).
+export async function soundLevel(page, ms) {
+  return page.evaluate(async (ms) => {
+    const sdl = Module.SDL2;
+    if (!sdl || !sdl.audio || !sdl.audio.scriptProcessorNode) return 0;
+    if (!window.plumtikAnalyser) {
+      window.plumtikAnalyser = sdl.audioContext.createAnalyser();
+      window.plumtikAnalyser.fftSize = 2048;
+      sdl.audio.scriptProcessorNode.connect(window.plumtikAnalyser);
+    }
+    const samples = new Float32Array(window.plumtikAnalyser.fftSize);
+    let loudest = 0;
+    for (const end = performance.now() + ms; performance.now() < end;) {
+      window.plumtikAnalyser.getFloatTimeDomainData(samples);
+      loudest = Math.max(loudest, Math.sqrt(samples.reduce((n, v) => n + v * v, 0) / samples.length));
+      await new Promise((done) => setTimeout(done, 50));
+    }
+    return loudest;
+  }, ms);
+}

@@ -10,7 +10,7 @@ import os from "node:os";
 import path from "node:path";
 import { after, before, test } from "node:test";
 
-import { dump, object, openBrowser, phone, serve, start, tap, until } from "./page.mjs";
+import { dump, firstFrameBytes, object, openBrowser, phone, serve, soundLevel, start, tap, until } from "./page.mjs";
 
 const build = process.env.PLUMTIK_WEB_BUILD;
 const shots = path.join(build, "web-test", "shots");
@@ -102,6 +102,16 @@ test("a new player goes through the tutorial's first run, buys and opens a pack,
   assert.equal(object(d, tile)?.sprite, sprite, "the book shows " + bought.item);
 });
 
+test("the title comes after at most 5 MB, the rest behind it, and every batch is kept", async () => {
+  const { page } = browser;
+  const bytes = await firstFrameBytes(page);
+  assert.ok(bytes <= 5e6, `${(bytes / 1e6).toFixed(2)} MB before the first frame`);
+  await page.waitForFunction(() => Module.plumtikAllIn, null, { timeout: 60000 });
+  assert.equal(await page.evaluate(() => Module.ccall("plumtik_still_coming", "number", [], [])), 0);
+  await page.waitForFunction(() => Module.plumtikKept !== undefined, null, { timeout: 60000 });
+  assert.equal(await page.evaluate(() => Module.plumtikKept), true, "the service worker kept every batch");
+});
+
 test("a reload and a browser restart keep the coins and the item", async () => {
   assert.ok(bought, "needs the purchase");
   await browser.page.reload();
@@ -149,6 +159,8 @@ test("a second visit starts without the network", async () => {
     const line = await start(page, server.address);
     assert.ok(!/did not load/.test(line), line);
     assert.equal((await dump(page)).record.Coin, bought.coins);
+    await page.waitForFunction(() => Module.plumtikAllIn, null, { timeout: 30000 });  // the batches too
+    assert.ok(!/did not load/.test(await page.textContent("#line")));
   } finally {
     await context.setOffline(false);
   }
@@ -224,5 +236,57 @@ test("no network, blocked or full storage: one line on the page, never a blank o
       await b.context.close();
       fs.rmSync(folder, { recursive: true, force: true });
     }
+  }
+});
+
+// A player faster than the network: the rest of the set held back while a table of
+// figurines plays behind the title and the shop opens right after it. Nothing
+// breaks meanwhile; once the batches land the pictures show and the table sounds.
+test("play goes on while the files still come, and what comes late shows and sounds", async () => {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "plumtik-late-"));
+  const b = await openBrowser(folder, { serviceWorkers: "block" });
+  try {
+    const { page } = b;
+    await start(page, server.address);
+    await page.waitForFunction(() => Module.plumtikAllIn, null, { timeout: 60000 });
+    const record = (await dump(page)).record;
+    Object.assign(record, { Tutorial: true, Tutorial2: true, Tutorial3: true, Language: "Eng",
+                            Slot: ["", "D25", "D26", "", "", "", "", "B05", "C05"] });
+    record.DGet[25] = record.DGet[26] = record.BGet[5] = record.CGet[5] = 1;
+    await page.evaluate((text) => new Promise((done) => {
+      FS.writeFile(Module.plumtikDataDir + "plumtikdata.json", text);
+      FS.syncfs(false, done);
+    }), JSON.stringify(record));
+
+    const held = [];
+    await page.route(/\/(pages|items|sounds)\.data$/, (route) => { held.push(route); });
+    await start(page, server.address);
+    await page.waitForTimeout(3500);  // the title goes
+    await tap(page, "UI/Navigation/ShopButton");
+    assert.ok(await until(page, "Shop/Packs/Pack01"), "the shop opens");
+    const coming = await page.evaluate(() => Module.ccall("plumtik_still_coming", "number", [], []));
+    assert.ok(coming > 0, "pictures and sounds still to come: " + coming);
+    const quiet = await soundLevel(page, 1000);  // the first tap started the sound: none of it has come
+    const pack = await until(page, "Shop/Packs/Pack01");
+    const before = await page.screenshot({ clip: pack });
+    await page.locator("#canvas").screenshot({ path: path.join(shots, "web-shop-held.png") });
+    assert.ok(!(await page.evaluate(() => Module.plumtikAllIn)));
+
+    for (const route of held) await route.continue();
+    await page.unroute(/\/(pages|items|sounds)\.data$/);
+    await page.waitForFunction(() => Module.plumtikAllIn, null, { timeout: 60000 });
+    assert.equal(await page.evaluate(() => Module.ccall("plumtik_still_coming", "number", [], [])), 0);
+    await page.waitForTimeout(500);
+    await page.locator("#canvas").screenshot({ path: path.join(shots, "web-shop-late.png") });
+    assert.ok(!before.equals(await page.screenshot({ clip: pack })), "the pack's picture shows once it lands");
+    await tap(page, "Shop/shopBack");
+    await page.waitForTimeout(1000);
+    const level = await soundLevel(page, 1500);
+    assert.ok(quiet < 0.001 && level > 10 * Math.max(quiet, 0.001),
+              `the table sounds once its files land: ${quiet.toFixed(4)} before, ${level.toFixed(4)} after`);
+    assert.deepEqual(b.problems, [], "the console is without errors");
+  } finally {
+    await b.context.close();
+    fs.rmSync(folder, { recursive: true, force: true });
   }
 });
