@@ -258,8 +258,10 @@ test("play goes on while the files still come, and what comes late shows and sou
       FS.syncfs(false, done);
     }), JSON.stringify(record));
 
-    const held = [];
-    await page.route(/\/(pages|items|sounds)\.data$/, (route) => { held.push(route); });
+    // Each batch waits until they are let through (they are fetched one after the other).
+    let letThrough;
+    const through = new Promise((resolve) => { letThrough = resolve; });
+    await page.route(/\/(pages|items|sounds)\.data$/, (route) => through.then(() => route.continue()));
     await start(page, server.address);
     await page.waitForTimeout(3500);  // the title goes
     await tap(page, "UI/Navigation/ShopButton");
@@ -272,8 +274,7 @@ test("play goes on while the files still come, and what comes late shows and sou
     await page.locator("#canvas").screenshot({ path: path.join(shots, "web-shop-held.png") });
     assert.ok(!(await page.evaluate(() => Module.plumtikAllIn)));
 
-    for (const route of held) await route.continue();
-    await page.unroute(/\/(pages|items|sounds)\.data$/);
+    letThrough();
     await page.waitForFunction(() => Module.plumtikAllIn, null, { timeout: 60000 });
     assert.equal(await page.evaluate(() => Module.ccall("plumtik_still_coming", "number", [], [])), 0);
     await page.waitForTimeout(500);
