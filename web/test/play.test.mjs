@@ -208,6 +208,9 @@ test("the page's screens match the desktop's headless ones", async () => {
 test("no network, blocked or full storage: one line on the page, never a blank one", async () => {
   const cases = [
     { name: "the network gone after the page came", lost: "**/assets.data", line: /did not load/, plays: false },
+    // Without the service worker, whose own fetches the page's route would not see.
+    { name: "the network gone after the title came", lost: "**/items.data", line: /Some of the game's files did not load/,
+      plays: true, worker: "block" },
     { name: "IndexedDB blocked (private mode)", script: () => { delete window.indexedDB; },
       line: /keeps no saves/, plays: true },
     { name: "the storage full", line: /refused the save/, plays: true,
@@ -217,7 +220,7 @@ test("no network, blocked or full storage: one line on the page, never a blank o
   ];
   for (const c of cases) {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), "plumtik-bad-"));
-    const b = await openBrowser(folder, { script: c.script });
+    const b = await openBrowser(folder, { script: c.script, serviceWorkers: c.worker || "allow" });
     if (c.lost) await b.page.route(c.lost, (route) => route.abort("internetdisconnected"));
     try {
       if (c.plays) {
