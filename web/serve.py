@@ -4,8 +4,11 @@
 # so a new version reaches players. Binds localhost unless HOST says otherwise
 # (HOST=0.0.0.0 to open it on a phone on the same network; docs/web.md).
 # Usage: serve.py SITE_DIR [PORT]
+import email.utils
 import functools
+import gzip
 import http.server
+import io
 import os
 import sys
 
@@ -22,6 +25,40 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         ".webmanifest": "application/manifest+json",
         ".data": "application/octet-stream",
     }
+
+    # The module and the page's scripts go compressed to a browser that takes it, as
+    # most hosts send them (the module is a third of its size so); the asset
+    # packages are pictures and Vorbis, which hardly compress, and go as they are.
+    compressed = (".wasm", ".js", ".html", ".json", ".webmanifest")
+    kept = {}  # (path, mtime) -> the gzipped bytes
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        if not (path.endswith(self.compressed) and os.path.isfile(path)
+                and "gzip" in self.headers.get("Accept-Encoding", "")):
+            return super().send_head()
+        stat = os.stat(path)
+        since = self.headers.get("If-Modified-Since")
+        try:
+            if since and email.utils.parsedate_to_datetime(since).timestamp() >= int(stat.st_mtime):
+                self.send_response(304)
+                self.end_headers()
+                return None
+        except (TypeError, ValueError):
+            pass
+        key = (path, stat.st_mtime_ns)
+        if key not in self.kept:
+            with open(path, "rb") as f:
+                self.kept[key] = gzip.compress(f.read(), 6)
+        body = self.kept[key]
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Length", str(len(body)))
+        self.send_header("Last-Modified", self.date_time_string(int(stat.st_mtime)))
+        self.send_header("Vary", "Accept-Encoding")
+        self.end_headers()
+        return io.BytesIO(body)
 
     def end_headers(self):
         # The service worker decides what is kept; the browser's own cache only revalidates.
