@@ -66,9 +66,10 @@ Session::Session(const Options& options, const std::string& generatedAssets,
 #if defined(__GLIBC__)
     // Pictures, textures and sounds of megabytes come and go as pages open and
     // close. glibc would raise its mmap threshold past them after the first is
-    // freed and serve the rest from the heap, whose holes it keeps: held at 256 KiB,
-    // each big block is the system's again once it is freed (some 25 MB of peak).
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // freed and serve the rest from the heap, whose holes it keeps: held at 64 KiB,
+    // each big block, a label's texture or a small picture's copy too, is the
+    // system's again once it is freed (some 25 MB of peak at 256 KiB, 5 MB more at 64).
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
 #endif
     pt::AppFolders folders = pt::AppFolders::defaults();
     if (!options.dataDir.empty()) folders.data = options.dataDir;
