@@ -19,6 +19,8 @@
 
 namespace pt {
 
+// A page makes no processes: there is no child to ask.
+#if !defined(__EMSCRIPTEN__)
 namespace {
 
 // Long enough for a driver's first start on a loaded machine.
@@ -46,6 +48,7 @@ constexpr int kAnswerMillis = 5000;
 }
 
 }  // namespace
+#endif
 
 RendererProbe RendererProbe::start() {
     RendererProbe probe;
