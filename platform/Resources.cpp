@@ -34,6 +34,14 @@ std::shared_ptr<const Loaded> loadOrLog(const std::string& path, const char* wha
     log(std::string("cannot use the ") + what + " " + path + ": " + error);
     return nullptr;
 }
+// A clip handed out before its samples are in: the decoder fills it later.
+std::shared_ptr<Clip> notReadyClip(std::string_view name) {
+    auto clip = std::make_shared<Clip>();
+    clip->name = std::string(name);
+    clip->loaded.store(false);
+    return clip;
+}
+
 }  // namespace
 
 std::shared_ptr<const Picture> Sprite::pixels(bool* pending) const {
@@ -134,15 +142,11 @@ std::shared_ptr<const Clip> Resources::clip(std::string_view name) {
     const std::string file = std::string(name) + ".ogg";
     if (path.empty() && plainName(name) && index_.count(file)) {
         // Still to come: a clip that becomes ready once the file lands.
-        auto pending = std::make_shared<Clip>();
-        pending->name = std::string(name);
-        pending->loaded.store(false);
+        auto pending = notReadyClip(name);
         comingClips_.emplace(assetsDir_ + "/" + file, pending);
         loaded = std::move(pending);
     } else if (!path.empty() && background_) {
-        auto pending = std::make_shared<Clip>();
-        pending->name = std::string(name);
-        pending->loaded.store(false);
+        auto pending = notReadyClip(name);
         background_->decode(path, pending);
         loaded = std::move(pending);
     } else if (!path.empty()) {
