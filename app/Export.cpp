@@ -10,8 +10,9 @@
 #include <ostream>
 
 #include "platform/Storage.h"
+#include "platform/audio/Clip.h"
+#include "platform/audio/OggOpusEncoder.h"
 #include "platform/audio/SoftLimit.h"
-#include "platform/audio/Vorbis.h"
 #include "platform/audio/WavWriter.h"
 #include "state/DataManager.h"
 #include "table/SoundscapeTitle.h"
@@ -66,8 +67,8 @@ public:
     }
     bool close() {
         if (!ogg_) return wav_.close();
-        encoder_.finish(pages_);
-        bool ok = flushPages();
+        bool ok = encoder_.finish(pages_);
+        ok = flushPages() && ok;
         ok = std::fflush(file_) == 0 && fsync(fileno(file_)) == 0 && ok;
         ok = std::fclose(file_) == 0 && ok;
         file_ = nullptr;
@@ -85,7 +86,7 @@ private:
     }
     bool ogg_ = true;
     pt::WavWriter wav_;
-    pt::VorbisEncoder encoder_{0.5f, 1, pt::encoderThreads()};
+    pt::OggOpusEncoder encoder_{128000, 4, 1, pt::encoderThreads()};
     std::FILE* file_ = nullptr;
     std::string pages_;
     std::string part_;

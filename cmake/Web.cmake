@@ -21,6 +21,7 @@ plumtik_web_target(PkgConfig::SDL2 INCLUDES ${web_include}/SDL2 ${web_include}/f
                    LIBS SDL2_ttf freetype SDL2 png16 z)
 plumtik_web_target(PkgConfig::PNG INCLUDES ${web_include} LIBS png16 z)
 plumtik_web_target(PkgConfig::VORBIS INCLUDES ${web_include} LIBS vorbisfile vorbisenc vorbis ogg)
+plumtik_web_target(PkgConfig::OPUS INCLUDES ${web_include} LIBS opus)
 plumtik_web_target(PkgConfig::WEBP INCLUDES ${web_include} LIBS webp)
 
 # JSON is header-only: Debian's own headers, seen without the rest of /usr/include.

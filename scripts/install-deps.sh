@@ -10,6 +10,7 @@ packages=(
   libpng-dev                                  # screen captures, the icon, PNG overrides
   libwebp-dev                                 # the generated pictures, stored as WebP
   libvorbis-dev                               # the generated sounds, stored as Ogg Vorbis
+  libopus-dev libopusfile-dev                 # the table saved as Ogg Opus; its tests read it back
   libopenal-dev libsdl2-mixer-dev             # the mixer benchmark's peers
   libcairo2-dev libfontconfig-dev libfreetype-dev  # drawing the generated pictures
   fonts-noto-cjk fonts-noto-color-emoji       # Hangul, kana and kanji; figurine motifs

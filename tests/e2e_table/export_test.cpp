@@ -1,8 +1,8 @@
 // The soundscape saved as audio: the executable's --export renders the saved
 // table offline, the same every time, faded at both ends, without touching the save.
+#include "../OggOpusDecode.h"
 #include "HeardLevels.h"
 #include "TablePlay.h"
-#include "platform/audio/Vorbis.h"
 
 namespace {
 
@@ -33,9 +33,9 @@ TEST_F(TablePlay, AnExportIsTheSavedTableFadedInAndOutTheSameEveryTime) {
     EXPECT_EQ(exportTo("b.ogg", "1.1"), ogg) << "the same table and seed give the same file";
     EXPECT_EQ(e2e::readAll(savePath()), saveBefore) << "the export plays on a copy";
 
-    auto decoded = pt::decodeVorbisFloat(reinterpret_cast<const uint8_t*>(ogg.data()), ogg.size());
-    ASSERT_TRUE(decoded);
-    const Heard heard{std::move(*decoded)};
+    OpusHeard decoded = decodeOggOpus(ogg);
+    ASSERT_TRUE(decoded.ok);
+    const Heard heard{std::move(decoded.samples)};
     const size_t frames = 66 * 48000;
     ASSERT_EQ(heard.frames(), frames);
     EXPECT_GT(rmsDb(heard, 48000, frames - 5 * 48000), -30) << "the table is heard";
@@ -49,7 +49,7 @@ TEST_F(TablePlay, AnExportIsTheSavedTableFadedInAndOutTheSameEveryTime) {
     ASSERT_TRUE(wav) << "a .wav name gives a WAV";
     ASSERT_EQ(wav->frames(), frames);
     // The Ogg file is the WAV file within the encoder's rounding everywhere: a join
-    // whose blocks did not fit would leave aliasing as loud as the sound.
+    // off the packets' grid would be heard as a jump in time, as loud as the sound.
     double worst = 1e9;
     for (size_t at = 48000; at + 1024 <= frames - 5 * 48000; at += 512) {
         double error = 0, signal = 0;

@@ -1,14 +1,15 @@
 // The volume panel's "save five minutes as audio": the game's own executable
 // renders the table in a process of its own while the game runs on, and the file
 // lands in the music folder under a name that is new there.
+#include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <thread>
 
+#include "../OggOpusDecode.h"
 #include "TablePlay.h"
-#include "platform/audio/Vorbis.h"
 #include "text/TextTables.h"
 
 class SaveAudioPlay : public TablePlay {
@@ -51,14 +52,14 @@ TEST_F(SaveAudioPlay, ASaveIsANewFileOfFiveMinutesInTheMusicFolderNamedAfterItsT
     EXPECT_EQ(e2e::readAll(options.musicDir + "/" + name + ".ogg"),
               "an earlier save, never replaced");
     const std::string saved = e2e::readAll(options.musicDir + "/" + name + " (2).ogg");
-    auto clip = pt::decodeVorbis(reinterpret_cast<const uint8_t*>(saved.data()), saved.size());
-    ASSERT_TRUE(clip);
-    EXPECT_EQ(clip->frames(), 5u * 60 * 48000);
-    // Vorbis comments stand in the second header packet as they are written.
-    for (const std::string& comment : {"TITLE=" + title, std::string("ARTIST=Plumtik Table"),
-                                       "DESCRIPTION=" + std::string(text::itemName("D25", "Eng")) +
-                                           ", " + std::string(text::itemName("D26", "Eng"))})
-        EXPECT_NE(saved.find(comment), std::string::npos) << comment;
+    const OpusHeard heard = decodeOggOpus(saved);
+    ASSERT_TRUE(heard.ok);
+    EXPECT_EQ(heard.frames(), 5u * 60 * 48000);
+    EXPECT_THAT(heard.comments,
+                testing::UnorderedElementsAre(
+                    "TITLE=" + title, "ARTIST=Plumtik Table",
+                    testing::StartsWith("DESCRIPTION=" + std::string(text::itemName("D25", "Eng")) +
+                                        ", " + std::string(text::itemName("D26", "Eng")))));
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
         EXPECT_EQ(entry.path().string().find(".part"), std::string::npos) << entry.path();
 }
@@ -77,11 +78,10 @@ TEST_F(SaveAudioPlay, ASaveSoundsAtTheLevelsJustSet) {
     // Named after its table: the stage alone, as no music plays.
     const std::string bytes = e2e::readAll(options.musicDir + "/Plumtik Table - " +
                                            std::string(text::itemName("B05", "Eng")) + ".ogg");
-    auto heard =
-        pt::decodeVorbisFloat(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    ASSERT_TRUE(heard);
+    const OpusHeard heard = decodeOggOpus(bytes);
+    ASSERT_TRUE(heard.ok);
     float loudest = 0;
-    for (float sample : *heard) loudest = std::max(loudest, std::abs(sample));
+    for (float sample : heard.samples) loudest = std::max(loudest, std::abs(sample));
     EXPECT_LT(loudest, 1e-4f) << "the stage is off";
 }
 

@@ -2,7 +2,6 @@
 // stream: the bytes are the same on any number of threads, and the stream decodes
 // to every frame of the sound, as close to it at the joins as anywhere else.
 #include <gtest/gtest.h>
-#include <vorbis/vorbisfile.h>
 
 #include <cmath>
 #include <cstring>
@@ -10,14 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "../OggOpusDecode.h"
 #include "platform/audio/Clip.h"
-#include "platform/audio/VorbisEncoder.h"
+#include "platform/audio/OggOpusEncoder.h"
 
 namespace {
 
-// Two tones throughout, with a click every 1.7 s for the first 40 s only: joins
-// near clicks and joins in a steady tone, where the encoders' blocks only meet if
-// the next one starts in step.
+// Two tones throughout, with a click every 1.7 s for the first 40 s only: a join
+// near clicks and a join in a steady tone.
 std::vector<float> tonesAndClicks(size_t frames) {
     std::vector<float> s(frames * 2);
     for (size_t k = 0; k < frames; ++k) {
@@ -32,7 +31,7 @@ std::vector<float> tonesAndClicks(size_t frames) {
 }
 
 std::string encode(const std::vector<float>& sound, int threads) {
-    pt::VorbisEncoder encoder(0.5f, 1, threads);
+    pt::OggOpusEncoder encoder(128000, 4, 1, threads);
     std::string out;
     // In uneven slices, as a game's mixer hands them over.
     for (size_t at = 0, slice = 1000; at < sound.size() / 2;
@@ -40,57 +39,22 @@ std::string encode(const std::vector<float>& sound, int threads) {
         const size_t n = std::min(slice, sound.size() / 2 - at);
         encoder.write(sound.data() + 2 * at, n, out);
     }
-    encoder.finish(out);
+    EXPECT_TRUE(encoder.finish(out));
     return out;
 }
 
-struct Decoded {
-    std::vector<float> samples;
-    long streams = 0;
-};
-
-Decoded decode(const std::string& bytes) {
-    struct Reader {
-        const std::string& bytes;
-        size_t at = 0;
-    } reader{bytes};
-    const ov_callbacks callbacks{[](void* into, size_t size, size_t count, void* source) {
-                                     auto* r = static_cast<Reader*>(source);
-                                     const size_t n =
-                                         std::min(size * count, r->bytes.size() - r->at);
-                                     std::memcpy(into, r->bytes.data() + r->at, n);
-                                     r->at += n;
-                                     return size ? n / size : 0;
-                                 },
-                                 nullptr, nullptr, nullptr};
-    OggVorbis_File file;
-    Decoded d;
-    if (ov_open_callbacks(&reader, &file, nullptr, 0, callbacks) != 0) return d;
-    d.streams = ov_streams(&file);
-    for (int section = 0;;) {
-        float** pcm = nullptr;
-        const long n = ov_read_float(&file, &pcm, 4096, &section);
-        if (n <= 0) break;
-        for (long i = 0; i < n; ++i) {
-            d.samples.push_back(pcm[0][i]);
-            d.samples.push_back(pcm[1][i]);
-        }
-    }
-    ov_clear(&file);
-    return d;
-}
-
-TEST(VorbisEncoder, ALongSoundIsOneStreamTheSameOnAnyThreadsAndWholeAtTheJoins) {
+TEST(OggOpusEncoder, ALongSoundIsOneStreamTheSameOnAnyThreadsAndWholeAtTheJoins) {
     const size_t frames = 75 * pt::kMixRate + 321;  // two joins and a stretch past them
     const std::vector<float> sound = tonesAndClicks(frames);
     const std::string alone = encode(sound, 0);
     EXPECT_EQ(encode(sound, 3), alone) << "helpers change nothing in the file";
     EXPECT_EQ(encode(sound, 1), alone);
 
-    const Decoded heard = decode(alone);
-    EXPECT_EQ(heard.streams, 1) << "one stream, not a chain";
+    const OpusHeard heard = decodeOggOpus(alone);
+    ASSERT_TRUE(heard.ok);
+    EXPECT_EQ(heard.links, 1) << "one stream, not a chain";
     ASSERT_EQ(heard.samples.size(), sound.size()) << "every frame, none added";
-    // A join whose blocks did not fit would leave the overlap's aliasing, as loud as the sound.
+    // A join off the packets' grid would be heard as a jump in time, as loud as the sound.
     constexpr size_t kWindow = 1024;
     double worst = 1e9;
     size_t worstAt = 0;
