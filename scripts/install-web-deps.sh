@@ -30,7 +30,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # The libraries, as Debian names their source packages; each builds once.
-sources=(zlib libpng1.6 libogg libvorbis freetype libsdl2 libsdl2-ttf libwebp)
+sources=(zlib libpng1.6 libogg libvorbis opus freetype libsdl2 libsdl2-ttf libwebp)
 stamp="$cache/built-$(printf '%s-' "${sources[@]}")v1"
 [ -f "$stamp" ] && exit 0
 
@@ -88,6 +88,7 @@ build_one() {
     libogg) configure_lib "$dir" --disable-shared ;;
     libvorbis) configure_lib "$dir" --disable-shared --disable-docs --disable-examples --disable-oggtest \
                  --with-ogg="$prefix" ;;
+    opus) configure_lib "$dir" --disable-shared --disable-doc --disable-extra-programs ;;
     freetype) cmake_lib "$dir" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON \
                 -DFT_DISABLE_PNG=ON -DFT_REQUIRE_ZLIB=ON -DZLIB_ROOT="$prefix" ;;
     libsdl2) cmake_lib "$dir" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF ;;

@@ -29,7 +29,6 @@ constexpr int64_t kPacket = kMixRate / 50;
 constexpr int64_t kPiece = 5 * kPacket;
 constexpr int64_t kStretch = 30 * int64_t(kMixRate);
 constexpr int64_t kLeadIn = kMixRate;
-constexpr int kMostThreads = 4;  // each runs a stretch ahead: 12 MB of sound waiting for it
 constexpr int kLargestPacket = 4000;
 
 struct Settings {
@@ -338,6 +337,7 @@ int encoderThreads() {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
     return 0;
 #else
+    constexpr int kMostThreads = 4;  // each runs a stretch ahead: 12 MB of sound waiting for it
     cpu_set_t set;
     const int count = sched_getaffinity(0, sizeof set, &set) == 0
                           ? CPU_COUNT(&set)

@@ -143,9 +143,13 @@ test("the table saved as audio comes as a download, made in a worker", async () 
   assert.equal(file.suggestedFilename(), "Plumtik Table.ogg");
   const bytes = fs.readFileSync(await file.path());
   assert.equal(bytes.subarray(0, 4).toString(), "OggS");
-  // The last page's granule position is the count of frames: five minutes at 48 kHz.
+  const head = bytes.indexOf("OpusHead");
+  assert.ok(head > 0, "Ogg Opus");
+  // The last page's granule position is the count of frames after the encoder's
+  // pre-skip: five minutes at 48 kHz.
   const last = bytes.lastIndexOf("OggS");
-  assert.ok(Math.abs(Number(bytes.readBigInt64LE(last + 6)) / 48000 - 300) < 1, "five minutes");
+  const preSkip = bytes.readUInt16LE(head + 10);
+  assert.equal(Number(bytes.readBigInt64LE(last + 6)) - preSkip, 300 * 48000, "five minutes");
   await page.waitForTimeout(300);
   assert.notEqual(object(await dump(page), panel + "SaveAudioStatus").label, "Saving…");
   await tap(page, panel + "Close");
