@@ -164,7 +164,8 @@ struct TempFolder {
 int exportSoundscape(const Options& options, const std::string& generatedAssets,
                      const SceneBuilder& build, std::ostream& err) {
     const std::string& target = options.exportFile;
-    const bool ogg = endsWith(target, ".ogg") || endsWith(target, ".oga");
+    const bool ogg =
+        endsWith(target, ".ogg") || endsWith(target, ".oga") || endsWith(target, ".opus");
     auto fail = [&](const std::string& why) {
         err << "plumtik-table: cannot export to " << target << ": " << why << "\n";
         return 1;

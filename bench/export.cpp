@@ -1,6 +1,6 @@
 // The table saved as audio: the real executable's --export of a full table (six
 // figurines, a stage and a music) for five minutes, process start to the finished
-// file, as Ogg Vorbis on the helpers it picks for the processors it may use (run it
+// file, as Ogg Opus on the helpers it picks for the processors it may use (run it
 // under `taskset -c 0,1` for two) and as WAV beside it. The counter is minutes of
 // audio per second of wall time.
 #include <benchmark/benchmark.h>
