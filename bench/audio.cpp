@@ -12,6 +12,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <benchmark/benchmark.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <cmath>
@@ -328,6 +329,27 @@ private:
     }
 };
 
+// Holds this thread, and the threads it starts meanwhile, to the processor it is on.
+class OneProcessor {
+public:
+    OneProcessor() {
+        if (sched_getaffinity(0, sizeof before_, &before_) != 0) return;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(sched_getcpu(), &one);
+        held_ = sched_setaffinity(0, sizeof one, &one) == 0;
+    }
+    ~OneProcessor() {
+        if (held_) sched_setaffinity(0, sizeof before_, &before_);
+    }
+    OneProcessor(const OneProcessor&) = delete;
+    OneProcessor& operator=(const OneProcessor&) = delete;
+
+private:
+    cpu_set_t before_;
+    bool held_ = false;
+};
+
 // One iteration's sound, in the device's block size; returns the CPU seconds it took.
 template <class Table>
 double mixIteration(Table& table, std::vector<float>& out) {
@@ -382,6 +404,11 @@ BENCHMARK(BM_FullTableAgainstOpenAlSoft)->Unit(benchmark::kMillisecond);
 // The same against SDL2_mixer, which has no pitch control: its pitched sounds
 // are converted to their pitch beforehand, so it is spared that work.
 void BM_FullTableAgainstSdlMixer(benchmark::State& state) {
+    // SDL's thread and this one take turns; on processors of their own each would start
+    // its turn on one just idle for the other's, which a virtual machine's host may have
+    // cooled or lent out meanwhile (our shorter turns the more: 7.2x instead of 9.5x here).
+    // One processor for both, as the OpenAL comparison has on its one thread.
+    OneProcessor pinned;
     Load load;
     EngineTable ours(load);
     SdlMixerTable peer(load);
