@@ -224,14 +224,18 @@ struct OggOpusEncoder::State {
             if (int64_t(pending.size() / 2) == kPiece) dispatch(std::exchange(pending, {}));
         }
     }
-    void packetIn(std::string& bytes, int64_t granulePos, bool last, std::string& out) {
+    void packetIn(std::string& bytes, int64_t granulePos, bool first, bool last) {
         ogg_packet op{};
         op.packet = reinterpret_cast<unsigned char*>(bytes.data());
         op.bytes = long(bytes.size());
+        op.b_o_s = first;
         op.e_o_s = last;
         op.granulepos = granulePos;
         op.packetno = packetNo++;
         ogg_stream_packetin(&stream, &op);
+    }
+    void audioPacket(std::string& bytes, int64_t granulePos, bool last, std::string& out) {
+        packetIn(bytes, granulePos, false, last);
         for (ogg_page page; ogg_stream_pageout(&stream, &page) != 0;) append(page, out);
     }
     // The finished jobs' packets, in order, as pages; the newest is held back.
@@ -239,7 +243,7 @@ struct OggOpusEncoder::State {
         while (!unwritten.empty() &&
                (helpers ? helpers->done(*unwritten.front()) : unwritten.front()->done)) {
             for (std::string& p : unwritten.front()->kept) {
-                if (held) packetIn(*held, granule += kPacket, false, out);
+                if (held) audioPacket(*held, granule += kPacket, false, out);
                 held = std::move(p);
             }
             ok = ok && unwritten.front()->ok();
@@ -265,12 +269,7 @@ struct OggOpusEncoder::State {
         }
         // Each header stands on pages of its own, as players expect.
         for (std::string* packet : {&head, &tags}) {
-            ogg_packet op{};
-            op.packet = reinterpret_cast<unsigned char*>(packet->data());
-            op.bytes = long(packet->size());
-            op.b_o_s = packet == &head;
-            op.packetno = packetNo++;
-            ogg_stream_packetin(&stream, &op);
+            packetIn(*packet, 0, packet == &head, false);
             for (ogg_page page; ogg_stream_flush(&stream, &page) != 0;) append(page, out);
         }
         headersOut = true;
@@ -281,11 +280,12 @@ OggOpusEncoder::OggOpusEncoder(int bitrate, int complexity, int serial, int thre
     : s_(std::make_unique<State>()) {
     s_->settings = {bitrate, complexity};
     ogg_stream_init(&s_->stream, serial);
-    const Job probe(s_->settings, 0, 0);
-    if (!probe.ok()) return;
-    s_->preSkip = probe.lookahead();
     if (threads > 0) s_->helpers = std::make_unique<Helpers>(threads, threads * kStretch);
     s_->begin(0, 0);
+    // Asked before any frame is given, so no helper is at the encoder yet.
+    const Job& first = *s_->fed.front();
+    if (!first.ok()) return;
+    s_->preSkip = first.lookahead();
     s_->ok = true;
 }
 
@@ -326,7 +326,7 @@ bool OggOpusEncoder::finish(std::string& out) {
     if (s.helpers)
         for (const auto& job : s.unwritten) s.helpers->wait(*job);
     s.collect(out);
-    if (s.held) s.packetIn(*s.held, frames + s.preSkip, true, out);
+    if (s.held) s.audioPacket(*s.held, frames + s.preSkip, true, out);
     for (ogg_page page; ogg_stream_flush(&s.stream, &page) != 0;) append(page, out);
     const bool whole = s.ok;
     s.ok = false;
